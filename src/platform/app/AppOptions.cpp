@@ -1,0 +1,70 @@
+#include "platform/app/AppOptions.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace nl {
+
+std::string AppOptions::usage() {
+    return "usage: nightlight [options]\n"
+           "  --headless           run with no window, at a fixed frame duration\n"
+           "  --scene NAME         start in this scene (default: the first of the build order)\n"
+           "  --frames N           headless: run N frames, then exit (default 600)\n"
+           "  --dt SECONDS         headless: the duration of one frame (default 1/60)\n"
+           "  --input FILE         headless: a scripted input timeline (JSON)\n"
+           "  --screenshot FILE    write a PNG of the last frame\n"
+           "  --data DIR           keep save files in DIR\n"
+           "  --content DIR        read content from DIR\n"
+           "  --check-content      load every scene and template and report every problem\n"
+           "  --help               show this text\n";
+}
+
+bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--check-content") {
+            out.checkContent = true;
+        } else if (a == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (a == "--input") {
+            if (!value(out.inputFile)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else if (a == "--data") {
+            if (!value(out.dataDir)) return false;
+        } else if (a == "--content") {
+            if (!value(out.contentDir)) return false;
+        } else if (a == "--frames" || a == "--dt") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            double n = std::strtod(v.c_str(), &end);
+            if (end == v.c_str() || *end || n < 0 || (a == "--dt" && (n <= 0 || n > 1))) {
+                error = std::string(a) + " needs a positive number, not \"" + v + "\"";
+                return false;
+            }
+            if (a == "--frames")
+                out.frames = static_cast<int>(n);
+            else
+                out.frameSeconds = static_cast<float>(n);
+        } else {
+            error = "unknown option " + std::string(a);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace nl

@@ -1,0 +1,80 @@
+#include "platform/app/HeadlessRunner.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/ContentCheck.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace nl {
+
+std::function<int(const AppOptions&)>& HeadlessRunner::desktopRunner() {
+    static std::function<int(const AppOptions&)> f;
+    return f;
+}
+std::function<bool(Engine&, const AppOptions&)>& HeadlessRunner::screenshotWriter() {
+    static std::function<bool(Engine&, const AppOptions&)> f;
+    return f;
+}
+std::function<void(Engine&, const AppOptions&)>& HeadlessRunner::headlessSetup() {
+    static std::function<void(Engine&, const AppOptions&)> f;
+    return f;
+}
+
+bool HeadlessRunner::prepare(const AppOptions& options) {
+    if (!options.contentDir.empty()) Paths::setContentPath(options.contentDir);
+    std::string data = options.dataDir;
+    if (data.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg)
+            data = std::string(xdg) + "/nightlight";
+        else if (home && *home)
+            data = std::string(home) + "/.local/share/nightlight";
+        else
+            data = ".";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (ec) Log::warning("Cannot create the data folder " + data + ": " + ec.message());
+    Paths::setPersistentDataPath(data);
+    return true;
+}
+
+int HeadlessRunner::runApp(const AppOptions& options) {
+    prepare(options);
+    if (options.checkContent) return ContentCheck::run() == 0 ? 0 : 1;
+    if (!options.headless && desktopRunner()) return desktopRunner()(options);
+    if (!options.headless) Log::info("No window system in this build: running headless.");
+    return run(options);
+}
+
+int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engine&)>& eachFrame) {
+    Engine engine;
+    if (headlessSetup()) headlessSetup()(engine, options);
+    std::string scene = options.scene.empty() ? engine.sceneNameAt(0) : options.scene;
+    if (scene.empty()) {
+        Log::error("There is no scene to start: the build order is empty.");
+        return 1;
+    }
+    if (!engine.loadSceneNow(scene)) return 1;
+    int frames = options.frames < 0 ? 600 : options.frames;
+    Log::info("Running " + std::to_string(frames) + " frames of \"" + scene + "\" headless.");
+    for (int i = 0; i < frames; ++i) {
+        engine.runFrame(options.frameSeconds);
+        if (eachFrame) eachFrame(engine);
+    }
+    if (!options.screenshot.empty()) {
+        if (!screenshotWriter() || !screenshotWriter()(engine, options)) {
+            Log::error("Could not write the screenshot " + options.screenshot);
+            return 1;
+        }
+    }
+    Log::info("Finished " + std::to_string(frames) + " frames in scene \"" + engine.sceneName() +
+              "\".");
+    return 0;
+}
+
+}  // namespace nl

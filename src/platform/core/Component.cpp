@@ -1,0 +1,28 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Engine.h"
+
+namespace nl {
+
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Engine& Component::engine() const {
+    return object_->engine();
+}
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (object_ && object_->inWorld_) object_->engine().componentEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy();
+}
+
+bool Component::isDestroyed() const {
+    return destroyRequested_ || (object_ && object_->isDestroyed());
+}
+
+}  // namespace nl

@@ -1,0 +1,64 @@
+#pragma once
+#include "platform/core/EngineObject.h"
+#include "platform/core/Ref.h"
+
+namespace nl {
+
+class Engine;
+class GameObject;
+class Transform;
+struct TypeInfo;
+template <typename T>
+class Describe;
+
+// Something attached to an object. Engine components (bodies, sprites, sources) and the game's
+// behaviours share these lifecycle hooks.
+class Component : public EngineObject {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& object() const { return *object_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    const TypeInfo* typeInfo() const { return type_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const;
+    bool created() const { return created_; }
+
+    template <typename T>
+    T* getComponent() const;
+
+    // Lifecycle: created once (when loaded or cloned, or when first active), enabled and disabled
+    // each time it becomes active or inactive, destroyed once.
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend struct TypeInfo;
+    friend class SceneBuilder;
+    GameObject* object_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool live_ = false;  // onEnable called and onDisable not yet
+    bool destroyRequested_ = false;
+};
+
+}  // namespace nl
+
+#include "platform/core/GameObject.h"
+
+namespace nl {
+template <typename T>
+T* Component::getComponent() const {
+    return object_->getComponent<T>();
+}
+}  // namespace nl

@@ -1,0 +1,74 @@
+#include "platform/core/ContentCheck.h"
+
+#include <filesystem>
+
+#include "platform/core/ContentFiles.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SceneBuilder.h"
+
+namespace nl {
+
+std::vector<ContentCheck::Rule>& ContentCheck::rules() {
+    static std::vector<Rule> r;
+    return r;
+}
+
+void ContentCheck::addRule(Rule rule) {
+    rules().push_back(std::move(rule));
+}
+
+int ContentCheck::run() {
+    Engine engine;
+    return run(engine);
+}
+
+namespace {
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(Paths::contentPath() + "/" + folder, ec))
+        if (e.path().extension() == ".json") out.push_back(e.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+}  // namespace
+
+int ContentCheck::run(Engine& engine) {
+    LogCapture capture;
+    Log::setEcho(true);
+    int problems = 0;
+    auto checkTree = [&](const std::string& file, GameObject& root) {
+        for (auto& rule : rules())
+            problems += rule(file, root);
+    };
+    for (const std::string& name : filesIn("templates"))
+        if (GameObject* t = engine.templateObject(name))
+            checkTree(ContentFiles::templatePath(name), *t);
+    const auto& order = engine.buildOrder();
+    for (const std::string& name : order) {
+        std::string file = ContentFiles::scenePath(name);
+        auto doc = ContentFiles::parse(file);
+        if (!doc) continue;
+        SceneBuilder builder(
+            engine, file, [&](const std::string& n) -> GameObject& { return engine.newObject(n); },
+            false);
+        for (GameObject* root : builder.buildScene(*doc)) {
+            checkTree(file, *root);
+            engine.discard(*root);
+        }
+    }
+    for (const std::string& name : filesIn("scenes"))
+        if (std::find(order.begin(), order.end(), name) == order.end())
+            Log::warning(ContentFiles::scenePath(name) +
+                         ": not in build-order.json, so it can only be loaded by name");
+    Log::setEcho(false);
+    problems += capture.count(LogLevel::Error);
+    Log::info("Content check: " + std::to_string(problems) +
+              (problems == 1 ? " problem." : " problems."));
+    return problems;
+}
+
+}  // namespace nl

@@ -1,0 +1,165 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/TemplateStore.h"
+
+namespace nl {
+
+namespace {
+Engine*& currentEngine() {
+    static Engine* e = nullptr;
+    return e;
+}
+constexpr int kMaxStepsPerFrame =
+    static_cast<int>(Time::kMaximumDeltaTime / Time::kFixedDeltaTime) + 1;
+}  // namespace
+
+std::vector<EngineSystem::Entry>& EngineSystem::factories() {
+    static std::vector<Entry> f;
+    return f;
+}
+
+bool EngineSystem::registerFactory(int priority, Factory make) {
+    factories().push_back({priority, std::move(make)});
+    return true;
+}
+
+Engine::Engine() : templates_(std::make_unique<TemplateStore>(*this)) {
+    currentEngine() = this;
+    auto entries = EngineSystem::factories();
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.priority < b.priority; });
+    for (auto& e : entries) {
+        systems_.push_back(e.make());
+        systems_.back()->attach(*this);
+    }
+}
+
+Engine::~Engine() {
+    inFrame_ = true;
+    for (GameObject* r : roots())
+        r->persistent_ = false;
+    unloadScene();
+    routines_.clear();
+    delayedCalls_.clear();
+    templates_.reset();
+    systems_.clear();
+    if (currentEngine() == this) currentEngine() = nullptr;
+}
+
+Engine* Engine::current() {
+    return currentEngine();
+}
+
+void Engine::runFrame(float realDeltaSeconds) {
+    inFrame_ = true;
+    float real = std::max(0.0f, realDeltaSeconds);
+    time_.unscaledDeltaTime_ = real;
+    time_.deltaTime_ = std::min(real, Time::kMaximumDeltaTime) * time_.timeScale_;
+    time_.time_ += time_.deltaTime_;
+    time_.unscaledTime_ += real;
+    ++time_.frameCount_;
+
+    firstFramePhase();
+    physicsPhase();
+    behaviourPhase(&Behaviour::onFrame);
+    routines_.update(time_.time_, time_.unscaledTime_, time_.frameCount_);
+    delayedCallPhase();
+    for (auto& s : systems_)
+        s->update(time_.deltaTime_);
+    behaviourPhase(&Behaviour::onLateFrame);
+    for (auto& s : systems_)
+        s->lateUpdate(time_.deltaTime_);
+    destructionPhase();
+    scenePhase();
+    for (auto& s : systems_)
+        s->endOfFrame();
+    inFrame_ = false;
+}
+
+void Engine::firstFramePhase() {
+    // Hooks may create objects whose first frame is this one too; bounded so a runaway chain cannot
+    // hang.
+    for (int pass = 0; pass < 16 && !firstFrameQueue_.empty(); ++pass) {
+        auto queue = std::move(firstFrameQueue_);
+        firstFrameQueue_.clear();
+        for (Behaviour* b : queue) {
+            b->queuedForFirstFrame_ = false;
+            if (b->started_ || b->isDestroyed()) continue;
+            if (!b->isActiveAndEnabled()) continue;  // queued again when it becomes active
+            b->started_ = true;
+            b->onFirstFrame();
+        }
+    }
+}
+
+void Engine::physicsPhase() {
+    time_.accumulator_ += time_.deltaTime_;
+    int steps = 0;
+    while (time_.accumulator_ >= Time::kFixedDeltaTime - 1e-6 && steps < kMaxStepsPerFrame) {
+        time_.inPhysicsStep_ = true;
+        behaviourPhase(&Behaviour::onPhysicsStep);
+        for (auto& s : systems_)
+            s->fixedStep(Time::kFixedDeltaTime);
+        time_.inPhysicsStep_ = false;
+        time_.accumulator_ -= Time::kFixedDeltaTime;
+        time_.fixedTime_ += Time::kFixedDeltaTime;
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame)
+        time_.accumulator_ = std::min<double>(time_.accumulator_, Time::kFixedDeltaTime);
+}
+
+void Engine::behaviourPhase(void (Behaviour::*hook)()) {
+    // Behaviours added during the pass wait for their first frame; removal happens only at the end
+    // of the frame.
+    std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->started_ || !b->enabled_ || b->destroyRequested_) continue;
+        GameObject& o = *b->object_;
+        if (!o.activeInHierarchy_ || o.destroyRequested_) continue;
+        (b->*hook)();
+    }
+}
+
+void Engine::callLater(Behaviour& owner, float seconds, std::function<void()> fn, std::string key) {
+    delayedCalls_.push_back(std::make_shared<DelayedCall>(
+        DelayedCall{&owner, &owner, time_.time_ + std::max(0.0f, seconds), delayedOrder_++,
+                    std::move(key), std::move(fn)}));
+}
+
+void Engine::cancelCalls(const Behaviour& owner, std::string_view key) {
+    for (auto& c : delayedCalls_)
+        if (c->ownerKey == &owner && (key.empty() || c->key == key)) c->fn = nullptr;
+}
+
+bool Engine::hasCalls(const Behaviour& owner, std::string_view key) const {
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const auto& c) {
+        return c->fn && c->ownerKey == &owner && (key.empty() || c->key == key);
+    });
+}
+
+void Engine::delayedCallPhase() {
+    // Due calls run in the order they fell due; one may cancel another that is due in the same
+    // frame.
+    std::vector<std::shared_ptr<DelayedCall>> due;
+    for (auto& c : delayedCalls_)
+        if (c->fn && c->at <= time_.time_ + 1e-9) due.push_back(c);
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return a->at != b->at ? a->at < b->at : a->order < b->order;
+    });
+    for (auto& c : due) {
+        auto fn = std::move(c->fn);
+        c->fn = nullptr;
+        Behaviour* b = c->owner.get();
+        if (!fn || !b || b->isDestroyed()) continue;
+        fn();
+    }
+    std::erase_if(delayedCalls_, [](const auto& c) { return !c->fn; });
+}
+
+}  // namespace nl

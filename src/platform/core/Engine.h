@@ -1,0 +1,173 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Event.h"
+#include "platform/core/FieldContext.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneLoadOperation.h"
+#include "platform/core/Time.h"
+
+namespace nl {
+
+class TemplateStore;
+
+// The engine's runtime: the objects of the loaded scene and of those kept across loads, the frame,
+// the clocks, the scenes of the build order, and the systems (physics, drawing, animation, sound).
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that is running; for the few static classes that need it.
+    static Engine* current();
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+
+    // ---- the frame
+    void runFrame(float realDeltaSeconds);
+    std::uint64_t frameCount() const { return time_.frameCount(); }
+
+    // ---- objects
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    GameObject& clone(GameObject& original, std::optional<Vec3> position = {},
+                      std::optional<Quat> rotation = {}, GameObject* parent = nullptr);
+    // Clones a template from content/templates; null (and an error) if there is no such template.
+    GameObject* cloneTemplate(const std::string& name, std::optional<Vec3> position = {},
+                              std::optional<Quat> rotation = {}, GameObject* parent = nullptr);
+    GameObject* templateObject(const std::string& name);
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    void destroy(GameObject& object, float delaySeconds);
+    void keepAcrossLoads(GameObject& object);
+
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // By name, or by a path of names from a root ("Canvas/PausePanel"); active objects only.
+    GameObject* find(std::string_view nameOrPath) const;
+    template <typename T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (GameObject* o : liveObjects())
+            if (includeInactive || o->activeInHierarchy())
+                if (auto* c = o->getComponent<T>()) return c;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* o : liveObjects())
+            if (includeInactive || o->activeInHierarchy())
+                for (T* c : o->getComponents<T>())
+                    out.push_back(c);
+        return out;
+    }
+    // Every object in the world (loaded scene and kept ones), in creation order.
+    std::vector<GameObject*> liveObjects() const;
+    std::vector<GameObject*> roots() const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // ---- scenes
+    // Loads at the end of the current frame (or of the next one, when called between frames).
+    void loadScene(const std::string& name);
+    void loadScene(int buildIndex);
+    std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name);
+    std::shared_ptr<SceneLoadOperation> loadSceneAsync(int buildIndex);
+    // Loads now; for start-up and tests, never from inside a hook.
+    bool loadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+    int sceneIndex() const;
+    int sceneCount() const { return static_cast<int>(buildOrder().size()); }
+    const std::vector<std::string>& buildOrder() const;
+    std::string sceneNameAt(int index) const;
+    Event<const std::string&, int> sceneLoaded;
+
+    // ---- routines and systems
+    RoutineScheduler& routines() { return routines_; }
+    void callLater(Behaviour& owner, float seconds, std::function<void()> fn, std::string key);
+    void cancelCalls(const Behaviour& owner, std::string_view key);
+    bool hasCalls(const Behaviour& owner, std::string_view key) const;
+    template <typename T>
+    T* system() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    TemplateStore& templates() { return *templates_; }
+
+    // ---- used by GameObject, Component and the scene builder
+    void objectActivityChanged(GameObject& object);
+    void componentAttached(GameObject& object, Component& component);
+    void componentEnabledChanged(Component& component);
+    void tagChanged(GameObject& object, const std::string& oldTag);
+    void bringIntoWorld(GameObject& root);
+    GameObject& newObject(std::string name);          // owned, not yet in the world
+    GameObject& cloneDetached(GameObject& original);  // a copy that has not entered the world
+    void discard(GameObject& root);  // drops an object that never entered the world
+
+private:
+    struct DelayedCall {
+        Ref<Behaviour> owner;
+        const void* ownerKey;
+        double at;
+        std::uint64_t order;
+        std::string key;
+        std::function<void()> fn;
+    };
+
+    void firstFramePhase();
+    void physicsPhase();
+    void behaviourPhase(void (Behaviour::*hook)());
+    void delayedCallPhase();
+    void destructionPhase();
+    void scenePhase();
+    void advanceAsyncLoads();
+
+    void refreshActivity(GameObject& object, bool parentActive);
+    void enterWorld(GameObject& object);
+    void enableComponent(Component& c);
+    void disableComponent(Component& c);
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& c);
+    void freeObject(GameObject& object);
+    void collectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    bool sceneExists(const std::string& name, const char* action) const;
+    void unloadScene();
+    bool buildScene(const std::string& name, const nlohmann::json& document);
+    GameObject& cloneTree(GameObject& original, CloneMap& map);
+
+    Time time_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unique_ptr<TemplateStore> templates_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // in the world
+    std::vector<GameObject*> rootOrder_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> firstFrameQueue_;
+    std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;
+    std::vector<std::shared_ptr<DelayedCall>> delayedCalls_;
+    std::uint64_t delayedOrder_ = 0;
+    bool behavioursDirty_ = false;
+
+    std::string sceneName_;
+    mutable std::optional<std::vector<std::string>> buildOrder_;
+    std::optional<std::string> pendingLoad_;
+    std::vector<std::shared_ptr<SceneLoadOperation>> asyncLoads_;
+    bool inFrame_ = false;
+};
+
+}  // namespace nl

@@ -1,0 +1,161 @@
+// The scene half of the engine: the build order, loads now, at the end of a frame, and in the
+// background.
+#include <algorithm>
+
+#include "platform/core/ContentFiles.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneBuilder.h"
+
+namespace nl {
+
+const std::vector<std::string>& Engine::buildOrder() const {
+    if (!buildOrder_) {
+        buildOrder_.emplace();
+        auto doc = ContentFiles::parse("build-order.json");
+        const nlohmann::json* list = nullptr;
+        if (doc && doc->is_object() && doc->contains("scenes")) list = &(*doc)["scenes"];
+        if (doc && doc->is_array()) list = &*doc;
+        if (doc && (!list || !list->is_array()))
+            Log::error("build-order.json: expected {\"scenes\": [names...]}");
+        if (list && list->is_array())
+            for (auto& n : *list) {
+                if (n.is_string())
+                    buildOrder_->push_back(n.get<std::string>());
+                else
+                    Log::error("build-order.json: scene names must be strings");
+            }
+    }
+    return *buildOrder_;
+}
+
+std::string Engine::sceneNameAt(int index) const {
+    auto& order = buildOrder();
+    if (index < 0 || index >= static_cast<int>(order.size())) return {};
+    return order[static_cast<std::size_t>(index)];
+}
+
+int Engine::sceneIndex() const {
+    auto& order = buildOrder();
+    auto it = std::find(order.begin(), order.end(), sceneName_);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+bool Engine::sceneExists(const std::string& name, const char* action) const {
+    if (!name.empty() && ContentFiles::exists(ContentFiles::scenePath(name))) return true;
+    Log::error(std::string("Scene \"") + name + "\" cannot be " + action +
+               ": there is no such scene.");
+    return false;
+}
+
+void Engine::loadScene(const std::string& name) {
+    if (sceneExists(name, "loaded")) pendingLoad_ = name;
+}
+
+void Engine::loadScene(int buildIndex) {
+    std::string name = sceneNameAt(buildIndex);
+    if (name.empty()) {
+        Log::error("Scene number " + std::to_string(buildIndex) +
+                   " cannot be loaded: the build order has " + std::to_string(sceneCount()) +
+                   " scenes.");
+        return;
+    }
+    loadScene(name);
+}
+
+std::shared_ptr<SceneLoadOperation> Engine::loadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->name_ = name;
+    if (!sceneExists(name, "loaded")) {
+        op->failed_ = op->done_ = true;
+        return op;
+    }
+    asyncLoads_.push_back(op);
+    return op;
+}
+
+std::shared_ptr<SceneLoadOperation> Engine::loadSceneAsync(int buildIndex) {
+    return loadSceneAsync(sceneNameAt(buildIndex));
+}
+
+bool Engine::loadSceneNow(const std::string& name) {
+    if (!sceneExists(name, "loaded")) return false;
+    auto doc = ContentFiles::parse(ContentFiles::scenePath(name));
+    if (!doc) return false;
+    bool was = inFrame_;
+    inFrame_ = true;
+    unloadScene();
+    bool ok = buildScene(name, *doc);
+    inFrame_ = was;
+    return ok;
+}
+
+void Engine::advanceAsyncLoads() {
+    for (auto& op : asyncLoads_) {
+        if (op->stage_ == 0) {
+            auto doc = ContentFiles::parse(ContentFiles::scenePath(op->name_));
+            if (!doc) {
+                op->failed_ = op->done_ = true;
+                continue;
+            }
+            op->document_ = std::move(*doc);
+            op->stage_ = 1;
+            op->progress_ = 0.9f;
+            continue;  // activation waits at least one frame, so the progress is seen
+        }
+        if (op->stage_ == 1 && op->allowSceneActivation && !pendingLoad_) {
+            unloadScene();
+            buildScene(op->name_, op->document_);
+            op->document_ = nullptr;
+            op->stage_ = 2;
+            op->progress_ = 1.0f;
+            op->done_ = true;
+            break;  // one scene per frame
+        }
+    }
+    std::erase_if(asyncLoads_, [](const auto& op) { return op->done_; });
+}
+
+void Engine::scenePhase() {
+    if (pendingLoad_) {
+        std::string name = *pendingLoad_;
+        pendingLoad_.reset();
+        if (auto doc = ContentFiles::parse(ContentFiles::scenePath(name))) {
+            unloadScene();
+            buildScene(name, *doc);
+        }
+        return;
+    }
+    advanceAsyncLoads();
+}
+
+void Engine::unloadScene() {
+    for (auto& s : systems_)
+        s->sceneUnloading();
+    auto roots = rootOrder_;
+    for (GameObject* r : roots)
+        if (!r->persistent_) destroyNow(*r);
+    // Objects of the scene that were asked to go this frame are gone already; kept ones still wait.
+    std::erase_if(pendingDestroy_, [](const auto& r) { return !r; });
+    std::erase_if(pendingComponentDestroy_, [](const auto& r) { return !r; });
+}
+
+bool Engine::buildScene(const std::string& name, const nlohmann::json& document) {
+    SceneBuilder builder(
+        *this, ContentFiles::scenePath(name),
+        [this](const std::string& n) -> GameObject& { return newObject(n); }, false);
+    auto roots = builder.buildScene(document);
+    sceneName_ = name;
+    for (GameObject* r : roots)
+        bringIntoWorld(*r);
+    for (auto& s : systems_)
+        s->sceneLoaded();
+    sceneLoaded.fire(sceneName_, sceneIndex());
+    return true;
+}
+
+void Engine::discard(GameObject& root) {
+    freeObject(root);
+}
+
+}  // namespace nl

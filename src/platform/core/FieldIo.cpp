@@ -1,0 +1,85 @@
+#include <cstdio>
+#include <string>
+
+#include "platform/core/Describe.h"
+
+namespace nl::fieldio {
+
+const char* kindName(const nlohmann::json& j) {
+    return j.type_name();
+}
+
+bool wrongType(const nlohmann::json& j, const char* expected, FieldContext& ctx) {
+    ctx.report(std::string("expected ") + expected + ", found " + kindName(j));
+    return false;
+}
+
+bool floats(const nlohmann::json& j, float* out, int n, int minimum, FieldContext& ctx,
+            const char* what) {
+    static const char* keys[] = {"x", "y", "z", "w"};
+    if (j.is_array()) {
+        if (j.size() < static_cast<std::size_t>(minimum) || j.size() > static_cast<std::size_t>(n))
+            return wrongType(j, what, ctx);
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) return wrongType(j, what, ctx);
+            out[i] = j[i].get<float>();
+        }
+        return true;
+    }
+    if (j.is_object()) {
+        for (int i = 0; i < n; ++i) {
+            auto it = j.find(keys[i]);
+            if (it == j.end()) continue;
+            if (!it->is_number()) return wrongType(j, what, ctx);
+            out[i] = it->get<float>();
+        }
+        return true;
+    }
+    return wrongType(j, what, ctx);
+}
+
+bool color(const nlohmann::json& j, Color& out, FieldContext& ctx) {
+    if (j.is_string()) {
+        // "#rrggbb" or "#rrggbbaa"
+        std::string s = j.get<std::string>();
+        unsigned r = 0, g = 0, b = 0, a = 255;
+        int n = 0;
+        if (s.size() == 7 || s.size() == 9)
+            n = std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a);
+        if (n < 3 || (s.size() == 9 && n < 4)) return wrongType(j, "a colour \"#rrggbb[aa]\"", ctx);
+        out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return true;
+    }
+    float v[4] = {out.r, out.g, out.b, 1.0f};
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) return wrongType(j, "a colour [r, g, b, a]", ctx);
+            v[i] = j[i].get<float>();
+        }
+        out = {v[0], v[1], v[2], v[3]};
+        return true;
+    }
+    return wrongType(j, "a colour [r, g, b, a] or \"#rrggbb\"", ctx);
+}
+
+bool loadRecord(const TypeInfo& info, void* self, const nlohmann::json& j, FieldContext& c) {
+    if (!j.is_object()) return wrongType(j, "an object", c);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        c.push(it.key());
+        if (const FieldInfo* f = info.field(it.key()))
+            f->load(self, it.value(), c);
+        else
+            c.report("unknown field");
+        c.pop();
+    }
+    return true;
+}
+
+nlohmann::json dumpRecord(const TypeInfo& info, const void* self) {
+    nlohmann::json o = nlohmann::json::object();
+    for (auto& f : info.fields)
+        o[f.name] = f.dump(self);
+    return o;
+}
+
+}  // namespace nl::fieldio

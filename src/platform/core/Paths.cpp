@@ -1,0 +1,35 @@
+#include "platform/core/Paths.h"
+
+#include <utility>
+
+namespace nl {
+
+namespace {
+std::string& persistent() {
+    static std::string p = ".";
+    return p;
+}
+std::string& content() {
+#ifdef NL_CONTENT_DIR
+    static std::string p = NL_CONTENT_DIR;
+#else
+    static std::string p = "content";
+#endif
+    return p;
+}
+}  // namespace
+
+const std::string& Paths::persistentDataPath() {
+    return persistent();
+}
+void Paths::setPersistentDataPath(std::string path) {
+    persistent() = std::move(path);
+}
+const std::string& Paths::contentPath() {
+    return content();
+}
+void Paths::setContentPath(std::string path) {
+    content() = std::move(path);
+}
+
+}  // namespace nl

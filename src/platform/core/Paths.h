@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace nl {
+
+// Where the game reads its content and keeps its save files. The desktop platform points the
+// persistent folder at the user's data directory; tests point it at a temporary folder.
+class Paths {
+public:
+    static const std::string& persistentDataPath();
+    static void setPersistentDataPath(std::string path);
+
+    static const std::string& contentPath();
+    static void setContentPath(std::string path);
+};
+
+}  // namespace nl

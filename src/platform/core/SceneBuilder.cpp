@@ -1,0 +1,244 @@
+#include "platform/core/SceneBuilder.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/FieldTraits.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace nl {
+
+SceneBuilder::SceneBuilder(Engine& engine, std::string file, Maker make, bool buildingTemplate)
+    : engine_(engine),
+      file_(std::move(file)),
+      make_(std::move(make)),
+      template_(buildingTemplate) {}
+
+void SceneBuilder::report(const std::string& message) {
+    ++issues_;
+    std::string field = fieldPath();
+    Log::error(file_ + ": " + (objectPath_.empty() ? std::string("(file)") : objectPath_) +
+               (field.empty() ? "" : ": " + field) + ": " + message);
+}
+
+std::vector<GameObject*> SceneBuilder::buildScene(const nlohmann::json& document) {
+    const nlohmann::json* list = &document;
+    if (document.is_object()) {
+        auto it = document.find("objects");
+        if (it == document.end()) {
+            report("a scene file needs an \"objects\" list");
+            return {};
+        }
+        list = &*it;
+    }
+    if (!list->is_array()) {
+        report("\"objects\" must be a list");
+        return {};
+    }
+    for (auto& spec : *list)
+        if (GameObject* o = buildObject(spec, nullptr, "")) roots_.push_back(o);
+    loadFields();
+    return roots_;
+}
+
+GameObject* SceneBuilder::buildTemplate(const nlohmann::json& document) {
+    GameObject* root = buildObject(document, nullptr, "");
+    if (root) roots_.push_back(root);
+    loadFields();
+    return root;
+}
+
+GameObject* SceneBuilder::buildObject(const nlohmann::json& spec, GameObject* parent,
+                                      const std::string& parentPath) {
+    objectPath_ = parentPath.empty() ? "(object)" : parentPath + "/(object)";
+    if (!spec.is_object()) {
+        report("an object entry must be a JSON object");
+        return nullptr;
+    }
+    std::string name = spec.value("name", std::string());
+    if (auto n = spec.find("name"); n != spec.end() && !n->is_string()) {
+        push("name");
+        report("expected a string");
+        pop();
+    }
+    GameObject* object = nullptr;
+    if (auto t = spec.find("template"); t != spec.end()) {
+        if (template_) {
+            push("template");
+            report("templates cannot place other templates");
+            pop();
+        } else if (!t->is_string()) {
+            push("template");
+            report("expected a template name");
+            pop();
+        } else if (GameObject* original = engine_.templateObject(t->get<std::string>())) {
+            object = &engine_.cloneDetached(*original);
+        } else {
+            push("template");
+            report("no template \"" + t->get<std::string>() + "\"");
+            pop();
+        }
+        if (object && name.empty()) name = object->name();
+    }
+    if (!object) object = &make_(name.empty() ? "Object" : name);
+    object->setName(name.empty() ? object->name() : name);
+    std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
+    objectPath_ = path;
+    if (parent) object->transform().setParent(&parent->transform(), false);
+
+    static const char* known[] = {"name",  "tag",      "active",     "position", "rotation",
+                                  "scale", "template", "components", "children", "comment"};
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+        bool ok = false;
+        for (auto* k : known)
+            ok = ok || it.key() == k;
+        if (!ok) {
+            push(it.key());
+            report("unknown object field");
+            pop();
+        }
+    }
+    if (auto tag = spec.find("tag"); tag != spec.end()) {
+        std::string value;
+        push("tag");
+        if (FieldTraits<std::string>::load(*tag, value, *this)) object->setTag(value);
+        pop();
+    }
+    if (auto active = spec.find("active"); active != spec.end()) {
+        bool value = true;
+        push("active");
+        if (FieldTraits<bool>::load(*active, value, *this)) object->activeSelf_ = value;
+        pop();
+    }
+    applyPose(*object, spec);
+    addComponents(*object, spec, path);
+    if (auto children = spec.find("children"); children != spec.end()) {
+        if (!children->is_array()) {
+            objectPath_ = path;
+            push("children");
+            report("expected a list of objects");
+            pop();
+        } else {
+            for (auto& c : *children)
+                buildObject(c, object, path);
+        }
+    }
+    return object;
+}
+
+void SceneBuilder::applyPose(GameObject& object, const nlohmann::json& spec) {
+    Transform& t = object.transform();
+    if (auto p = spec.find("position"); p != spec.end()) {
+        Vec3 v = t.localPosition();
+        push("position");
+        if (FieldTraits<Vec3>::load(*p, v, *this)) t.setLocalPosition(v);
+        pop();
+    }
+    if (auto r = spec.find("rotation"); r != spec.end()) {
+        push("rotation");
+        if (r->is_number()) {
+            t.setLocalRotation(Quat::fromZ(r->get<float>()));
+        } else if (r->is_array() && r->size() == 4 && (*r)[0].is_number()) {
+            t.setLocalRotation(Quat{(*r)[0].get<float>(), (*r)[1].get<float>(),
+                                    (*r)[2].get<float>(), (*r)[3].get<float>()});
+        } else {
+            report("expected degrees about z or a quaternion [x, y, z, w]");
+        }
+        pop();
+    }
+    if (auto s = spec.find("scale"); s != spec.end()) {
+        push("scale");
+        if (s->is_number()) {
+            float k = s->get<float>();
+            t.setLocalScale({k, k, k});
+        } else {
+            Vec3 v{1, 1, 1};
+            if (FieldTraits<Vec3>::load(*s, v, *this)) t.setLocalScale(v);
+        }
+        pop();
+    }
+}
+
+void SceneBuilder::addComponents(GameObject& object, const nlohmann::json& spec,
+                                 const std::string& path) {
+    auto list = spec.find("components");
+    if (list == spec.end()) return;
+    objectPath_ = path;
+    if (!list->is_array()) {
+        push("components");
+        report("expected a list of components");
+        pop();
+        return;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto& cs = (*list)[i];
+        push("components[" + std::to_string(i) + "]");
+        std::string type = cs.is_object() ? cs.value("type", std::string()) : std::string();
+        const TypeInfo* info = type.empty() ? nullptr : TypeRegistry::find(type);
+        if (!cs.is_object() || type.empty()) {
+            report("a component needs a \"type\"");
+        } else if (!info || !info->create) {
+            report("unknown component type \"" + type + "\"");
+        } else {
+            Component* target = nullptr;
+            for (auto& c :
+                 object.components())  // a template's component of this type takes the values
+                if (c->typeInfo() == info) target = c.get();
+            if (!target) target = &object.attach(info->make());
+            if (auto e = cs.find("enabled"); e != cs.end() && e->is_boolean())
+                target->enabled_ = e->get<bool>();
+            pending_.push_back({target, &cs, path});
+        }
+        pop();
+    }
+}
+
+void SceneBuilder::loadFields() {
+    for (auto& p : pending_) {
+        objectPath_ = p.objectPath;
+        const TypeInfo& info = *p.component->typeInfo();
+        for (auto it = p.spec->begin(); it != p.spec->end(); ++it) {
+            if (it.key() == "type" || it.key() == "enabled" || it.key() == "comment") continue;
+            push(info.name + "." + it.key());
+            if (const FieldInfo* f = info.field(it.key()))
+                f->load(static_cast<Component*>(p.component), it.value(), *this);
+            else
+                report("unknown field of " + info.name);
+            pop();
+        }
+    }
+    pending_.clear();
+}
+
+GameObject* SceneBuilder::findPath(const std::string& path) const {
+    auto slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    for (GameObject* r : roots_) {
+        if (r->name() != first) continue;
+        if (rest.empty()) return r;
+        if (Transform* t = r->transform().find(rest)) return &t->object();
+    }
+    if (template_ && roots_.size() == 1) {  // inside a template, paths may start below its root
+        if (path.empty() || path == ".") return roots_.front();
+        if (Transform* t = roots_.front()->transform().find(path)) return &t->object();
+    }
+    return nullptr;
+}
+
+GameObject* SceneBuilder::resolveObject(const nlohmann::json& value) {
+    if (value.is_string()) {
+        if (GameObject* o = findPath(value.get<std::string>())) return o;
+        report("reference \"" + value.get<std::string>() + "\" matches no object in the file");
+        return nullptr;
+    }
+    if (value.is_object() && value.contains("template") && value["template"].is_string()) {
+        std::string name = value["template"].get<std::string>();
+        if (GameObject* t = engine_.templateObject(name)) return t;
+        report("no template \"" + name + "\"");
+        return nullptr;
+    }
+    report("expected a reference: an object path or {\"template\": name}");
+    return nullptr;
+}
+
+}  // namespace nl

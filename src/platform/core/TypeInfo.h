@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/OpArg.h"
+
+namespace nl {
+
+class Component;
+class FieldContext;
+class CloneMap;
+
+struct FieldInfo {
+    std::string name;
+    std::function<bool(void* self, const nlohmann::json&, FieldContext&)> load;
+    std::function<nlohmann::json(const void* self)> dump;
+    std::function<void(void* self, const void* from, const CloneMap&)> copy;
+};
+
+enum class OpArgKind { None, Int, Float, String, Bool };
+
+struct OpInfo {
+    std::string name;
+    OpArgKind arg = OpArgKind::None;
+    std::function<void(void* self, const OpArg&)> call;
+};
+
+// What the engine knows of a component type or a record: its authored fields and named operations.
+// `self` pointers of a component type point at its Component base.
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;  // empty for records
+    std::vector<FieldInfo> fields;
+    std::vector<OpInfo> ops;
+
+    const FieldInfo* field(std::string_view n) const {
+        for (auto& f : fields)
+            if (f.name == n) return &f;
+        return nullptr;
+    }
+    const OpInfo* op(std::string_view n) const {
+        for (auto& o : ops)
+            if (o.name == n) return &o;
+        return nullptr;
+    }
+    // Makes a fresh component of this type with this type's identity.
+    std::unique_ptr<Component> make() const;
+};
+
+}  // namespace nl
