@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace nl {
+
+// The file steps of a save file: whole-file reads with a size limit, replacement that is
+// atomic, and putting an unreadable file aside so that the next save cannot destroy it.
+class SaveFile {
+public:
+    struct ReadResult {
+        enum class Status { Read, Missing, Failed };
+        Status status = Status::Missing;
+        std::vector<std::uint8_t> bytes;
+        std::string error;         // when Failed
+        bool closeFailed = false;  // read, but closing the file reported an error
+    };
+    struct WriteResult {
+        enum class Status { Written, CloseFailed, Failed };
+        Status status = Status::Failed;
+        std::string error;  // when not Written
+    };
+
+    // Reads the whole file. A file over maxSize bytes is Failed without being read.
+    static ReadResult read(const std::string& path, std::size_t maxSize);
+
+    // Replaces the file with `bytes`: writes "<path>.tmp", flushes it to the disk, closes it and
+    // renames it over the file. After a crash at any point the file holds the old bytes or the
+    // new ones, never a mixture. When anything before the rename fails (CloseFailed: the flush
+    // or close) the old file is left as it was and the temporary one is removed.
+    static WriteResult replace(const std::string& path, std::span<const std::uint8_t> bytes);
+
+    // Renames the file to "<path>.unreadable" (or "<path>.unreadable-2", "-3", ... when that
+    // is taken) and returns the new path; nullopt when it could not be moved.
+    static std::optional<std::string> keepAside(const std::string& path);
+
+    static bool exists(const std::string& path);
+};
+
+}  // namespace nl

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Describe.h"
+#include "platform/save/NrbfDocument.h"
+#include "platform/save/SaveResult.h"
+
+namespace nl {
+
+// The user's tilt settings.
+class TiltSensitivityData {
+public:
+    static constexpr const char* ClassName = "TiltSensitivityData";
+
+    float Sensitivity = 1.5707964f;   // pi/2: gain applied to the tilt angle
+    float NeutralPhoneAngle = 70.0f;  // degrees from flat, holding upright; kept in 0 to 90
+    bool HoldingUprightEnabled = false;
+
+    // The whole stream with this record as its root; `libraryName` is the game's library.
+    NrbfDocument toNrbf(const std::string& libraryName) const;
+    // Settings that are not finite numbers are refused: no save of the game holds them, and
+    // they would turn every steering value into NaN.
+    static SaveResult<TiltSensitivityData> fromNrbf(const NrbfDocument& doc);
+
+    bool operator==(const TiltSensitivityData&) const = default;
+
+    // The settings authored on the settings canvas, used until a file holds the user's own.
+    static void describe(Describe<TiltSensitivityData>& d) {
+        d.field("Sensitivity", &TiltSensitivityData::Sensitivity)
+            .field("NeutralPhoneAngle", &TiltSensitivityData::NeutralPhoneAngle)
+            .field("HoldingUprightEnabled", &TiltSensitivityData::HoldingUprightEnabled);
+    }
+};
+
+}  // namespace nl

@@ -1,0 +1,283 @@
+// The save files of the game, in a temporary persistent data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/SaveGameData.h"
+#include "platform/core/LogCapture.h"
+#include "platform/save/SaveFile.h"
+#include "save/SaveTestSupport.h"
+
+namespace nl::test {
+namespace {
+
+const std::vector<std::string> kHierarchy = {"House2_Pressure", "House1_GoodBad"};
+
+class SaveGameDataTest : public ::testing::Test {
+protected:
+    // Puts a reference file in the folder under a save file's name.
+    void place(const std::string& fixtureName, const std::string& location) {
+        writeBytes(location, fixture(fixtureName));
+    }
+    static std::string name(const std::string& location) {
+        return std::filesystem::path(location).filename().string();
+    }
+
+    TempDataFolder folder;
+    LogCapture log;
+};
+
+TEST_F(SaveGameDataTest, WithoutFilesEverythingHasItsDefaultsAndNothingIsTouched) {
+    AllVignetteData progress = SaveGameData::LoadVignetteData(kHierarchy);
+    ASSERT_EQ(progress.saved_Dictionary.size(), 2u);
+    auto it = progress.saved_Dictionary.begin();
+    EXPECT_EQ(it->key, "House2_Pressure");
+    EXPECT_EQ((++it)->key, "House1_GoodBad");
+    for (const auto& e : progress.saved_Dictionary)
+        EXPECT_EQ(e.value, (VignetteData{0, 0}));
+    EXPECT_FALSE(SaveGameData::LoadVignetteTutorialCompletedData().completed);
+    EXPECT_FALSE(SaveGameData::LoadEndingCreditsViewedData().viewed);
+    EXPECT_FALSE(SaveGameData::LoadTiltSensitivityData());
+    EXPECT_TRUE(SaveGameData::LoadGalleryData().data.empty());
+    EXPECT_TRUE(log.entries().empty()) << log.text();
+    EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST_F(SaveGameDataTest, LocationsAreTheFolderFollowedByTheFileName) {
+    EXPECT_EQ(SaveGameData::VignetteSaveLocation(), folder.path() + "/VignetteDictionary.fun");
+    EXPECT_EQ(SaveGameData::TutorialCompleteSaveLocation(),
+              folder.path() + "/TutorialCompleted.fun");
+    EXPECT_EQ(SaveGameData::CreditsViewedSaveLocation(), folder.path() + "/CreditsViewed.fun");
+    EXPECT_EQ(SaveGameData::TiltSettingsSaveLocation(), folder.path() + "/tiltSettings.fun");
+    EXPECT_EQ(SaveGameData::GallerySaveLocation(), folder.path() + "/gallery.fun");
+}
+
+TEST_F(SaveGameDataTest, OnlyTheMiniLevelOfEachHouseIsTakenOver) {
+    place("progress-pressure3-goodbad2-state5.fun", SaveGameData::VignetteSaveLocation());
+    AllVignetteData progress = SaveGameData::LoadVignetteData(kHierarchy);
+    EXPECT_EQ(*progress.saved_Dictionary.find("House1_GoodBad"), (VignetteData{0, 2}));
+    EXPECT_EQ(*progress.saved_Dictionary.find("House2_Pressure"), (VignetteData{0, 3}));
+    EXPECT_TRUE(log.contains(LogLevel::Info,
+                             "[SaveGameData] Loaded " + SaveGameData::VignetteSaveLocation()));
+}
+
+TEST_F(SaveGameDataTest, TheHierarchyDecidesWhichHousesExist) {
+    place("progress-extra-key.fun",
+          SaveGameData::VignetteSaveLocation());  // Pressure 1, House9_Gone
+    AllVignetteData progress = SaveGameData::LoadVignetteData(kHierarchy);
+    std::vector<std::string> keys;
+    for (const auto& e : progress.saved_Dictionary)
+        keys.push_back(e.key);
+    EXPECT_EQ(keys, kHierarchy);
+    EXPECT_EQ(*progress.saved_Dictionary.find("House2_Pressure"), (VignetteData{0, 1}));
+    EXPECT_EQ(*progress.saved_Dictionary.find("House1_GoodBad"), (VignetteData{0, 0}));
+    EXPECT_FALSE(progress.saved_Dictionary.ContainsKey("House9_Gone"));
+}
+
+TEST_F(SaveGameDataTest, AHouseNamedTwiceInTheHierarchyIsListedOnce) {
+    AllVignetteData progress =
+        SaveGameData::LoadVignetteData({"House2_Pressure", "House1_GoodBad", "House2_Pressure"});
+    EXPECT_EQ(progress.saved_Dictionary.size(), 2u);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "\"House2_Pressure\" twice")) << log.text();
+}
+
+TEST_F(SaveGameDataTest, SavingTwiceLeavesOneFileWithTheLatestRecord) {
+    AllVignetteData progress = SaveGameData::LoadVignetteData(kHierarchy);
+    progress.saved_Dictionary["House1_GoodBad"].miniLevel = 1;
+    ASSERT_TRUE(SaveGameData::SaveVignetteData(progress));
+    progress.saved_Dictionary["House1_GoodBad"].miniLevel = 2;
+    progress.saved_Dictionary["House2_Pressure"].miniLevel = 3;
+    progress.saved_Dictionary["House2_Pressure"].state = 4;
+    ASSERT_TRUE(SaveGameData::SaveVignetteData(progress));
+
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"VignetteDictionary.fun"});
+    EXPECT_EQ(log.count(LogLevel::Info), 2);
+    EXPECT_TRUE(log.contains(LogLevel::Info,
+                             "[SaveGameData] Saved " + SaveGameData::VignetteSaveLocation()));
+    AllVignetteData loaded = SaveGameData::LoadVignetteData(kHierarchy);
+    EXPECT_EQ(*loaded.saved_Dictionary.find("House1_GoodBad"), (VignetteData{0, 2}));
+    EXPECT_EQ(*loaded.saved_Dictionary.find("House2_Pressure"), (VignetteData{0, 3}));
+}
+
+TEST_F(SaveGameDataTest, SavedFilesAreTheSerializersOwnBytes) {
+    const struct {
+        const char* fixture;
+        std::function<bool()> save;
+        std::string location;
+    } cases[] = {
+        {"progress-fresh.fun",
+         [] { return SaveGameData::SaveVignetteData(SaveGameData::LoadVignetteData(kHierarchy)); },
+         SaveGameData::VignetteSaveLocation()},
+        {"tutorial-true.fun",
+         [] {
+             VignetteTutorialCompleted r;
+             r.completed = true;
+             return SaveGameData::SaveVignetteTutorialCompleted(r);
+         },
+         SaveGameData::TutorialCompleteSaveLocation()},
+        {"credits-true.fun",
+         [] {
+             EndingCreditsViewed r;
+             r.viewed = true;
+             return SaveGameData::SaveEndingCreditsViewed(r);
+         },
+         SaveGameData::CreditsViewedSaveLocation()},
+        {"tilt-default.fun",
+         [] { return SaveGameData::SaveTiltSensitivityData(TiltSensitivityData{}); },
+         SaveGameData::TiltSettingsSaveLocation()},
+        {"gallery-two.fun",
+         [] {
+             GalleryCollectibleDataWrapper r;
+             r.data = {"Piece_Bear", "Piece_Moon"};
+             return SaveGameData::SaveGalleryData(r);
+         },
+         SaveGameData::GallerySaveLocation()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.save()) << c.fixture << "\n" << log.text();
+        Bytes written = readBytes(c.location);
+        EXPECT_EQ(written, fixture(c.fixture))
+            << c.fixture << ": " << firstDifference(written, fixture(c.fixture));
+    }
+}
+
+TEST_F(SaveGameDataTest, TheFlagsAreReadBackOnTheNextRun) {
+    VignetteTutorialCompleted tutorial;
+    tutorial.completed = true;
+    EndingCreditsViewed credits;
+    credits.viewed = true;
+    ASSERT_TRUE(SaveGameData::SaveVignetteTutorialCompleted(tutorial));
+    ASSERT_TRUE(SaveGameData::SaveEndingCreditsViewed(credits));
+    log.clear();
+    EXPECT_TRUE(SaveGameData::LoadVignetteTutorialCompletedData().completed);
+    EXPECT_TRUE(SaveGameData::LoadEndingCreditsViewedData().viewed);
+    EXPECT_TRUE(log.contains(
+        LogLevel::Info, "[SaveGameData] Loaded " + SaveGameData::TutorialCompleteSaveLocation()));
+    EXPECT_TRUE(log.contains(LogLevel::Info,
+                             "[SaveGameData] Loaded " + SaveGameData::CreditsViewedSaveLocation()));
+}
+
+TEST_F(SaveGameDataTest, TiltSettingsAndGalleryRoundTripQuietly) {
+    TiltSensitivityData settings;
+    settings.Sensitivity = 1.8207964f;
+    settings.NeutralPhoneAngle = 45.5f;
+    settings.HoldingUprightEnabled = true;
+    GalleryCollectibleDataWrapper pieces;
+    pieces.data = {"Piece_Bear", "Piece_Moon", "Piece_Star"};
+    ASSERT_TRUE(SaveGameData::SaveTiltSensitivityData(settings));
+    ASSERT_TRUE(SaveGameData::SaveGalleryData(pieces));
+    EXPECT_EQ(SaveGameData::LoadTiltSensitivityData(), settings);
+    EXPECT_EQ(SaveGameData::LoadGalleryData(), pieces);
+    EXPECT_TRUE(log.entries().empty()) << log.text();
+}
+
+// What each file's loader gives when the file is unusable: the defaults of a missing file.
+struct LoaderCase {
+    std::string location;
+    std::function<bool()> loadsDefaults;
+};
+
+std::vector<LoaderCase> loaders() {
+    return {
+        {SaveGameData::VignetteSaveLocation(),
+         [] {
+             auto progress = SaveGameData::LoadVignetteData(kHierarchy);
+             AllVignetteData fresh;
+             for (const auto& house : kHierarchy)
+                 fresh.saved_Dictionary.Add(house, {});
+             return progress == fresh;
+         }},
+        {SaveGameData::TutorialCompleteSaveLocation(),
+         [] { return !SaveGameData::LoadVignetteTutorialCompletedData().completed; }},
+        {SaveGameData::CreditsViewedSaveLocation(),
+         [] { return !SaveGameData::LoadEndingCreditsViewedData().viewed; }},
+        {SaveGameData::TiltSettingsSaveLocation(),
+         [] { return !SaveGameData::LoadTiltSensitivityData().has_value(); }},
+        {SaveGameData::GallerySaveLocation(),
+         [] { return SaveGameData::LoadGalleryData().data.empty(); }},
+    };
+}
+
+TEST_F(SaveGameDataTest, AnUnreadableFileIsReportedKeptAsideAndReplacedByTheDefaults) {
+    Bytes oversized = fixture("tutorial-true.fun");
+    oversized.resize((1 << 20) + 1, 0);
+    Bytes truncated = fixture("progress-pressure3-goodbad2-state5.fun");
+    truncated.resize(truncated.size() / 2);
+    const std::pair<const char*, Bytes> damages[] = {
+        {"empty", {}},
+        {"not a stream", {'{', '"', 'a', '"', ':', '1', '}'}},
+        {"truncated", truncated},
+        {"oversized", oversized},
+        {"another record", fixture("credits-true.fun")},
+    };
+    for (const auto& loader : loaders()) {
+        for (const auto& [damage, bytes] : damages) {
+            // The credits record is the right one for its own file.
+            if (loader.location == SaveGameData::CreditsViewedSaveLocation() &&
+                std::string(damage) == "another record")
+                continue;
+            SCOPED_TRACE(name(loader.location) + ", " + damage);
+            writeBytes(loader.location, bytes);
+            log.clear();
+            EXPECT_TRUE(loader.loadsDefaults());
+            EXPECT_EQ(log.count(LogLevel::Error), 1) << log.text();
+            EXPECT_TRUE(log.contains(LogLevel::Error, "Could not read " + loader.location))
+                << log.text();
+            EXPECT_FALSE(SaveFile::exists(loader.location));
+            EXPECT_EQ(readBytes(loader.location + ".unreadable"), bytes) << "nothing is lost";
+            std::filesystem::remove(loader.location + ".unreadable");
+        }
+    }
+}
+
+TEST_F(SaveGameDataTest, TheTutorialFileOfAnotherClassIsKeptAsideAndTheNextSaveWritesANewOne) {
+    place("tutorial-wrong-class.fun", SaveGameData::TutorialCompleteSaveLocation());
+    EXPECT_FALSE(SaveGameData::LoadVignetteTutorialCompletedData().completed);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "EndingCreditsViewed")) << log.text();
+    VignetteTutorialCompleted tutorial;
+    tutorial.completed = true;
+    ASSERT_TRUE(SaveGameData::SaveVignetteTutorialCompleted(tutorial));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"TutorialCompleted.fun",
+                                                          "TutorialCompleted.fun.unreadable"}));
+    EXPECT_TRUE(SaveGameData::LoadVignetteTutorialCompletedData().completed);
+    EXPECT_EQ(readBytes(SaveGameData::TutorialCompleteSaveLocation() + ".unreadable"),
+              fixture("tutorial-wrong-class.fun"));
+}
+
+TEST_F(SaveGameDataTest, AnEarlierUnreadableFileIsNotOverwritten) {
+    for (int i = 0; i < 3; ++i) {
+        writeBytes(SaveGameData::GallerySaveLocation(), Bytes{static_cast<std::uint8_t>(i)});
+        SaveGameData::LoadGalleryData();
+    }
+    EXPECT_EQ(folder.entries(),
+              (std::vector<std::string>{"gallery.fun.unreadable", "gallery.fun.unreadable-2",
+                                        "gallery.fun.unreadable-3"}));
+    EXPECT_EQ(readBytes(SaveGameData::GallerySaveLocation() + ".unreadable"), Bytes{0});
+}
+
+TEST_F(SaveGameDataTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
+    // A folder where the file should be: the new file cannot take its place.
+    std::filesystem::create_directory(SaveGameData::CreditsViewedSaveLocation());
+    EndingCreditsViewed credits;
+    EXPECT_FALSE(SaveGameData::SaveEndingCreditsViewed(credits));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "[SaveGameData] Could not save " +
+                                                  SaveGameData::CreditsViewedSaveLocation()))
+        << log.text();
+    EXPECT_FALSE(log.contains(LogLevel::Info, "Saved"));
+    EXPECT_TRUE(std::filesystem::is_directory(SaveGameData::CreditsViewedSaveLocation()));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"CreditsViewed.fun"})
+        << "no temporary file is left";
+
+    // No folder at all.
+    Paths::setPersistentDataPath(folder.path() + "/missing");
+    log.clear();
+    EXPECT_FALSE(SaveGameData::SaveGalleryData(GalleryCollectibleDataWrapper{}));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Error, "Could not save " + SaveGameData::GallerySaveLocation()))
+        << log.text();
+    Paths::setPersistentDataPath(folder.path());
+}
+
+}  // namespace
+}  // namespace nl::test

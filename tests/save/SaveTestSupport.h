@@ -1,0 +1,87 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Paths.h"
+
+namespace nl::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline std::string fixturePath(const std::string& name) {
+    return std::string(NL_TEST_DATA) + "/nrbf/" + name;
+}
+
+inline Bytes readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    Bytes bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+inline Bytes fixture(const std::string& name) {
+    Bytes bytes = readBytes(fixturePath(name));
+    EXPECT_FALSE(bytes.empty()) << "missing fixture " << name;
+    return bytes;
+}
+
+inline void writeBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// "equal", or where two byte strings first differ.
+inline std::string firstDifference(const Bytes& a, const Bytes& b) {
+    std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return "differ at byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " vs " +
+                   std::to_string(b[i]);
+    if (a.size() != b.size())
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    return "equal";
+}
+
+// A fresh folder as the persistent data folder for the life of the object.
+class TempDataFolder {
+public:
+    TempDataFolder() : previous_(Paths::persistentDataPath()) {
+        char pattern[] = "/tmp/nl-save-test-XXXXXX";
+        path_ = mkdtemp(pattern);
+        Paths::setPersistentDataPath(path_);
+    }
+    ~TempDataFolder() {
+        Paths::setPersistentDataPath(previous_);
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    // The names of the entries in the folder, sorted.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(path_))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::string previous_;
+    std::string path_;
+};
+
+}  // namespace nl::test
