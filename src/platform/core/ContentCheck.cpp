@@ -55,19 +55,21 @@ int ContentCheck::run(Engine& engine) {
         SceneBuilder builder(
             engine, file, [&](const std::string& n) -> GameObject& { return engine.newObject(n); },
             false);
-        for (GameObject* root : builder.buildScene(*doc)) {
+        // Every root is checked before any is dropped: references may point into later roots.
+        auto roots = builder.buildScene(*doc);
+        for (GameObject* root : roots)
             checkTree(file, *root);
+        for (GameObject* root : roots)
             engine.discard(*root);
-        }
     }
     for (const std::string& name : filesIn("scenes"))
         if (std::find(order.begin(), order.end(), name) == order.end())
             Log::warning(ContentFiles::scenePath(name) +
                          ": not in build-order.json, so it can only be loaded by name");
-    Log::setEcho(false);
     problems += capture.count(LogLevel::Error);
     Log::info("Content check: " + std::to_string(problems) +
               (problems == 1 ? " problem." : " problems."));
+    Log::setEcho(false);
     return problems;
 }
 

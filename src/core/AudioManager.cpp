@@ -1,0 +1,185 @@
+#include "core/AudioManager.h"
+
+#include <algorithm>
+
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/ContentCheck.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace nl {
+
+NL_COMPONENT(AudioManager);
+
+Ref<AudioManager> AudioManager::instance;
+
+namespace {
+
+[[maybe_unused]] const bool registered = (ContentCheck::addRule(&AudioManager::checkContent), true);
+
+constexpr const char* kSoundNames[] = {"title",
+                                       "vingette",
+                                       "gbbedbg",
+                                       "pressurebedbg",
+                                       "sleeping",
+                                       "handsbg",
+                                       "eyesbg",
+                                       "candybg",
+                                       "handchase",
+                                       "bookbg",
+                                       "shelfmoving",
+                                       "shelfpush",
+                                       "Underwater",
+                                       "waterbubbles",
+                                       "1balloon",
+                                       "2balloons",
+                                       "3balloons",
+                                       "balancebg",
+                                       "cycle",
+                                       "button",
+                                       "nightmarebubble",
+                                       "leveltrans",
+                                       "jar",
+                                       "star",
+                                       "catcher",
+                                       "collect",
+                                       "grab",
+                                       "dooropen",
+                                       "dreamerdeath",
+                                       "laser",
+                                       "undies",
+                                       "candydreamerdeath",
+                                       "handdies",
+                                       "bookdies",
+                                       "bookrespawn",
+                                       "pop",
+                                       "getballoon",
+                                       "pushbybubble",
+                                       "underwaterstar",
+                                       "underwaterwin",
+                                       "objectdrop",
+                                       "objecttouch",
+                                       "balancewin",
+                                       "touchdreamer",
+                                       ""};
+
+bool inTable(const std::vector<Sound>& sounds, const std::string& name) {
+    return std::any_of(sounds.begin(), sounds.end(),
+                       [&](const Sound& s) { return s.name == name; });
+}
+
+// Sounds that the object's own animation plays through its sound player.
+int checkEventSounds(const std::string& file, AudioManager& manager) {
+    auto* animator = manager.object().getComponent<Animator>();
+    auto* anim = manager.engine().system<AnimationSystem>();
+    const AnimatorController* graph = animator && anim && !animator->controllerName().empty()
+                                          ? anim->library().get(animator->controllerName())
+                                          : nullptr;
+    if (!graph) return 0;
+    int problems = 0;
+    for (const AnimationClip& clip : graph->clips)
+        for (const AnimationEvent& e : clip.events) {
+            const auto* name = std::get_if<std::string>(&e.argument);
+            if ((e.operation != "Play" && e.operation != "StopPlaying") || !name ||
+                inTable(manager.sounds, *name))
+                continue;
+            Log::warning(file + ": " + manager.object().path() + ": " + graph->file + ", clip \"" +
+                         clip.name + "\": an event names the sound \"" + *name +
+                         "\", which is not in the table");
+            ++problems;
+        }
+    return problems;
+}
+
+}  // namespace
+
+void AudioManager::describe(Describe<AudioManager>& d) {
+    d.field("sounds", &AudioManager::sounds);
+    d.op("Play", static_cast<void (AudioManager::*)(const std::string&)>(&AudioManager::Play))
+        .op("StopPlaying", &AudioManager::StopPlaying)
+        .op("PlayButtonPressSound", &AudioManager::PlayButtonPressSound);
+}
+
+std::span<const char* const> AudioManager::soundNames() {
+    return kSoundNames;
+}
+
+void AudioManager::onCreate() {
+    if (instance) {
+        // The first sound player keeps playing across scenes; a later one steps aside.
+        engine().destroy(object());
+        return;
+    }
+    instance = this;
+    engine().keepAcrossLoads(object());
+    for (Sound& s : sounds) {
+        auto& source = object().addComponent<AudioSource>();
+        s.source = &source;
+        source.setClip(s.clip);
+        source.setVolume(s.volume);
+        source.setPitch(s.pitch);
+    }
+}
+
+Sound* AudioManager::find(const std::string& name) {
+    for (Sound& s : sounds)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+void AudioManager::Play(const std::string& name) {
+    Play(name, false);
+}
+
+void AudioManager::Play(const std::string& name, bool loop) {
+    Sound* s = find(name);
+    if (!s) {
+        Log::warning("Sound: " + name + " not found!");
+        return;
+    }
+    if (!s->source) return;
+    s->source->play();
+    s->source->setLoop(loop);
+}
+
+void AudioManager::StopPlaying(const std::string& name) {
+    Sound* s = find(name);
+    if (!s) {
+        Log::warning("Sound: " + name + " not found!");
+        return;
+    }
+    if (s->source) s->source->stop();
+}
+
+void AudioManager::PlayButtonPressSound() {
+    if (instance) instance->Play("button", false);
+}
+
+int AudioManager::checkContent(const std::string& file, GameObject& root) {
+    auto* audio = root.engine().system<AudioSystem>();
+    int problems = 0;
+    for (AudioManager* m : root.getComponentsInChildren<AudioManager>(true)) {
+        auto say = [&](const std::string& what) {
+            Log::warning(file + ": " + m->object().path() + ": AudioManager: " + what);
+            ++problems;
+        };
+        for (std::size_t i = 0; i < m->sounds.size(); ++i) {
+            const Sound& s = m->sounds[i];
+            std::string where = "sounds[" + std::to_string(i) + "] (\"" + s.name + "\")";
+            if (s.clip.empty())
+                say(where + " has no clip");
+            else if (audio && !audio->clips().hasRecipe(s.clip))
+                say(where + ": " + ClipLibrary::kFile + " has no sound \"" + s.clip + "\"");
+        }
+        for (const char* name : soundNames())
+            if (!m->find(name))
+                say(std::string("the table has no sound \"") + name + "\", which the game plays");
+        problems += checkEventSounds(file, *m);
+    }
+    return problems;
+}
+
+}  // namespace nl

@@ -1,0 +1,80 @@
+#include "platform/anim/AnimationContentCheck.h"
+
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/ContentCheck.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
+
+namespace nl {
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    (ContentCheck::addRule(&AnimationContentCheck::check), true);
+
+bool argumentFits(OpArgKind kind, const OpArg& a) {
+    switch (kind) {
+        case OpArgKind::None:
+            return true;
+        case OpArgKind::Int:
+        case OpArgKind::Float:
+            return std::holds_alternative<int>(a) || std::holds_alternative<float>(a);
+        case OpArgKind::String:
+            return std::holds_alternative<std::string>(a);
+        case OpArgKind::Bool:
+            return std::holds_alternative<bool>(a);
+    }
+    return false;
+}
+
+const OpInfo* offeredBy(GameObject& o, const std::string& operation) {
+    for (auto& c : o.components())
+        if (dynamic_cast<Behaviour*>(c.get()) && c->typeInfo())
+            if (const OpInfo* op = c->typeInfo()->op(operation)) return op;
+    return nullptr;
+}
+
+}  // namespace
+
+int AnimationContentCheck::check(const std::string& file, GameObject& root) {
+    auto* system = root.engine().system<AnimationSystem>();
+    if (!system) return 0;
+    int problems = 0;
+    for (Animator* a : root.getComponentsInChildren<Animator>(true)) {
+        GameObject& o = a->object();
+        auto say = [&](const std::string& what) {
+            Log::warning(file + ": " + o.path() + ": Animator: " + what);
+            ++problems;
+        };
+        if (a->controllerName().empty()) {
+            say("names no \"controller\"");
+            continue;
+        }
+        const AnimatorController* c = system->library().get(a->controllerName());
+        if (!c) continue;  // the library has reported why
+        for (const AnimationClip& clip : c->clips) {
+            std::string in = c->file + ", clip \"" + clip.name + "\": ";
+            for (const AnimationEvent& e : clip.events) {
+                const OpInfo* op = offeredBy(o, e.operation);
+                if (!op)
+                    say(in + "an event calls \"" + e.operation +
+                        "\", which no behaviour of the object offers");
+                else if (!argumentFits(op->arg, e.argument))
+                    say(in + "the event calling \"" + e.operation +
+                        "\" does not give the argument it takes");
+            }
+            for (const AnimationCurve& curve : clip.curves) {
+                std::string why = PropertyBinding::problem(o, curve);
+                if (!why.empty())
+                    say(in + "the curve of " + curve.component + "." + curve.field + " on \"" +
+                        curve.path + "\": " + why);
+            }
+        }
+    }
+    return problems;
+}
+
+}  // namespace nl

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimValue.h"
+
+namespace nl {
+
+// Keys one property over a clip's time:
+//   { "path": "Body" (child path from the animator's object, "" = itself),
+//     "component": a component type name, or "transform" or "active",
+//     "field": "color", "color.a", "sprite", "position.x", "rotation", "scale", ...,
+//     "keys": [[time, value], ...], "interpolation": "linear" | "step" }
+// Values are numbers, [numbers], true/false or texts; flags and texts always step.
+class AnimationCurve {
+public:
+    enum class Target { Transform, Active, Field };
+    struct Key {
+        float time = 0;
+        AnimValue value;
+    };
+    using Report = std::function<void(const std::string& where, const std::string& what)>;
+
+    std::string path;
+    std::string component;
+    std::string field;
+    Target target = Target::Field;
+    bool stepped = false;
+    std::vector<Key> keys;
+    std::size_t property = 0;  // the animated property's index in its controller
+
+    AnimValue evaluate(float time) const;
+    float endTime() const { return keys.empty() ? 0.0f : keys.back().time; }
+    // "path|component|field": curves with the same key drive the same property.
+    std::string propertyKey() const { return path + "|" + component + "|" + field; }
+
+    static std::optional<AnimationCurve> parse(const nlohmann::json& j, const std::string& where,
+                                               const Report& report);
+};
+
+}  // namespace nl

@@ -1,0 +1,34 @@
+#include "platform/anim/AnimationSystem.h"
+
+#include <algorithm>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+
+namespace nl {
+
+NL_SYSTEM(AnimationSystem, 50);
+
+void AnimationSystem::add(Animator& animator) {
+    Ref<Animator> ref(&animator);
+    if (std::find(animators_.begin(), animators_.end(), ref) == animators_.end())
+        animators_.push_back(ref);
+}
+
+void AnimationSystem::remove(Animator& animator) {
+    std::erase_if(animators_, [&](const Ref<Animator>& r) { return r.get() == &animator; });
+}
+
+void AnimationSystem::update(float dt) {
+    std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
+    float real = engine().time().unscaledDeltaTime();
+    // Events may enable, disable or destroy animators: walk a copy.
+    auto list = animators_;
+    for (auto& ref : list) {
+        Animator* a = ref.get();
+        if (!a || !a->isActiveAndEnabled() || a->isDestroyed()) continue;
+        a->advance(a->updateMode() == AnimatorUpdateMode::Real ? real : dt);
+    }
+}
+
+}  // namespace nl

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/anim/AnimValue.h"
+#include "platform/core/Ref.h"
+
+namespace nl {
+
+class AnimationCurve;
+class Component;
+class GameObject;
+struct FieldInfo;
+
+// Where one animated property lives on an animator's object tree, found on first use (and again
+// when its object or component has gone), and written through the component's reflected field, so
+// that the animator needs no header of the components it animates.
+class PropertyBinding {
+public:
+    // Why the curve cannot be written on the tree below `root`; empty when it can.
+    static std::string problem(GameObject& root, const AnimationCurve& curve);
+
+    // Writes the value if it differs from the last one written, or when forced. A property that
+    // cannot be found is reported once and skipped.
+    void write(GameObject& root, const AnimationCurve& curve, const AnimValue& value, bool force);
+
+private:
+    bool resolve(GameObject& root, const AnimationCurve& curve, std::string* why);
+    void writeTransform(GameObject& target, const std::string& field, const AnimValue& v);
+    bool writeField(const AnimValue& v, std::string* why);
+
+    Ref<GameObject> target_;
+    Ref<Component> component_;
+    const FieldInfo* field_ = nullptr;
+    int channel_ = -1;
+    bool warned_ = false;
+    bool hasLast_ = false;
+    AnimValue last_;
+};
+
+}  // namespace nl

@@ -1,0 +1,104 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace nl {
+
+NL_COMPONENT(AudioSource);
+
+void AudioSource::describe(Describe<AudioSource>& d) {
+    d.field("clip", &AudioSource::clip_)
+        .field("volume", &AudioSource::volume_)
+        .field("pitch", &AudioSource::pitch_)
+        .field("loop", &AudioSource::loop_);
+    d.op("Play", &AudioSource::play).op("Stop", &AudioSource::stop);
+}
+
+AudioSystem* AudioSource::system() const {
+    return engine().system<AudioSystem>();
+}
+
+void AudioSource::onCreate() {
+    // Synthesised now rather than on the first play, so that the first play does not stall.
+    if (AudioSystem* audio = system(); audio && !clip_.empty()) audio->clips().get(clip_);
+}
+
+void AudioSource::onDisable() {
+    stop();
+}
+
+void AudioSource::onDestroy() {
+    AudioSystem* audio = system();
+    if (audio && voice_ && generation_ == audio->backendGeneration())
+        audio->backend().destroyVoice(voice_);
+    voice_ = 0;
+}
+
+AudioBackend::Voice AudioSource::voice(AudioSystem& audio) {
+    AudioBackend& backend = audio.backend();
+    if (!voice_ || generation_ != audio.backendGeneration()) {
+        voice_ = backend.createVoice();
+        generation_ = audio.backendGeneration();
+    }
+    return voice_;
+}
+
+void AudioSource::play() {
+    if (!isActiveAndEnabled()) {
+        Log::warning("The audio source of \"" + object().path() +
+                     "\" is disabled or inactive and cannot play.");
+        return;
+    }
+    AudioSystem* audio = system();
+    if (!audio || clip_.empty()) return;
+    const AudioClip* data = audio->clips().get(clip_);
+    if (!data) return;
+    if (AudioBackend::Voice v = voice(*audio)) audio->startVoice(v, *data, settings());
+}
+
+void AudioSource::stop() {
+    AudioSystem* audio = system();
+    if (audio && voice_ && generation_ == audio->backendGeneration()) audio->backend().stop(voice_);
+}
+
+bool AudioSource::isPlaying() const {
+    AudioSystem* audio = system();
+    return audio && voice_ && generation_ == audio->backendGeneration() &&
+           audio->backend().isPlaying(voice_);
+}
+
+void AudioSource::applySettings() {
+    AudioSystem* audio = system();
+    if (audio && voice_ && generation_ == audio->backendGeneration())
+        audio->backend().configure(voice_, settings());
+}
+
+void AudioSource::setClip(std::string clip) {
+    if (clip == clip_) return;
+    stop();
+    clip_ = std::move(clip);
+    if (AudioSystem* audio = system(); audio && !clip_.empty() && created())
+        audio->clips().get(clip_);
+}
+
+void AudioSource::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    applySettings();
+}
+
+void AudioSource::setPitch(float pitch) {
+    pitch_ = pitch;
+    applySettings();
+}
+
+void AudioSource::setLoop(bool loop) {
+    loop_ = loop;
+    applySettings();
+}
+
+}  // namespace nl

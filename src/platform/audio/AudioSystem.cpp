@@ -1,0 +1,76 @@
+#include "platform/audio/AudioSystem.h"
+
+#include "platform/audio/OpenAlBackend.h"
+#include "platform/audio/SilentBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace nl {
+
+NL_SYSTEM(AudioSystem, 60);
+
+namespace {
+// Once the device has failed to open, later engines of the same run (tests) do not try again:
+// each attempt costs time and fills the terminal with the sound library's complaints.
+bool& deviceMissing() {
+    static bool missing = false;
+    return missing;
+}
+}  // namespace
+
+AudioSystem::AudioSystem() {
+    mixer_.onGainChanged([this](float gain) {
+        if (backend_) backend_->setMasterGain(gain);
+    });
+}
+
+AudioSystem::~AudioSystem() {
+    if (plays_ > 0 && backend_)
+        Log::info("Audio: " + std::to_string(plays_) + (plays_ == 1 ? " sound" : " sounds") +
+                  " played through " + backend_->name() + ".");
+}
+
+void AudioSystem::install(std::unique_ptr<AudioBackend> backend) {
+    backend_ = std::move(backend);
+    backend_->setMasterGain(mixer_.gain());
+    ++generation_;
+}
+
+AudioBackend& AudioSystem::backend() {
+    if (!backend_) {
+        auto device = deviceMissing() ? nullptr : OpenAlBackend::open();
+        deviceMissing() = !device;
+        if (device) {
+            Log::info(std::string("Audio: playing through ") + device->name() + ".");
+            install(std::move(device));
+        } else {
+            Log::info("Audio: no sound device could be opened; sounds are recorded, not heard.");
+            install(std::make_unique<SilentBackend>());
+        }
+    }
+    return *backend_;
+}
+
+SilentBackend& AudioSystem::useSilentBackend() {
+    auto recorder = std::make_unique<SilentBackend>();
+    SilentBackend& r = *recorder;
+    install(std::move(recorder));
+    return r;
+}
+
+SilentBackend* AudioSystem::recorder() {
+    return dynamic_cast<SilentBackend*>(backend_.get());
+}
+
+void AudioSystem::startVoice(AudioBackend::Voice voice, const AudioClip& clip,
+                             const VoiceSettings& settings) {
+    backend().play(voice, clip, settings);
+    ++plays_;
+}
+
+void AudioSystem::update(float) {
+    // Sound runs on real time: a frozen game still finishes the sounds it started.
+    if (backend_) backend_->advance(engine().time().unscaledDeltaTime());
+}
+
+}  // namespace nl

@@ -1,0 +1,41 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "anim/AnimTestComponents.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Paths.h"
+
+namespace nl::test {
+
+// An engine over the animation tests' content folder.
+class AnimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Paths::setContentPath(std::string(NL_TEST_DATA) + "/anim/content");
+        engine = std::make_unique<Engine>();
+    }
+    void TearDown() override {
+        engine.reset();
+        Paths::setContentPath(NL_CONTENT_DIR);
+    }
+    // An object with an animator playing the named graph.
+    Animator& animated(GameObject& o, const std::string& controller,
+                       AnimatorUpdateMode mode = AnimatorUpdateMode::Scaled) {
+        auto& a = o.addComponent<Animator>();
+        a.setUpdateMode(mode);
+        a.setController(controller);
+        return a;
+    }
+    void frames(int n, float dt) {
+        for (int i = 0; i < n; ++i)
+            engine->runFrame(dt);
+    }
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace nl::test

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace nl::test {
+namespace {
+
+struct DemoRun {
+    const char* name;
+    const char* environment;  // picks what OpenAL finds
+    const char* backend;      // expected in the log
+};
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p))
+            out += buf;
+        int status = pclose(p);
+        out += "\nexit " + std::to_string(status);
+    }
+    return out;
+}
+
+class AudioDemo : public ::testing::TestWithParam<DemoRun> {};
+
+TEST_P(AudioDemo, RingsWithoutError) {
+    std::string data = std::filesystem::path(::testing::TempDir()) / "audio-demo-data";
+    std::string out = run(std::string(GetParam().environment) + " " + NL_GAME_EXE +
+                          " --headless --scene AudioDemo --frames 120 --data " + data + " 2>&1");
+    if (std::string(GetParam().backend) == "OpenAL" &&
+        out.find("no sound device could be opened") != std::string::npos)
+        GTEST_SKIP() << "OpenAL opens no device here\n" << out;
+    EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("Finished 120 frames in scene \"AudioDemo\""), std::string::npos) << out;
+    EXPECT_NE(out.find(std::string("sounds played through ") + GetParam().backend),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("[error]"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[warning]"), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, AudioDemo,
+    ::testing::Values(DemoRun{"through_openal", "ALSOFT_DRIVERS=null", "OpenAL"},
+                      DemoRun{"without_a_device", "ALSOFT_DRIVERS=none", "the silent recorder"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace nl::test

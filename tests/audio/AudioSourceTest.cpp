@@ -1,0 +1,83 @@
+#include <cmath>
+
+#include "audio/AudioFixture.h"
+#include "platform/audio/AudioSource.h"
+
+namespace nl::test {
+namespace {
+
+struct Level {
+    float decibels;
+    float gain;
+};
+
+TEST_F(AudioTest, TheMixerVolumeIsInDecibels) {
+    const Level levels[] = {{0, 1.0f},   {-6, 0.5012f}, {-20, 0.1f}, {6, 1.9953f},
+                            {-80, 0.0f}, {-120, 0.0f},  {40, 10.0f}};
+    AudioMixer& mixer = engine->system<AudioSystem>()->mixer();
+    for (const Level& l : levels) {
+        EXPECT_TRUE(mixer.setFloat("Volume", l.decibels));
+        EXPECT_NEAR(recorder->masterGain(), l.gain, 1e-3) << l.decibels << " dB";
+    }
+    float db = 0;
+    EXPECT_TRUE(mixer.getFloat("Volume", db));
+    EXPECT_EQ(db, AudioMixer::kMaxDecibels);
+    LogCapture log;
+    EXPECT_FALSE(mixer.setFloat("Music", -10));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "no exposed parameter \"Music\""));
+}
+
+TEST_F(AudioTest, ASourcePlaysOnlyWhileActiveAndEnabled) {
+    GameObject& o = engine->createObject("Speaker");
+    auto& source = o.addComponent<AudioSource>();
+    source.setClip("loopy");
+    source.setLoop(true);
+    source.play();
+    EXPECT_TRUE(source.isPlaying());
+    o.setActive(false);  // an inactive object falls silent
+    EXPECT_FALSE(source.isPlaying());
+    LogCapture log;
+    source.play();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "is disabled or inactive and cannot play"));
+    o.setActive(true);
+    source.setEnabled(false);
+    source.play();
+    EXPECT_FALSE(source.isPlaying());
+    std::vector<SilentBackend::Kind> kinds;
+    for (auto& r : recorder->requests())
+        kinds.push_back(r.kind);
+    using K = SilentBackend::Kind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::Play, K::Stop, K::Stop}));  // one stop per disabling
+}
+
+TEST_F(AudioTest, ChangedSettingsReachAPlayingVoice) {
+    GameObject& o = engine->createObject("Speaker");
+    auto& source = o.addComponent<AudioSource>();
+    source.setClip("tone");
+    source.play();
+    source.setVolume(0.25f);
+    source.setPitch(0.5f);
+    source.setLoop(true);
+    const auto* v = recorder->voice(recorder->voices().at(0));
+    EXPECT_EQ(v->settings.volume, 0.25f);
+    EXPECT_EQ(v->settings.pitch, 0.5f);
+    EXPECT_TRUE(v->settings.loop);
+    source.setClip("beep");  // a new clip stops the old one
+    EXPECT_FALSE(v->playing);
+}
+
+TEST_F(AudioTest, AMissingClipIsReportedOnceAndPlaysNothing) {
+    GameObject& o = engine->createObject("Speaker");
+    auto& source = o.addComponent<AudioSource>();
+    LogCapture log;
+    source.setClip("nothing-like-it");
+    source.play();
+    source.play();
+    EXPECT_EQ(log.count(LogLevel::Warning), 1) << log.text();
+    EXPECT_TRUE(log.contains("sounds.json: there is no sound \"nothing-like-it\""));
+    EXPECT_TRUE(recorder->requests().empty());
+}
+
+}  // namespace
+}  // namespace nl::test

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Describe.h"
+
+namespace nl::test {
+
+// A level manager's music duty in small: it starts its loop on its first frame and stops its list
+// of loops when its scene goes away.
+class AudioTestLevel : public Behaviour {
+public:
+    std::string music;
+    std::vector<std::string> stops;
+
+    static void describe(Describe<AudioTestLevel>& d) {
+        d.field("music", &AudioTestLevel::music).field("stops", &AudioTestLevel::stops);
+    }
+    void onFirstFrame() override;
+    void onDestroy() override;
+};
+
+}  // namespace nl::test
