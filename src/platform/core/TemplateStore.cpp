@@ -29,7 +29,10 @@ GameObject& TemplateStore::create(const std::string& name) {
 GameObject* TemplateStore::get(const std::string& name) {
     if (auto it = byName_.find(name); it != byName_.end()) return it->second;
     if (failed_.count(name)) return nullptr;
-    if (loading_.count(name)) {
+    if (auto it = loading_.find(name); it != loading_.end()) {
+        // A reference back to a template still being built (a nightmare leaves a drop that can
+        // turn back into that nightmare): its root exists already, and a reference needs no more.
+        if (it->second) return it->second;
         Log::error("template \"" + name + "\" refers to itself");
         return nullptr;
     }
@@ -39,9 +42,15 @@ GameObject* TemplateStore::get(const std::string& name) {
         failed_.insert(name);
         return nullptr;
     }
-    loading_.insert(name);
+    loading_[name] = nullptr;
     SceneBuilder builder(
-        engine_, file, [this](const std::string& n) -> GameObject& { return newTemplateObject(n); },
+        engine_, file,
+        [this, name](const std::string& n) -> GameObject& {
+            GameObject& o = newTemplateObject(n);
+            GameObject*& root = loading_[name];
+            if (!root) root = &o;  // a template's first object is its root
+            return o;
+        },
         true);
     GameObject* root = builder.buildTemplate(*doc);
     loading_.erase(name);

@@ -30,7 +30,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, GameObject*> byName_;
     std::set<std::string> failed_;
-    std::set<std::string> loading_;
+    std::unordered_map<std::string, GameObject*> loading_;  // the roots being built
 };
 
 }  // namespace nl

@@ -1,0 +1,54 @@
+#include "actors/Float_Animation.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+
+namespace nl {
+
+NL_COMPONENT(Float_Animation);
+
+void Float_Animation::describe(Describe<Float_Animation>& d) {
+    d.field("degreesPerSecond", &Float_Animation::degreesPerSecond)
+        .field("amplitude", &Float_Animation::amplitude)
+        .field("frequency", &Float_Animation::frequency)
+        .field("disableOnPlayerTouch", &Float_Animation::disableOnPlayerTouch)
+        .field("isFloating", &Float_Animation::isFloating)
+        .field("posOffset", &Float_Animation::posOffset)
+        .field("tempPos", &Float_Animation::tempPos);
+}
+
+void Float_Animation::onFirstFrame() {
+    posOffset = transform().localPosition();
+}
+
+void Float_Animation::onFrame() {
+    if (!isFloating) return;
+    const Time& time = engine().time();
+    // A world-space turn about z: applied before the object's own rotation.
+    Quat turn = Quat::fromZ(degreesPerSecond * time.deltaTime());
+    transform().setRotation(turn * transform().rotation());
+    // The bob follows the physics clock, so it moves in step with the bodies around it.
+    auto t = static_cast<float>(time.fixedTime());
+    tempPos = posOffset;
+    tempPos.y += amplitude * std::sin(t * std::numbers::pi_v<float> * frequency);
+    transform().setLocalPosition(tempPos);
+}
+
+void Float_Animation::onTriggerEnter(Collider& other) {
+    PlayerTouched(other.object());
+}
+
+void Float_Animation::onCollisionEnter(const Collision& collision) {
+    if (collision.otherObject) PlayerTouched(*collision.otherObject);
+}
+
+void Float_Animation::PlayerTouched(const GameObject& other) {
+    if (disableOnPlayerTouch && other.compareTag("Player")) isFloating = false;
+}
+
+}  // namespace nl

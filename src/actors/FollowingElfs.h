@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Describe.h"
+
+namespace nl {
+
+// Glides after a target in the plane, closing a fixed share of the gap every frame.
+class FollowingElfs : public Behaviour {
+public:
+    Ref<GameObject> FollowingPos;
+    float LerpSpeed = 0;
+
+    static void describe(Describe<FollowingElfs>& d);
+
+    void onFrame() override;
+};
+
+}  // namespace nl

@@ -1,0 +1,140 @@
+#include "actors/Player.h"
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "map/FlowerGrow.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Device.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace nl {
+
+NL_COMPONENT(Player);
+
+Ref<Player> Player::ins;
+
+namespace {
+// The death and pick-up sound: the table's entry with the empty name, if the author gave one.
+void PlayPlayerSound() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("");
+}
+}  // namespace
+
+void Player::describe(Describe<Player>& d) {
+    d.field("Health", &Player::health_)
+        .field("Dreamfuel", &Player::dreamfuel_)
+        .field("DreamfuelsAround", &Player::DreamfuelsAround)
+        .field("Shield", &Player::Shield)
+        .field("playerRb", &Player::playerRb)
+        .field("playerCol", &Player::playerCol)
+        .field("PlayerAnimator", &Player::PlayerAnimator)
+        .field("spriteRenderer", &Player::spriteRenderer)
+        .op("IncreaseDreamfuel", &Player::IncreaseDreamfuel)
+        .op("DecreaseDreamfuel", &Player::DecreaseDreamfuel)
+        .op("ResetHealth", &Player::ResetHealth)
+        .op("UnpausePlayerAfterSpawnAnim", &Player::UnpausePlayerAfterSpawnAnim)
+        .op("ReloadScene", &Player::ReloadScene)
+        .op("StartRotating", &Player::StartRotating)
+        .op("StopRotating", &Player::StopRotating);
+}
+
+void Player::onCreate() {
+    ins = this;
+}
+
+void Player::onFirstFrame() {
+    DreamfuelsAround.clear();
+    for (GameObject* marker : engine().findAllWithTag("DreamfuelHeld")) {
+        DreamfuelsAround.emplace_back(marker);
+        marker->setActive(false);
+    }
+    if (GameManager* gm = GameManager::ins.get()) {
+        gm->player = this;
+        // The world stays frozen until the spawn animation lets it go.
+        gm->Pause();
+    }
+    health_ = 1;
+}
+
+void Player::onCollisionEnter(const Collision& collision) {
+    GameObject* other = collision.otherObject;
+    if (!other) return;
+    if (other->tag() == "Enemy") {
+        TakeDamage(*other);
+        if (GameManager* gm = GameManager::ins.get()) gm->Pause();
+    }
+    if (other->tag() == "DreamFuel") PickUpDreamfuel(*other);
+}
+
+void Player::onTriggerEnter(Collider& other) {
+    GameObject& object = other.object();
+    if (object.tag() == "PurifyTrap") EnterPurifyTrap(object);
+    if (object.tag() == "SpeedBoost") SetTrigger("Boost");
+}
+
+bool Player::TakeDamage(GameObject& /*enemy*/) {
+    health_ -= 1;
+    if (health_ <= 0) {
+        PlayPlayerSound();
+        Device::vibrate();
+        SetTrigger("Die");
+    }
+    return true;
+}
+
+void Player::PickUpDreamfuel(GameObject& drop) {
+    PlayPlayerSound();
+    Device::vibrate();
+    engine().destroy(drop);
+    IncreaseDreamfuel();
+}
+
+void Player::EnterPurifyTrap(GameObject& trap) {
+    if (dreamfuel_ <= 0) return;
+    FlowerGrow* flower = trap.getComponent<FlowerGrow>();
+    if (flower && flower->LevelUp()) DecreaseDreamfuel();
+}
+
+void Player::IncreaseDreamfuel() {
+    ShowMarker(dreamfuel_, true);
+    dreamfuel_ += 1;
+}
+
+void Player::DecreaseDreamfuel() {
+    dreamfuel_ -= 1;
+    ShowMarker(dreamfuel_, false);
+}
+
+// More fuel than markers (or a count below zero) simply shows nothing.
+void Player::ShowMarker(int index, bool shown) {
+    if (index < 0 || index >= static_cast<int>(DreamfuelsAround.size())) return;
+    if (GameObject* marker = DreamfuelsAround[static_cast<std::size_t>(index)].get())
+        marker->setActive(shown);
+}
+
+void Player::SetTrigger(const char* name) {
+    if (Animator* animator = PlayerAnimator.get()) animator->setTrigger(name);
+}
+
+void Player::UnpausePlayerAfterSpawnAnim() {
+    if (GameManager* gm = GameManager::ins.get()) gm->UnPause();
+}
+
+void Player::ReloadScene() {
+    if (GameManager* gm = GameManager::ins.get()) gm->RestartCurrentLevel();
+}
+
+void Player::StartRotating() {
+    transform().setLocalRotation(transform().localRotation() * Quat::fromZ(10.0f));
+}
+
+void Player::StopRotating() {
+    transform().setLocalRotation(Quat::identity());
+}
+
+}  // namespace nl

@@ -1,0 +1,60 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Describe.h"
+
+namespace nl {
+
+class Animator;
+class Body;
+class Collider;
+class SpriteRenderer;
+
+// The dreamwalker the user steers. One point of health: touching an enemy ends the attempt, and
+// the death animation reloads the level. Dream fuel picked up from drops is shown by the held-fuel
+// markers around the player and spent on purify traps.
+class Player : public Behaviour {
+public:
+    // The player of the current scene: the last one created.
+    static Ref<Player> ins;
+
+    std::vector<Ref<GameObject>> DreamfuelsAround;
+    Ref<GameObject> Shield;
+    Ref<Body> playerRb;
+    Ref<Collider> playerCol;
+    Ref<Animator> PlayerAnimator;
+    Ref<SpriteRenderer> spriteRenderer;
+
+    static void describe(Describe<Player>& d);
+
+    int Health() const { return health_; }
+    int Dreamfuel() const { return dreamfuel_; }
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onCollisionEnter(const Collision& collision) override;
+    void onTriggerEnter(Collider& other) override;
+
+    void IncreaseDreamfuel();
+    void DecreaseDreamfuel();
+    void ResetHealth() { health_ = 1; }
+
+    // Called by the player's animations.
+    void UnpausePlayerAfterSpawnAnim();
+    void ReloadScene();
+    void StartRotating();
+    void StopRotating();
+
+private:
+    bool TakeDamage(GameObject& enemy);
+    void PickUpDreamfuel(GameObject& drop);
+    void EnterPurifyTrap(GameObject& trap);
+    void ShowMarker(int index, bool shown);
+    void SetTrigger(const char* name);
+
+    int health_ = 0;
+    int dreamfuel_ = 0;
+};
+
+}  // namespace nl

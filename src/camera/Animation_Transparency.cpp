@@ -1,0 +1,26 @@
+#include "camera/Animation_Transparency.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace nl {
+
+NL_COMPONENT(Animation_Transparency);
+
+void Animation_Transparency::describe(Describe<Animation_Transparency>& d) {
+    d.field("sr", &Animation_Transparency::sr)
+        .field("alpha", &Animation_Transparency::alpha)
+        .field("changeInAlphaPerSecond", &Animation_Transparency::changeInAlphaPerSecond);
+}
+
+void Animation_Transparency::onFirstFrame() {
+    sr = getComponent<SpriteRenderer>();
+}
+
+void Animation_Transparency::onFrame() {
+    alpha += changeInAlphaPerSecond * engine().time().deltaTime();
+    if (SpriteRenderer* sprite = sr.get()) sprite->color.a = alpha;
+}
+
+}  // namespace nl

@@ -1,0 +1,319 @@
+#include "core/GameManager.h"
+
+#include "camera/TransitionScreenshotter.h"
+#include "core/LevelManager.h"
+#include "core/SaveGameData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Device.h"
+#include "platform/physics/Body.h"
+
+namespace nl {
+
+NL_COMPONENT(GameManager);
+
+Ref<GameManager> GameManager::ins;
+bool GameManager::restarted = false;
+
+void GameManager::describe(Describe<GameManager>& d) {
+    d.field("houseHierarchy", &GameManager::houseHierarchy)
+        .field("neverDone", &GameManager::neverDone)
+        .field("sceneToLoad", &GameManager::sceneToLoad)
+        .field("GameOver_Canvas", &GameManager::GameOver_Canvas)
+        .field("Win_Canvas", &GameManager::Win_Canvas)
+        .field("NextLvl", &GameManager::NextLvl)
+        .field("TiltSensiCanvas", &GameManager::TiltSensiCanvas)
+        .field("playTransition", &GameManager::playTransition)
+        .field("gameState", &GameManager::gameState)
+        .op("LEVELCOMPLETE", &GameManager::LEVELCOMPLETE)
+        .op("GAMEOVER", &GameManager::GAMEOVER)
+        .op("GAMERUNNING", &GameManager::GAMERUNNING)
+        .op("LoadLevel", &GameManager::LoadLevel)
+        .op("LoadNextLevel", &GameManager::LoadNextLevel)
+        .op("RestartCurrentLevel", &GameManager::RestartCurrentLevel)
+        .op("GoToVignette", &GameManager::GoToVignette)
+        .op("GoToBedroom", &GameManager::GoToBedroom)
+        .op("Pause", &GameManager::Pause)
+        .op("UnPause", &GameManager::UnPause)
+        .op("PausePlayer", &GameManager::PausePlayer)
+        .op("UnPausePlayer", &GameManager::UnPausePlayer)
+        .op("FreezeWholeGame", &GameManager::FreezeWholeGame)
+        .op("UnFreezeWholeGame", &GameManager::UnFreezeWholeGame)
+        .op("SetTutorialCompleted", &GameManager::SetTutorialCompleted)
+        .op("SetEndingCreditsViewed", &GameManager::SetEndingCreditsViewed);
+}
+
+void GameManager::onCreate() {
+    if (!ins)
+        ins = this;
+    else if (ins.get() != this)
+        engine().destroy(object());  // the first one keeps running; this hook still finishes
+    if (GameOver_Canvas) GameOver_Canvas->setActive(false);
+    if (Win_Canvas) Win_Canvas->setActive(false);
+    engine().keepAcrossLoads(object());
+    auto names = ins->HouseNames();
+    VignetteWrapper = SaveGameData::LoadVignetteData(names);
+    TutorialCompletedWrapper = SaveGameData::LoadVignetteTutorialCompletedData();
+    CreditsViewedWrapper = SaveGameData::LoadEndingCreditsViewedData();
+}
+
+void GameManager::onFirstFrame() {
+    gameState = GameState::RUNNING;
+    if (TiltSensiCanvas) TiltSensiCanvas->setActive(true);
+    Device::setKeepScreenAwake(true);
+    for (const char* name : {"NextLvlCanvas", "GameOverCanvas", "GameWinCanvas"})
+        if (Transform* t = transform().find(name)) t->object().setActive(false);
+}
+
+void GameManager::onFrame() {
+    TotalGameTime = static_cast<float>(engine().time().realtimeSinceStartup());
+}
+
+std::vector<std::string> GameManager::HouseNames() const {
+    std::vector<std::string> names;
+    for (auto& h : houseHierarchy)
+        names.push_back(h.vignetteName);
+    return names;
+}
+
+void GameManager::LEVELCOMPLETE() {
+    TransitionScreenshotter::TakeShot();
+    ResetNextLevelCanvas();
+    if (gameState != GameState::RUNNING) {
+        gameState = GameState::WIN;
+        return;
+    }
+    std::string name = LevelManager ? LevelManager->name() : std::string();
+    struct Route {
+        const char* manager;
+        int house, level;  // level -1: the house's bedroom
+        bool progress;
+        int title;
+    };
+    static constexpr Route routes[] = {
+        {"GoodBadLevelManager1", 1, 1, true, 0},
+        {"GoodBadLevelManager2", 1, 2, true, 1},
+        {"GoodBadLevelManager3", 1, -1, true, 2},
+        {"PressureLevelManager1", 0, 1, true, 3},
+        {"PressureLevelManager2", 0, 2, true, 4},
+        {"PressureLevelManager3", 0, -1, true, 5},
+        {"GoodBadBedroomLevelManager", 1, 0, false, 6},
+        {"PressureBedroomLevelManager", 0, 0, false, 6},
+    };
+    const Route* route = nullptr;
+    for (auto& r : routes)
+        if (name == r.manager) route = &r;
+    if (route) {
+        if (route->progress) UpdateVignetteData();
+        // A hierarchy authored shorter than the routing expects leaves the next scene as it was.
+        if (route->house < static_cast<int>(houseHierarchy.size())) {
+            const House& h = houseHierarchy[static_cast<std::size_t>(route->house)];
+            if (route->level < 0)
+                sceneToLoad = h.bedroomSceneName;
+            else if (route->level < static_cast<int>(h.levels.size()))
+                sceneToLoad = h.levels[static_cast<std::size_t>(route->level)].levelSceneName;
+        }
+        ShowNextLevelCanvas(route->title);
+    } else if (name == "VignetteLevelManager") {
+        LoadLevel(sceneToLoad);
+    } else {
+        Log::error("[GameManager] Can't locate the title name");
+    }
+    Pause();
+    gameState = GameState::WIN;
+}
+
+namespace {
+Transform* childAt(Transform* t, std::size_t i) {
+    return t ? t->child(i) : nullptr;
+}
+}  // namespace
+
+void GameManager::ResetNextLevelCanvas() {
+    if (!NextLvl) return;
+    Transform* panel = childAt(&NextLvl->transform(), 0);
+    if (Transform* titles = childAt(panel, 1))
+        for (Transform* title : titles->children()) {
+            title->object().setActive(false);
+            if (Transform* inner = title->child(0)) inner->object().setActive(true);
+        }
+    if (Transform* buttons = childAt(panel, 2))
+        for (Transform* b : buttons->children())
+            b->object().setActive(false);
+}
+
+void GameManager::ShowNextLevelCanvas(int title) {
+    if (!NextLvl) return;
+    Transform* panel = childAt(&NextLvl->transform(), 0);
+    Transform* titles = childAt(panel, 1);
+    Transform* buttons = childAt(panel, 2);
+    if (Transform* t = childAt(titles, static_cast<std::size_t>(title)))
+        t->object().setActive(true);
+    for (std::size_t i = 0; i < 2; ++i)
+        if (Transform* b = childAt(buttons, i)) b->object().setActive(true);
+    if (titles) titles->object().setActive(true);
+    if (buttons) buttons->object().setActive(true);
+    NextLvl->setActive(true);
+}
+
+void GameManager::GAMEOVER() {
+    if (gameState != GameState::RUNNING) return;
+    Pause();
+    Log::info("Game Over once");
+    gameState = GameState::GAMEOVER;
+}
+
+void GameManager::GAMERUNNING() {
+    if (gameState != GameState::RUNNING) {
+        UnPause();
+        HideUI();
+    }
+    gameState = GameState::RUNNING;
+}
+
+void GameManager::LoadLevel(const std::string& sceneName) {
+    DeveloperStatSceneEndTime();
+    engine().loadScene(sceneName);
+    gameState = GameState::RUNNING;
+    HideUI();
+    UnPause();
+}
+
+void GameManager::LoadNextLevel(bool) {
+    LoadLevel(sceneToLoad);
+}
+
+void GameManager::RestartCurrentLevel() {
+    playTransition = false;
+    engine().loadScene(engine().sceneIndex());
+    gameState = GameState::RUNNING;
+    HideUI();
+    UnPause();
+    DieTimes += 1;
+}
+
+void GameManager::GoToVignette() {
+    engine().loadScene("Vignette");
+    gameState = GameState::RUNNING;
+    HideUI();
+    UnPause();
+}
+
+void GameManager::GoToBedroom() {
+    auto [h, l] = GetLevelIndex(LevelManager ? LevelManager->name() : std::string());
+    (void)l;
+    if (h >= 0) engine().loadScene(houseHierarchy[static_cast<std::size_t>(h)].bedroomSceneName);
+    gameState = GameState::RUNNING;
+    HideUI();
+    UnPause();
+}
+
+void GameManager::Pause() {
+    SetBodiesSimulated(false);
+}
+void GameManager::UnPause() {
+    SetBodiesSimulated(true);
+}
+
+void GameManager::SetBodiesSimulated(bool simulated) {
+    for (Body* body : engine().findObjectsOfType<Body>())
+        body->setSimulated(simulated);
+}
+
+void GameManager::SetPlayerBodyDynamic(bool dynamic) {
+    GameObject* p = engine().findWithTag("Player");
+    Body* body = p ? p->getComponent<Body>() : nullptr;
+    if (body) body->setType(dynamic ? BodyType::Dynamic : BodyType::Static);
+}
+
+void GameManager::PausePlayer() {
+    SetPlayerBodyDynamic(false);
+}
+void GameManager::UnPausePlayer() {
+    SetPlayerBodyDynamic(true);
+}
+void GameManager::FreezeWholeGame() {
+    engine().time().setTimeScale(0);
+}
+void GameManager::UnFreezeWholeGame() {
+    engine().time().setTimeScale(1);
+}
+
+std::pair<int, int> GameManager::GetLevelIndex(const std::string& levelManagerName) const {
+    for (std::size_t h = 0; h < houseHierarchy.size(); ++h) {
+        int l = houseHierarchy[h].GetIndex(levelManagerName);
+        if (l >= 0) return {static_cast<int>(h), l};
+    }
+    Log::info("Level manager " + levelManagerName + " not found in house hierarchy!");
+    return {-1, -1};
+}
+
+void GameManager::UpdateVignetteData() {
+    auto [h, l] = GetLevelIndex(LevelManager ? LevelManager->name() : std::string());
+    if (h < 0) return;
+    VignetteData* d = VignetteWrapper.saved_Dictionary.find(
+        houseHierarchy[static_cast<std::size_t>(h)].vignetteName);
+    if (d) d->miniLevel = std::max(d->miniLevel, l + 1);
+    SaveGameData::SaveVignetteData(VignetteWrapper);
+}
+
+void GameManager::SetTutorialCompleted(bool completed) {
+    TutorialCompletedWrapper.completed = completed;
+    SaveGameData::SaveVignetteTutorialCompleted(TutorialCompletedWrapper);
+}
+
+void GameManager::SetEndingCreditsViewed(bool viewed) {
+    CreditsViewedWrapper.viewed = viewed;
+    SaveGameData::SaveEndingCreditsViewed(CreditsViewedWrapper);
+}
+
+const House* GameManager::GetHouse(const std::string& vignetteName) const {
+    for (auto& h : houseHierarchy)
+        if (h.vignetteName == vignetteName) return &h;
+    return nullptr;
+}
+
+int GameManager::GetHouseIndex(const std::string& vignetteName) const {
+    for (std::size_t i = 0; i < houseHierarchy.size(); ++i)
+        if (houseHierarchy[i].vignetteName == vignetteName) return static_cast<int>(i);
+    return -1;
+}
+
+VignetteData* GameManager::GetVignetteData(const std::string& vignetteName) {
+    VignetteData* d = VignetteWrapper.saved_Dictionary.find(vignetteName);
+    if (!d) Log::info("Vignette data " + vignetteName + " not found!");
+    return d;
+}
+
+int GameManager::GetVignetteHouseLockState(const std::string& vignetteName) {
+    VignetteData* d = GetVignetteData(vignetteName);
+    if (!d) {
+        Log::info(vignetteName + " Vignette data does not exist!");
+        return -1;
+    }
+    int h = GetHouseIndex(vignetteName);
+    if (h == -1) {
+        Log::info(vignetteName + " does not exist in house hierarchy!");
+        return -1;
+    }
+    if (h >= 1 &&
+        GetVignetteHouseLockState(houseHierarchy[static_cast<std::size_t>(h - 1)].vignetteName) < 2)
+        return 0;
+    const House& house = houseHierarchy[static_cast<std::size_t>(h)];
+    return d->miniLevel + 1 <= static_cast<int>(house.levels.size()) ? 1 : 2;
+}
+
+void GameManager::HideUI() {
+    if (GameOver_Canvas) GameOver_Canvas->setActive(false);
+    if (Win_Canvas) Win_Canvas->setActive(false);
+    if (NextLvl) NextLvl->setActive(false);
+}
+
+void GameManager::DeveloperStatSceneEndTime() {
+    SceneStayTime = static_cast<float>(engine().time().realtimeSinceStartup()) - SceneStayTime;
+    if (engine().sceneName() == "0_BedRoom") Level_BedroomSceneEndTime = SceneStayTime;
+    if (engine().sceneName() == "_SaveChild") Level_SaveChildSceneEndTime = SceneStayTime;
+}
+
+}  // namespace nl

@@ -1,0 +1,98 @@
+#pragma once
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/AllVignetteData.h"
+#include "core/EndingCreditsViewed.h"
+#include "core/House.h"
+#include "core/VignetteTutorialCompleted.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Describe.h"
+#include "platform/core/Quat.h"
+#include "platform/core/Vec3.h"
+
+namespace nl {
+
+class Player;
+class Dreamer;
+
+// The one behaviour that lives for the whole run: game state, the house hierarchy, progress,
+// routing of won levels, and the pause and freeze operations every level uses.
+class GameManager : public Behaviour {
+public:
+    enum class GameState { RUNNING = 0, GAMEOVER = 1, WIN = 2 };
+
+    std::vector<House> houseHierarchy;
+    static Ref<GameManager> ins;
+    Ref<Player> player;
+    Ref<Dreamer> dreamer;
+    Ref<GameObject> LevelManager;
+    float TotalGameTime = 0;
+    float SceneStayTime = 0;
+    float Level_BedroomSceneEndTime = 0;
+    float Level_SaveChildSceneEndTime = 0;
+    int DieTimes = 0;
+    static bool restarted;
+    bool neverDone = true;
+    AllVignetteData VignetteWrapper;
+    std::string sceneToLoad;
+    VignetteTutorialCompleted TutorialCompletedWrapper;
+    EndingCreditsViewed CreditsViewedWrapper;
+    Ref<GameObject> GameOver_Canvas;
+    Ref<GameObject> Win_Canvas;
+    Ref<GameObject> NextLvl;
+    Ref<GameObject> TiltSensiCanvas;
+    bool playTransition = true;
+    Vec3 cameraToPlayerOffset;
+    Quat playerRotation{0, 0, 0, 0};
+    GameState gameState = GameState::RUNNING;
+
+    static void describe(Describe<GameManager>& d);
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    void LEVELCOMPLETE();
+    void GAMEOVER();
+    void GAMERUNNING();
+    void LoadLevel(const std::string& sceneName);
+    void LoadNextLevel(bool loadFromSceneToLoad);
+    void RestartCurrentLevel();
+    void GoToVignette();
+    void GoToBedroom();
+    void Pause();
+    void UnPause();
+    void PausePlayer();
+    void UnPausePlayer();
+    void FreezeWholeGame();
+    void UnFreezeWholeGame();
+    void UpdateVignetteData();
+    void SetTutorialCompleted(bool completed);
+    void SetEndingCreditsViewed(bool viewed);
+    const House* GetHouse(const std::string& vignetteName) const;
+    int GetHouseIndex(const std::string& vignetteName) const;
+    VignetteData* GetVignetteData(const std::string& vignetteName);
+    int GetVignetteHouseLockState(const std::string& vignetteName);
+
+    // The house names in hierarchy order, as the progress file is keyed.
+    std::vector<std::string> HouseNames() const;
+
+private:
+    std::pair<int, int> GetLevelIndex(const std::string& levelManagerName) const;
+    void HideUI();
+    void DeveloperStatSceneEndTime();
+    void ResetNextLevelCanvas();
+    void ShowNextLevelCanvas(int title);
+    void SetBodiesSimulated(bool simulated);
+    void SetPlayerBodyDynamic(bool dynamic);
+};
+
+inline std::span<const char* const> enumNames(GameManager::GameState) {
+    static constexpr const char* names[] = {"RUNNING", "GAMEOVER", "WIN"};
+    return names;
+}
+
+}  // namespace nl

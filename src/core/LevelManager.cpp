@@ -1,0 +1,7 @@
+#include "core/LevelManager.h"
+
+namespace nl {
+
+Ref<LevelManager> LevelManager::baseInstance;
+
+}  // namespace nl

@@ -1,0 +1,31 @@
+#pragma once
+#include "core/LevelManager.h"
+
+namespace nl {
+
+// What the two bedrooms share: the child sleeps unhappily while the house's dreams are not all
+// cleared, and happily, with the window open, once the house is completed. Entering the dream
+// completes the bedroom, and the game manager's routing leads on to the house's first level.
+class BedroomLevelManager : public LevelManager {
+public:
+    Ref<GameObject> happySpawnPoint;
+    Ref<GameObject> openWindow;
+    Ref<GameObject> happyDreamer;
+    Ref<GameObject> unhappyDreamer;
+
+    static void describe(Describe<BedroomLevelManager>& d);
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onDestroy() override;
+
+    // The house of the hierarchy this bedroom belongs to, and its music.
+    virtual const char* HouseName() const = 0;
+    virtual const char* BackgroundLoop() const = 0;
+
+private:
+    void SetUpUnhappyRoom();
+    void SetUpHappyRoom();
+};
+
+}  // namespace nl

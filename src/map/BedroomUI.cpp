@@ -1,0 +1,30 @@
+#include "map/BedroomUI.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace nl {
+
+NL_COMPONENT(BedroomUI);
+
+void BedroomUI::describe(Describe<BedroomUI>& d) {
+    d.field("Player", &BedroomUI::Player)
+        .field("FlickeringStar", &BedroomUI::FlickeringStar)
+        .op("OnClickFlickeringStar", &BedroomUI::OnClickFlickeringStar);
+}
+
+void BedroomUI::OnClickFlickeringStar() {
+    if (engine().findWithTag("Player")) return;
+    GameObject* player = Player.get();
+    GameObject* star = FlickeringStar.get();
+    if (!player || !star) {
+        Log::warning("BedroomUI \"" + object().path() +
+                     "\" needs its player template and its flickering star.");
+        return;
+    }
+    engine().clone(*player, star->transform().position(), transform().rotation());
+    star->setActive(false);
+}
+
+}  // namespace nl

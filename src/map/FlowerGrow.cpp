@@ -1,0 +1,48 @@
+#include "map/FlowerGrow.h"
+
+#include "core/AudioManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Device.h"
+#include "platform/physics/Collider.h"
+
+namespace nl {
+
+NL_COMPONENT(FlowerGrow);
+
+void FlowerGrow::describe(Describe<FlowerGrow>& d) {
+    d.field("flowerScales", &FlowerGrow::flowerScales)
+        .field("level", &FlowerGrow::level)
+        .field("justBloomed", &FlowerGrow::justBloomed)
+        .op("LevelUp", &FlowerGrow::LevelUp);
+}
+
+void FlowerGrow::onFirstFrame() {
+    level = 0;
+    ApplyScale();
+    justBloomed = true;
+}
+
+bool FlowerGrow::LevelUp() {
+    int last = static_cast<int>(flowerScales.size()) - 1;
+    if (level >= last || justBloomed) return false;
+    level += 1;
+    ApplyScale();
+    return true;
+}
+
+void FlowerGrow::ApplyScale() {
+    if (level < 0 || level >= static_cast<int>(flowerScales.size())) return;
+    float s = flowerScales[static_cast<std::size_t>(level)];
+    transform().setLocalScale({s, s, s});
+}
+
+void FlowerGrow::onTriggerExit(Collider& other) {
+    justBloomed = false;
+    if (other.object().tag() != "Enemy") return;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("catcher");
+    Device::vibrate();
+    engine().destroy(object());
+}
+
+}  // namespace nl

@@ -1,0 +1,27 @@
+#include "map/NightmareSelectButton.h"
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Device.h"
+#include "platform/physics/Collider.h"
+
+namespace nl {
+
+NL_COMPONENT(NightmareSelectButton);
+
+void NightmareSelectButton::describe(Describe<NightmareSelectButton>& d) {
+    d.field("NightmareSceneName", &NightmareSelectButton::NightmareSceneName);
+}
+
+void NightmareSelectButton::onTriggerEnter(Collider& other) {
+    if (other.object().tag() != "Player") return;
+    if (GameManager* gm = GameManager::ins.get()) {
+        gm->playTransition = false;
+        gm->LoadLevel(NightmareSceneName);
+    }
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("jar");
+    Device::vibrate();
+}
+
+}  // namespace nl

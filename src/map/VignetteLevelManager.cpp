@@ -1,0 +1,134 @@
+#include "map/VignetteLevelManager.h"
+
+#include "actors/Player.h"
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "core/SaveGameData.h"
+#include "map/OpenableCloud.h"
+#include "map/SeedGrow.h"
+#include "map/VignetteHouse.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Input.h"
+
+namespace nl {
+
+NL_COMPONENT(VignetteLevelManager);
+
+Ref<VignetteLevelManager> VignetteLevelManager::instance;
+
+namespace {
+constexpr const char* kBackgroundLoops[] = {"vingette", "3balloons", "Underwater",    "bookbg",
+                                            "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
+                                            "candybg",  "balancebg"};
+}  // namespace
+
+void VignetteLevelManager::describe(Describe<VignetteLevelManager>& d) {
+    d.inherit<LevelManager>()
+        .field("vignettes", &VignetteLevelManager::vignettes)
+        .field("skipTutorialSpawn", &VignetteLevelManager::skipTutorialSpawn)
+        .field("seedCount", &VignetteLevelManager::seedCount)
+        .op("UpdateVignetteHouseVisuals", &VignetteLevelManager::UpdateVignetteHouseVisuals)
+        .op("UnfreezeVignette", &VignetteLevelManager::UnfreezeVignette)
+        .op("PlayButtonPauseSound", &VignetteLevelManager::PlayButtonPauseSound);
+}
+
+void VignetteLevelManager::onCreate() {
+    SetBaseInstance();
+    if (instance && instance.get() != this) {
+        engine().destroy(object());
+        return;
+    }
+    instance = this;
+    isHub_ = true;
+    GatherHouses();
+}
+
+void VignetteLevelManager::GatherHouses() {
+    vignettes.clear();
+    for (VignetteHouse* h : engine().findObjectsOfType<VignetteHouse>())
+        vignettes.emplace_back(h);
+}
+
+void VignetteLevelManager::onFirstFrame() {
+    if (!isHub_) return;
+    // The scene's objects enter the world one root after the other; by the first frame they are
+    // all there, whatever their order in the file.
+    GatherHouses();
+    GameManager* gm = GameManager::ins.get();
+    if (gm) gm->LevelManager = &object();
+    UpdateVignetteHouseVisuals();
+    AudioManager* audio = AudioManager::instance.get();
+    if (gm && gm->TutorialCompletedWrapper.completed) {
+        if (audio) audio->Play("vingette", true);
+        SkipTutorial();
+        return;
+    }
+    if (audio) audio->Play("title", true);
+    std::vector<SeedGrow*> seeds = engine().findObjectsOfType<SeedGrow>();
+    Ref<VignetteLevelManager> self = this;
+    for (SeedGrow* seed : seeds)
+        seed->onSeedGrow.add(
+            [self] {
+                if (VignetteLevelManager* hub = self.get()) hub->SeedGrowHandler();
+            },
+            this);
+    seedCount = static_cast<int>(seeds.size());
+}
+
+void VignetteLevelManager::onFrame() {
+    Input* input = engine().system<Input>();
+    if (!input) return;
+    if (input->keyDown(Key::S))
+        if (GameManager* gm = GameManager::ins.get())
+            SaveGameData::SaveVignetteData(gm->VignetteWrapper);
+    if (input->keyDown(Key::Escape)) engine().loadScene(0);
+}
+
+void VignetteLevelManager::onDestroy() {
+    // A duplicate hub that stepped aside at creation leaves the map's music alone.
+    if (!isHub_) return;
+    if (AudioManager* audio = AudioManager::instance.get())
+        for (const char* name : kBackgroundLoops)
+            audio->StopPlaying(name);
+}
+
+void VignetteLevelManager::UpdateVignetteHouseVisuals() {
+    for (auto& house : vignettes)
+        if (VignetteHouse* h = house.get()) h->UpdateVisual();
+}
+
+void VignetteLevelManager::UnfreezeVignette() {
+    engine().time().setTimeScale(1);
+}
+
+void VignetteLevelManager::PlayButtonPauseSound() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonPressSound();
+}
+
+void VignetteLevelManager::SkipTutorial() {
+    Player* player = Player::ins.get();
+    if (player && skipTutorialSpawn)
+        player->transform().setPosition(skipTutorialSpawn->transform().position());
+    OpenClouds();
+    TransformSeeds();
+}
+
+void VignetteLevelManager::SeedGrowHandler() {
+    seedCount -= 1;
+    if (seedCount > 0) return;
+    if (GameManager* gm = GameManager::ins.get()) gm->SetTutorialCompleted(true);
+    OpenClouds();
+}
+
+void VignetteLevelManager::OpenClouds() {
+    for (OpenableCloud* cloud : engine().findObjectsOfType<OpenableCloud>())
+        cloud->Open();
+}
+
+void VignetteLevelManager::TransformSeeds() {
+    for (SeedGrow* seed : engine().findObjectsOfType<SeedGrow>())
+        seed->SetTransformed();
+}
+
+}  // namespace nl

@@ -1,0 +1,218 @@
+#include "tilt/TiltSensitivityUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/SaveGameData.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+
+namespace nl {
+
+NL_COMPONENT(TiltSensitivityUI);
+
+void TiltSensitivityUI::describe(Describe<TiltSensitivityUI>& d) {
+    d.field("TiltSensiCanvas", &TiltSensitivityUI::TiltSensiCanvas)
+        .field("HoldingUprightEmptyCricle", &TiltSensitivityUI::HoldingUprightEmptyCricle)
+        .field("HoldingUprightTickedCricle", &TiltSensitivityUI::HoldingUprightTickedCricle)
+        .field("sensitivityIncrements", &TiltSensitivityUI::sensitivityIncrements)
+        .field("sensitivityMin", &TiltSensitivityUI::sensitivityMin)
+        .field("sensitivityMax", &TiltSensitivityUI::sensitivityMax)
+        .field("data", &TiltSensitivityUI::data)
+        .field("SetttingButton", &TiltSensitivityUI::SetttingButton)
+        .field("holdFlatGraphics", &TiltSensitivityUI::holdFlatGraphics)
+        .field("holdUprightGraphics", &TiltSensitivityUI::holdUprightGraphics)
+        .field("PausePanel", &TiltSensitivityUI::PausePanel)
+        .field("PlusButton", &TiltSensitivityUI::PlusButton)
+        .field("MinusButton", &TiltSensitivityUI::MinusButton)
+        .field("GravityNumbers", &TiltSensitivityUI::GravityNumbers)
+        .field("HoldingUpright", &TiltSensitivityUI::HoldingUpright)
+        .field("HoldingUprightExplainPanel", &TiltSensitivityUI::HoldingUprightExplainPanel)
+        .op("Pause", &TiltSensitivityUI::Pause)
+        .op("Resume", &TiltSensitivityUI::Resume)
+        .op("RestartCurrentLevel", &TiltSensitivityUI::RestartCurrentLevel)
+        .op("HomeButtonAnimation", &TiltSensitivityUI::HomeButtonAnimation)
+        .op("GoToVignette", &TiltSensitivityUI::GoToVignette)
+        .op("LoadScene", &TiltSensitivityUI::LoadScene)
+        .op("PlusGravity", &TiltSensitivityUI::PlusGravity)
+        .op("MinusGravity", &TiltSensitivityUI::MinusGravity)
+        .op("HoldingUprightStates", &TiltSensitivityUI::HoldingUprightStates)
+        .op("HoldFlatSetting", &TiltSensitivityUI::HoldFlatSetting)
+        .op("HoldUpSetting", &TiltSensitivityUI::HoldUpSetting)
+        .op("OpenExplainPanel", &TiltSensitivityUI::OpenExplainPanel)
+        .op("CloseExplainPanel", &TiltSensitivityUI::CloseExplainPanel)
+        .op("SetNeutralPhoneAngle", &TiltSensitivityUI::SetNeutralPhoneAngle);
+}
+
+namespace {
+void show(const Ref<GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+}  // namespace
+
+void TiltSensitivityUI::onCreate() {
+    if (!instance) instance = this;
+}
+
+void TiltSensitivityUI::onFirstFrame() {
+    TryToDeserializeData();
+    show(PausePanel, false);
+    ShowSensitivity();
+    SetNeutralPhoneAngle(data.NeutralPhoneAngle);
+    TiltSensiAnimator = getComponent<Animator>();
+    show(holdFlatGraphics, !data.HoldingUprightEnabled);
+    show(holdUprightGraphics, data.HoldingUprightEnabled);
+}
+
+void TiltSensitivityUI::onFrame() {
+    if (Input* input = engine().system<Input>()) UpdateSteering(input->acceleration());
+}
+
+void TiltSensitivityUI::UpdateSteering(Vec3 a) {
+    constexpr float pi = 3.1415927f;
+    float s = data.Sensitivity;
+    float u = data.HoldingUprightEnabled ? tiltAdjustmentFactor : 0.0f;
+    linearX_ = std::clamp(2 * s * std::asin(std::clamp(a.x, -1.0f, 1.0f)) / pi, -1.0f, 1.0f);
+    linearY_ = std::clamp(2 * s * std::asin(std::clamp(a.y, -1.0f, 1.0f)) / pi + u, -1.0f, 1.0f);
+}
+
+void TiltSensitivityUI::SetNeutralPhoneAngle(float newAngle) {
+    data.NeutralPhoneAngle = std::clamp(newAngle, 0.0f, 90.0f);
+    tiltAdjustmentFactor = data.NeutralPhoneAngle / 90.0f;
+}
+
+void TiltSensitivityUI::Pause() {
+    Time& time = engine().time();
+    if (time.timeScale() == 0 && GameManager::restarted) {
+        Resume();
+        return;
+    }
+    time.setTimeScale(0);
+    show(PausePanel, true);
+    if (Animator* a = TiltSensiAnimator.get()) a->setTrigger("PauseShow");
+    GameManager::restarted = true;
+    if (GameObject* onboarding = engine().find("TiltOnboardingCanvas"))
+        onboarding->setActive(false);
+}
+
+void TiltSensitivityUI::Resume() {
+    engine().time().setTimeScale(1);
+    show(PausePanel, false);
+}
+
+namespace {
+void resetCheckpoints() {
+    if (LevelManager* lm = LevelManager::BaseInstance()) lm->ResetCheckpoints();
+}
+}  // namespace
+
+void TiltSensitivityUI::RestartCurrentLevel() {
+    Resume();
+    resetCheckpoints();
+    if (GameManager* gm = GameManager::ins.get()) gm->RestartCurrentLevel();
+    GameManager::restarted = true;
+}
+
+void TiltSensitivityUI::HomeButtonAnimation() {
+    resetCheckpoints();
+    if (Animator* a = TiltSensiAnimator.get()) a->setTrigger("BackToMain");
+    GameManager::restarted = true;
+    Resume();
+}
+
+void TiltSensitivityUI::GoToVignette() {
+    engine().loadScene("Vignette");
+    Resume();
+    show(PausePanel, false);
+}
+
+void TiltSensitivityUI::LoadScene(const std::string& sceneName) {
+    resetCheckpoints();
+    engine().time().setTimeScale(1);
+    show(PausePanel, false);
+    engine().loadScene(sceneName);
+    if (GameManager* gm = GameManager::ins.get()) gm->UnPausePlayer();
+}
+
+float TiltSensitivityUI::Step() const {
+    return (sensitivityMax - sensitivityMin) / static_cast<float>(sensitivityIncrements);
+}
+
+void TiltSensitivityUI::PlusGravity() {
+    data.Sensitivity = std::clamp(data.Sensitivity + Step(), sensitivityMin, sensitivityMax);
+    ShowSensitivity();
+    SerializeData();
+}
+
+void TiltSensitivityUI::MinusGravity() {
+    data.Sensitivity = std::clamp(data.Sensitivity - Step(), sensitivityMin, sensitivityMax);
+    ShowSensitivity();
+    SerializeData();
+}
+
+void TiltSensitivityUI::HoldingUprightStates() {
+    data.HoldingUprightEnabled = !data.HoldingUprightEnabled;
+    if (HoldingUpright && HoldingUpright->transform().childCount() > 0)
+        if (auto* image = HoldingUpright->transform().child(0)->object().getComponent<UIImage>())
+            image->sprite =
+                data.HoldingUprightEnabled ? HoldingUprightTickedCricle : HoldingUprightEmptyCricle;
+    SerializeData();
+}
+
+void TiltSensitivityUI::HoldFlatSetting() {
+    data.HoldingUprightEnabled = false;
+    show(holdFlatGraphics, true);
+    show(holdUprightGraphics, false);
+    SerializeData();
+}
+
+void TiltSensitivityUI::HoldUpSetting() {
+    data.HoldingUprightEnabled = true;
+    show(holdFlatGraphics, false);
+    show(holdUprightGraphics, true);
+    SerializeData();
+}
+
+void TiltSensitivityUI::OpenExplainPanel() {
+    show(HoldingUprightExplainPanel, true);
+}
+void TiltSensitivityUI::CloseExplainPanel() {
+    show(HoldingUprightExplainPanel, false);
+}
+
+std::string TiltSensitivityUI::SaveLocation() {
+    return SaveGameData::TiltSettingsSaveLocation();
+}
+
+std::string TiltSensitivityUI::FormatN1(float value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(value));
+    std::string s = buf;
+    // Group the whole part in thousands, as the "N1" format does.
+    std::size_t start = s[0] == '-' ? 1 : 0;
+    std::size_t dot = s.find('.');
+    for (std::size_t i = dot; i > start + 3; i -= 3)
+        s.insert(i - 3, ",");
+    return s;
+}
+
+void TiltSensitivityUI::ShowSensitivity() {
+    if (UIText* t = GravityNumbers.get()) t->text = FormatN1(data.Sensitivity);
+}
+
+void TiltSensitivityUI::TryToDeserializeData() {
+    if (auto stored = SaveGameData::LoadTiltSensitivityData()) data = *stored;
+}
+
+void TiltSensitivityUI::SerializeData() {
+    SaveGameData::SaveTiltSensitivityData(data);
+}
+
+}  // namespace nl

@@ -1,0 +1,86 @@
+#pragma once
+#include <cmath>
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Describe.h"
+#include "platform/core/Vec3.h"
+#include "tilt/TiltSensitivityData.h"
+
+namespace nl {
+
+class Animator;
+class UIText;
+
+// The tilt settings canvas that the game manager carries through the run. It turns the tilt reading
+// into the steering values every frame (also while time stands still), owns the user's tilt
+// settings and their file, and runs the pause panel.
+class TiltSensitivityUI : public Behaviour {
+public:
+    // The steering values, -1 to 1 on each screen axis; 0 before the first frame.
+    static float LinearX() { return linearX_; }
+    static float LinearY() { return linearY_; }
+    static float QuadraticX() { return std::abs(linearX_) * linearX_; }
+    static float QuadraticY() { return std::abs(linearY_) * linearY_; }
+    static float CubicX() { return linearX_ * linearX_ * linearX_; }
+    static float CubicY() { return linearY_ * linearY_ * linearY_; }
+    static TiltSensitivityUI* Ins() { return instance.get(); }
+
+    Ref<GameObject> TiltSensiCanvas;
+    std::string HoldingUprightEmptyCricle;
+    std::string HoldingUprightTickedCricle;
+    int sensitivityIncrements = 10;
+    float sensitivityMin = 0.5f;
+    float sensitivityMax = 3.0f;
+    TiltSensitivityData data;
+    Ref<GameObject> SetttingButton;
+    Ref<GameObject> holdFlatGraphics;
+    Ref<GameObject> holdUprightGraphics;
+    Ref<Animator> TiltSensiAnimator;
+    static inline Ref<TiltSensitivityUI> instance;
+    Ref<GameObject> PausePanel;
+    Ref<GameObject> PlusButton;
+    Ref<GameObject> MinusButton;
+    Ref<UIText> GravityNumbers;
+    Ref<GameObject> HoldingUpright;
+    Ref<GameObject> HoldingUprightExplainPanel;
+    float tiltAdjustmentFactor = 70.0f / 90.0f;
+
+    static void describe(Describe<TiltSensitivityUI>& d);
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    void Pause();
+    void Resume();
+    void RestartCurrentLevel();
+    void HomeButtonAnimation();
+    void GoToVignette();
+    void LoadScene(const std::string& sceneName);
+    void PlusGravity();
+    void MinusGravity();
+    void HoldingUprightStates();
+    void HoldFlatSetting();
+    void HoldUpSetting();
+    void OpenExplainPanel();
+    void CloseExplainPanel();
+    void SetNeutralPhoneAngle(float newAngle);
+    static std::string SaveLocation();
+
+    // The steering computation for a tilt reading, with this object's settings; public for tests.
+    void UpdateSteering(Vec3 reading);
+    // "N1": one decimal place, with group separators.
+    static std::string FormatN1(float value);
+
+private:
+    void ShowSensitivity();
+    void TryToDeserializeData();
+    void SerializeData();
+    float Step() const;
+
+    static inline float linearX_ = 0;
+    static inline float linearY_ = 0;
+};
+
+}  // namespace nl

@@ -1,0 +1,108 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "actors/Player.h"
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Paths.h"
+#include "platform/input/Device.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/CircleCollider.h"
+
+namespace nl::test {
+
+// An engine over the actor tests' content folder (a few empty scenes with the names the camera
+// cares about), a fresh save folder, and helpers to build actors from code.
+class ActorsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir_ =
+            std::filesystem::temp_directory_path() /
+            ("nl-actors-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        Paths::setPersistentDataPath(dataDir_.string());
+        Paths::setContentPath(std::string(NL_TEST_DATA) + "/actors/content");
+        GameManager::restarted = false;
+        engine = std::make_unique<Engine>();
+        ASSERT_TRUE(engine->loadSceneNow(sceneName()));
+    }
+    void TearDown() override {
+        engine.reset();
+        GameManager::restarted = false;
+        Paths::setContentPath(NL_CONTENT_DIR);
+        std::filesystem::remove_all(dataDir_);
+    }
+    virtual std::string sceneName() const { return "Stage"; }
+
+    // Frames of exactly one physics step each.
+    void steps(int n) {
+        for (int i = 0; i < n; ++i)
+            engine->runFrame(Time::kFixedDeltaTime);
+    }
+    int vibrations() const { return engine->system<Device>()->vibrationCount(); }
+
+    GameManager& gameManager() {
+        return engine->createObject("GameManager").addComponent<GameManager>();
+    }
+    // The sound table with no entry named "": each request for the player's sound is a warning.
+    AudioManager& soundTable() {
+        return engine->createObject("AudioManager").addComponent<AudioManager>();
+    }
+    static int emptySoundRequests(const LogCapture& log) {
+        int n = 0;
+        for (auto& e : log.entries())
+            if (e.message == "Sound:  not found!") ++n;
+        return n;
+    }
+
+    // A round actor; with a body type it has a body (no gravity), without one it is scenery.
+    GameObject& actor(const std::string& name, const std::string& tag, Vec2 at,
+                      std::optional<BodyType> type = BodyType::Kinematic, bool trigger = false,
+                      float radius = 0.3f) {
+        GameObject& o = engine->createObject(name);
+        o.setTag(tag);
+        o.transform().setPosition(Vec3(at));
+        if (type) {
+            Body& b = o.addComponent<Body>();
+            b.setType(*type);
+            b.setGravityScale(0);
+        }
+        auto& c = o.addComponent<CircleCollider>();
+        c.setRadius(radius);
+        c.setTrigger(trigger);
+        return o;
+    }
+
+    // A player with its body, collider and a test animator, and `markers` held-fuel markers.
+    Player& player(Vec2 at = {0, 0}, int markers = 0) {
+        GameObject& o = actor("Player", "Player", at, BodyType::Dynamic);
+        auto& animator = o.addComponent<Animator>();
+        animator.setController("TestPlayer");
+        for (int i = 0; i < markers; ++i) {
+            GameObject& m = engine->createObject("Marker" + std::to_string(i), &o);
+            m.setTag("DreamfuelHeld");
+        }
+        Player& p = o.addComponent<Player>();
+        p.playerRb = o.getComponent<Body>();
+        p.playerCol = o.getComponent<Collider>();
+        p.PlayerAnimator = &animator;
+        return p;
+    }
+
+    std::unique_ptr<Engine> engine;
+
+private:
+    std::filesystem::path dataDir_;
+};
+
+}  // namespace nl::test

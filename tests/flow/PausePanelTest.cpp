@@ -1,0 +1,138 @@
+#include "flow/FlowFixture.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "tilt/TiltSensitivityUI.h"
+
+namespace nl::test {
+namespace {
+
+class PausePanel : public FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        settings = TiltSensitivityUI::Ins();
+        ASSERT_NE(settings, nullptr);
+        frames(1);  // the settings canvas comes alive with the manager's first frame
+    }
+    bool panelShown() const { return settings->PausePanel->activeSelf(); }
+    std::string shownSensitivity() const { return settings->GravityNumbers->text; }
+    TiltSensitivityUI* settings = nullptr;
+};
+
+TEST_F(PausePanel, PauseFreezesTimeAndASecondPressResumes) {
+    EXPECT_FALSE(panelShown());
+    settings->Pause();
+    EXPECT_EQ(engine->time().timeScale(), 0);
+    EXPECT_TRUE(panelShown());
+    EXPECT_TRUE(GameManager::restarted);
+    settings->Pause();
+    EXPECT_EQ(engine->time().timeScale(), 1);
+    EXPECT_FALSE(panelShown());
+}
+
+TEST_F(PausePanel, PanelAnimatesWhileTimeStandsStill) {
+    settings->Pause();
+    Transform& panel = settings->PausePanel->transform();
+    frames(2);
+    float early = panel.localScale().x;
+    frames(30);
+    EXPECT_LT(early, 0.99f);
+    EXPECT_NEAR(panel.localScale().x, 1.0f, 1e-3);
+}
+
+TEST_F(PausePanel, RestartResetsCheckpointsAndReloadsWithTimeRunning) {
+    engine->loadSceneNow("AudioDemo");
+    auto& level = engine->createObject("Level").addComponent<CountingLevelManager>();
+    frames(1);
+    settings->Pause();
+    settings->RestartCurrentLevel();
+    EXPECT_EQ(level.resets, 1);
+    frames(1);
+    EXPECT_EQ(engine->sceneName(), "AudioDemo");
+    EXPECT_EQ(engine->time().timeScale(), 1);
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(manager->DieTimes, 1);
+    EXPECT_TRUE(GameManager::restarted);
+}
+
+TEST_F(PausePanel, LoadSceneFreesThePlayerAndHomeStartsTheWayHome) {
+    auto& level = engine->createObject("Level").addComponent<CountingLevelManager>();
+    GameObject& player = engine->createObject("P");
+    player.setTag("Player");
+    Body& body = player.addComponent<Body>();
+    body.setType(BodyType::Static);
+    settings->Pause();
+    settings->LoadScene("AudioDemo");
+    EXPECT_EQ(body.type(), BodyType::Dynamic);
+    EXPECT_EQ(engine->time().timeScale(), 1);
+    EXPECT_EQ(level.resets, 1);
+    frames(1);
+    EXPECT_EQ(engine->sceneName(), "AudioDemo");
+
+    auto& again = engine->createObject("Level").addComponent<CountingLevelManager>();
+    LogCapture log;
+    settings->HomeButtonAnimation();
+    EXPECT_EQ(again.resets, 1);
+    frames(40);  // the way-home animation ends by asking for the dream map
+    EXPECT_TRUE(log.contains("\"Vignette\"") || engine->sceneName() == "Vignette") << log.text();
+}
+
+TEST_F(PausePanel, SensitivityStepsAreClampedSavedAndReadBackNextRun) {
+    EXPECT_EQ(shownSensitivity(), "1.6");
+    settings->PlusGravity();
+    EXPECT_NEAR(settings->data.Sensitivity, 1.8207964f, 1e-5);
+    EXPECT_EQ(shownSensitivity(), "1.8");
+    for (int i = 0; i < 20; ++i)
+        settings->PlusGravity();
+    EXPECT_FLOAT_EQ(settings->data.Sensitivity, 3.0f);
+    for (int i = 0; i < 40; ++i)
+        settings->MinusGravity();
+    EXPECT_FLOAT_EQ(settings->data.Sensitivity, 0.5f);
+    settings->PlusGravity();
+    settings->HoldUpSetting();
+    EXPECT_FALSE(settings->holdFlatGraphics->activeSelf());
+    EXPECT_TRUE(settings->holdUprightGraphics->activeSelf());
+    EXPECT_TRUE(std::filesystem::exists(TiltSensitivityUI::SaveLocation()));
+
+    start();
+    settings = TiltSensitivityUI::Ins();
+    frames(1);
+    EXPECT_NEAR(settings->data.Sensitivity, 0.75f, 1e-5);
+    EXPECT_TRUE(settings->data.HoldingUprightEnabled);
+    EXPECT_EQ(shownSensitivity(), "0.8");
+    EXPECT_TRUE(settings->holdUprightGraphics->activeSelf());
+    EXPECT_FALSE(settings->holdFlatGraphics->activeSelf());
+}
+
+TEST_F(PausePanel, UprightToggleFlipsTheSettingAndItsTick) {
+    auto tick = [&] {
+        return settings->HoldingUpright->transform()
+            .child(0)
+            ->object()
+            .getComponent<UIImage>()
+            ->sprite;
+    };
+    settings->HoldingUprightStates();
+    EXPECT_TRUE(settings->data.HoldingUprightEnabled);
+    EXPECT_EQ(tick(), "ui_circle_ticked");
+    settings->HoldingUprightStates();
+    EXPECT_FALSE(settings->data.HoldingUprightEnabled);
+    EXPECT_EQ(tick(), "ui_circle_empty");
+    settings->OpenExplainPanel();
+    EXPECT_TRUE(settings->HoldingUprightExplainPanel->activeSelf());
+    settings->CloseExplainPanel();
+    EXPECT_FALSE(settings->HoldingUprightExplainPanel->activeSelf());
+}
+
+TEST(SensitivityText, RoundsToOneDecimalWithGroups) {
+    struct {
+        float v;
+        const char* s;
+    } cases[] = {{1.5707964f, "1.6"}, {0.75f, "0.8"}, {3, "3.0"}, {1234.56f, "1,234.6"}};
+    for (auto& c : cases)
+        EXPECT_EQ(TiltSensitivityUI::FormatN1(c.v), c.s);
+}
+
+}  // namespace
+}  // namespace nl::test

@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Writes content/templates/GameManager.json: the persistent game manager with its canvases.
+
+The next-level canvas has a fixed layout that the game manager walks by child index (panel, then the
+title group with seven titles, then the button group with two buttons), so it is generated here rather
+than edited by hand. Run it again after changing it."""
+import json
+import os
+
+NIGHT = [0.05, 0.07, 0.18, 0.92]
+GOLD = [1.0, 0.9, 0.6, 1]
+SOFT = [0.82, 0.86, 1.0, 1]
+
+
+def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "size": list(size)}
+
+
+def centred(pos, size):
+    return rect((0.5, 0.5), (0.5, 0.5), pos, size)
+
+
+def text(name, value, pos, size, font=32, color=SOFT, align="MiddleCenter", active=True):
+    o = {"name": name, "components": [centred(pos, size),
+                                       {"type": "UIText", "text": value, "fontSize": font,
+                                        "alignment": align, "color": color}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def button(name, label, pos, size, target, component, operation, argument=None, sprite="button"):
+    listener = {"target": target, "component": component, "operation": operation}
+    if argument is not None:
+        listener["argument"] = argument
+    return {"name": name,
+            "components": [centred(pos, size), {"type": "UIImage", "sprite": sprite},
+                           {"type": "UIButton", "onClick": [listener]}],
+            "children": [{"name": "Label", "components": [rect((0, 0), (1, 1)),
+                                                          {"type": "UIText", "text": label, "fontSize": 28,
+                                                           "alignment": "MiddleCenter"}]}]}
+
+
+def panel(name, size, children, pos=(0, 0), color=NIGHT, active=True):
+    o = {"name": name, "components": [centred(pos, size), {"type": "UIImage", "color": color}],
+         "children": children}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def canvas(name, children, order, active=True):
+    o = {"name": name, "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": order}],
+         "children": children}
+    if not active:
+        o["active"] = False
+    return o
+
+
+TITLES = ["The laser eyes close", "The hands let go", "The candy jar is safe", "The pressure eases",
+          "The water drains away", "The plank holds level", "Into the dream"]
+GM = "GameManager"
+SETTINGS = GM + "/TiltSensiCanvas"
+
+
+def next_level_canvas():
+    titles = []
+    for i, t in enumerate(TITLES):
+        titles.append({"name": "Title%d" % i, "active": False, "components": [centred((0, 0), (760, 90))],
+                       "children": [text("Text", t, (0, 0), (760, 90), font=46, color=GOLD)]})
+    buttons = [button("Next", "Go on", (-150, 0), (260, 84), GM, "GameManager", "LoadNextLevel", True),
+               button("Map", "Dream map", (150, 0), (260, 84), GM, "GameManager", "GoToVignette")]
+    body = [text("Banner", "Nightmare cleared", (0, 150), (760, 50), font=30),
+            {"name": "Titles", "components": [centred((0, 40), (760, 100))], "children": titles},
+            {"name": "Buttons", "components": [centred((0, -110), (600, 90))],
+             "children": [dict(b, active=False) for b in buttons]}]
+    return canvas("NextLvlCanvas", [panel("Panel", (820, 420), body)], 20, active=False)
+
+
+def end_canvas(name, message, hint):
+    return canvas(name, [panel("Panel", (760, 300), [
+        text("Message", message, (0, 50), (700, 90), font=52, color=GOLD),
+        text("Hint", hint, (0, -50), (700, 60), font=26)])], 19, active=False)
+
+
+def settings_canvas():
+    pause_panel = panel("PausePanel", (900, 560), [
+        text("Heading", "Paused", (0, 230), (600, 70), font=48, color=GOLD),
+        button("Resume", "Resume", (-290, 140), (250, 80), SETTINGS, "TiltSensitivityUI", "Resume"),
+        button("Restart", "Restart", (0, 140), (250, 80), SETTINGS, "TiltSensitivityUI", "RestartCurrentLevel"),
+        button("Home", "Dream map", (290, 140), (250, 80), SETTINGS, "TiltSensitivityUI", "HomeButtonAnimation"),
+        text("SensitivityLabel", "Tilt sensitivity", (0, 50), (600, 50), font=30),
+        button("Minus", "-", (-170, -20), (90, 80), SETTINGS, "TiltSensitivityUI", "MinusGravity"),
+        text("GravityNumbers", "1.6", (0, -20), (200, 80), font=44, color=GOLD),
+        button("Plus", "+", (170, -20), (90, 80), SETTINGS, "TiltSensitivityUI", "PlusGravity"),
+        button("HoldFlat", "Hold flat", (-150, -130), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldFlatSetting"),
+        button("HoldUp", "Hold upright", (150, -130), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldUpSetting"),
+        {"name": "HoldFlatGraphics", "components": [centred((-150, -185), (260, 30))],
+         "children": [text("Text", "playing flat", (0, 0), (260, 30), font=20, color=GOLD)]},
+        {"name": "HoldUprightGraphics", "active": False, "components": [centred((150, -185), (260, 30))],
+         "children": [text("Text", "playing upright", (0, 0), (260, 30), font=20, color=GOLD)]},
+        text("HoldingUprightLabel", "Holding upright", (-190, -235), (220, 40), font=24),
+        {"name": "HoldingUpright", "components": [centred((-40, -235), (60, 60)),
+                                                   {"type": "UIButton", "onClick": [
+                                                       {"target": SETTINGS, "component": "TiltSensitivityUI",
+                                                        "operation": "HoldingUprightStates"}]}],
+         "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
+                                                       {"type": "UIImage", "sprite": "ui_circle_empty"}]}]},
+        button("Explain", "?", (50, -235), (60, 60), SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
+        panel("HoldingUprightExplainPanel", (700, 300), [
+            text("Text", "Holding upright: steer with the phone tilted towards you, as when reading.",
+                 (0, 40), (640, 160), font=28),
+            button("Close", "Got it", (0, -100), (220, 70), SETTINGS, "TiltSensitivityUI", "CloseExplainPanel")],
+            active=False, color=[0.08, 0.1, 0.24, 0.98]),
+    ], active=False)
+    settings_button = {"name": "SettingButton",
+                       "components": [rect((1, 1), (1, 1), (-24, -24), (84, 84), (1, 1)),
+                                      {"type": "UIImage", "sprite": "ui_pause"},
+                                      {"type": "UIButton", "onClick": [
+                                          {"target": SETTINGS, "component": "TiltSensitivityUI", "operation": "Pause"}]}]}
+    c = canvas("TiltSensiCanvas", [settings_button, pause_panel], 30, active=False)
+    ref = lambda p: SETTINGS + "/" + p
+    c["components"] += [
+        {"type": "TiltSensitivityUI", "TiltSensiCanvas": SETTINGS,
+         "HoldingUprightEmptyCricle": "ui_circle_empty", "HoldingUprightTickedCricle": "ui_circle_ticked",
+         "sensitivityIncrements": 10, "sensitivityMin": 0.5, "sensitivityMax": 3.0,
+         "data": {"Sensitivity": 1.5707964, "NeutralPhoneAngle": 70, "HoldingUprightEnabled": False},
+         "SetttingButton": ref("SettingButton"), "holdFlatGraphics": ref("PausePanel/HoldFlatGraphics"),
+         "holdUprightGraphics": ref("PausePanel/HoldUprightGraphics"), "PausePanel": ref("PausePanel"),
+         "PlusButton": ref("PausePanel/Plus"), "MinusButton": ref("PausePanel/Minus"),
+         "GravityNumbers": ref("PausePanel/GravityNumbers"), "HoldingUpright": ref("PausePanel/HoldingUpright"),
+         "HoldingUprightExplainPanel": ref("PausePanel/HoldingUprightExplainPanel")},
+        {"type": "Animator", "controller": "TiltSettings", "updateMode": "real"}]
+    return c
+
+
+def houses():
+    return [
+        {"vignetteName": "House2_Pressure", "bedroomSceneName": "0_BedRoom",
+         "levels": [{"levelSceneName": "P1_PressureWaves", "levelManagerName": "PressureLevelManager1"},
+                    {"levelSceneName": "P2_Underwater", "levelManagerName": "PressureLevelManager2"},
+                    {"levelSceneName": "P3_Balance", "levelManagerName": "PressureLevelManager3"}]},
+        {"vignetteName": "House1_GoodBad", "bedroomSceneName": "0_Bedroom",
+         "levels": [{"levelSceneName": "1_SaveChild", "levelManagerName": "GoodBadLevelManager1"},
+                    {"levelSceneName": "2_HandsCave", "levelManagerName": "GoodBadLevelManager2"},
+                    {"levelSceneName": "3_CandyChase", "levelManagerName": "GoodBadLevelManager3"}]},
+    ]
+
+
+template = {
+    "name": GM,
+    "components": [{"type": "GameManager", "houseHierarchy": houses(),
+                    "GameOver_Canvas": GM + "/GameOverCanvas", "Win_Canvas": GM + "/GameWinCanvas",
+                    "NextLvl": GM + "/NextLvlCanvas", "TiltSensiCanvas": SETTINGS}],
+    "children": [next_level_canvas(),
+                 end_canvas("GameOverCanvas", "The nightmare won", "Try again: tilt gently."),
+                 end_canvas("GameWinCanvas", "Sweet dreams", "The child sleeps soundly."),
+                 settings_canvas()],
+}
+
+here = os.path.dirname(os.path.abspath(__file__))
+out = os.path.join(here, "..", "..", "content", "templates", "GameManager.json")
+with open(out, "w") as f:
+    json.dump(template, f, indent=1)
+    f.write("\n")
+print("wrote", os.path.normpath(out))
