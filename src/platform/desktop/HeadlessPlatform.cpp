@@ -1,0 +1,44 @@
+#include "platform/desktop/HeadlessPlatform.h"
+
+#include "platform/app/AppOptions.h"
+#include "platform/app/HeadlessRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderSystem.h"
+
+namespace nl {
+
+namespace {
+[[maybe_unused]] const bool kInstalled = [] {
+    HeadlessRunner::headlessSetup() = &HeadlessPlatform::setup;
+    HeadlessRunner::screenshotWriter() = &HeadlessPlatform::writeScreenshot;
+    return true;
+}();
+}  // namespace
+
+void HeadlessPlatform::setup(Engine& engine, const AppOptions& options) {
+    Input* input = engine.system<Input>();
+    if (!input) return;
+    // No touch screen and no real mouse: a scripted click stands for a tap.
+    input->setMouseCountsAsTouch(true);
+    if (options.inputFile.empty()) return;
+    if (auto script = ScriptedInput::load(options.inputFile, options.frameSeconds)) {
+        Log::info("Input timeline " + options.inputFile + ": " +
+                  std::to_string(script->eventCount()) + " events.");
+        input->setScript(std::move(script));
+    }
+}
+
+bool HeadlessPlatform::writeScreenshot(Engine& engine, const AppOptions& options) {
+    auto* renderer = engine.system<RenderSystem>();
+    if (!renderer || !renderer->renderFrame()) return false;
+    Image shot = GraphicsDevice::get().readScreen();
+    if (shot.empty() || !shot.savePng(options.screenshot)) return false;
+    Log::info("Wrote the last frame to " + options.screenshot + ".");
+    return true;
+}
+
+}  // namespace nl

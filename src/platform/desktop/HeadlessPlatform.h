@@ -1,0 +1,16 @@
+#pragma once
+
+namespace nl {
+
+class Engine;
+struct AppOptions;
+
+// What a headless run gets from the platform: the scripted input of --input FILE, and the
+// off-screen picture that --screenshot FILE writes after the last frame.
+class HeadlessPlatform {
+public:
+    static void setup(Engine& engine, const AppOptions& options);
+    static bool writeScreenshot(Engine& engine, const AppOptions& options);
+};
+
+}  // namespace nl

@@ -1,0 +1,127 @@
+#include "platform/desktop/SdlVideo.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Screen.h"
+
+namespace nl {
+
+namespace {
+// Off-screen drawing for whoever asks first (headless runs, tests, benchmarks).
+[[maybe_unused]] const bool kProvider = [] {
+    GraphicsDevice::setContextProvider([] { return SdlVideo::get().openHidden(); });
+    return true;
+}();
+}  // namespace
+
+SdlVideo& SdlVideo::get() {
+    static SdlVideo video;
+    return video;
+}
+
+bool SdlVideo::initVideo(bool headless) {
+    if (videoReady_) return true;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (headless && (!driver || !*driver)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::error(std::string("SDL cannot start its video: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    videoReady_ = true;
+    return true;
+}
+
+bool SdlVideo::makeContext(SDL_Window* window, bool windowed) {
+    SDL_GLContext ctx = SDL_GL_CreateContext(window);
+    if (!ctx) {
+        Log::error(std::string("No OpenGL ES 2 context: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        return false;
+    }
+    SDL_GL_MakeCurrent(window, ctx);
+    window_ = window;
+    context_ = ctx;
+    GraphicsDevice::get().contextCreated(windowed);
+    return true;
+}
+
+bool SdlVideo::hasDisplay() {
+    if (!initVideo(false)) return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return true;
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return driver != "offscreen" && driver != "dummy";
+}
+
+bool SdlVideo::openWindow(const std::string& title, int width, int height) {
+    if (window_) return true;
+    if (!initVideo(false)) return false;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        // Keep the window within the display, at the game's proportions.
+        float fit = std::min(0.85f * static_cast<float>(mode.w) / static_cast<float>(width),
+                             0.85f * static_cast<float>(mode.h) / static_cast<float>(height));
+        if (fit < 1) {
+            width = static_cast<int>(static_cast<float>(width) * fit);
+            height = static_cast<int>(static_cast<float>(height) * fit);
+        }
+    }
+    SDL_Window* w = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) {
+        Log::error(std::string("The window cannot be opened: ") + SDL_GetError());
+        return false;
+    }
+    if (!makeContext(w, true)) return false;
+    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    int pw, ph, lw, lh;
+    sizes(pw, ph, lw, lh);
+    Screen::setSize(pw, ph);
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0) Screen::setDpi(ddpi);
+    return true;
+}
+
+bool SdlVideo::openHidden() {
+    if (window_) return true;
+    if (!initVideo(true)) return false;
+    SDL_Window* w =
+        SDL_CreateWindow("Nightlight", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!w) {
+        Log::error(std::string("No hidden window for drawing off screen: ") + SDL_GetError());
+        return false;
+    }
+    return makeContext(w, false);
+}
+
+void SdlVideo::toggleFullscreen() {
+    if (!window_) return;
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlVideo::sizes(int& pw, int& ph, int& lw, int& lh) const {
+    pw = ph = lw = lh = 1;
+    if (!window_) return;
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    SDL_GetWindowSize(window_, &lw, &lh);
+}
+
+void SdlVideo::swap() {
+    if (window_) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace nl

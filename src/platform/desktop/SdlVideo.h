@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+struct SDL_Window;
+
+namespace nl {
+
+// The process's one SDL window and its OpenGL ES 2 context: a visible, resizable, high-DPI
+// window for play, or a small hidden one whose context draws off screen (headless runs, tests).
+// The context lives until the process ends.
+class SdlVideo {
+public:
+    static SdlVideo& get();
+
+    // Opens the game's window (once); false, with the reason in the log, if it cannot.
+    bool openWindow(const std::string& title, int width, int height);
+    // A hidden window's context, for drawing off screen; with no SDL_VIDEODRIVER set, SDL's
+    // "offscreen" driver is used, which needs no display.
+    bool openHidden();
+
+    // True when SDL found a display to show a window on (or was told to use a driver without
+    // one through SDL_VIDEODRIVER).
+    bool hasDisplay();
+
+    SDL_Window* window() const { return window_; }
+    bool vsync() const { return vsync_; }
+    void toggleFullscreen();
+    // The window's size in pixels (its drawable size on high-DPI screens) and in points.
+    void sizes(int& pixelWidth, int& pixelHeight, int& pointWidth, int& pointHeight) const;
+    void swap();
+
+private:
+    SdlVideo() = default;
+    bool initVideo(bool headless);
+    bool makeContext(SDL_Window* window, bool windowed);
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool videoReady_ = false;
+    bool vsync_ = false;
+};
+
+}  // namespace nl

@@ -1,0 +1,81 @@
+#include "platform/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/input/ScriptedInputEvent.h"
+
+namespace nl {
+
+std::unique_ptr<ScriptedInput> ScriptedInput::load(const std::string& path, float frameSeconds) {
+    std::ifstream in(path);
+    if (!in) {
+        Log::warning("Cannot read the input timeline " + path + "; running without it.");
+        return nullptr;
+    }
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded()) {
+        Log::warning("The input timeline " + path + " is not valid JSON; running without it.");
+        return nullptr;
+    }
+    return parse(doc, frameSeconds, path);
+}
+
+namespace {
+bool frameOf(const nlohmann::json& e, float frameSeconds, std::uint64_t& frame,
+             std::string& error) {
+    if (e.contains("frame")) {
+        if (!e["frame"].is_number_integer() || e["frame"].get<long long>() < 1)
+            return error = "\"frame\" must be a whole number from 1", false;
+        frame = e["frame"].get<std::uint64_t>();
+        return true;
+    }
+    if (e.contains("time")) {
+        if (!e["time"].is_number() || e["time"].get<double>() < 0)
+            return error = "\"time\" must be a number of seconds from 0", false;
+        double t = e["time"].get<double>();
+        frame = 1 + static_cast<std::uint64_t>(std::floor(t / frameSeconds + 1e-6));
+        return true;
+    }
+    frame = 1;
+    return true;
+}
+}  // namespace
+
+std::unique_ptr<ScriptedInput> ScriptedInput::parse(const nlohmann::json& document,
+                                                    float frameSeconds, const std::string& source) {
+    const nlohmann::json* list = &document;
+    if (document.is_object() && document.contains("events")) list = &document["events"];
+    if (!list->is_array()) {
+        Log::warning(source + ": an input timeline is a list of events; running without it.");
+        return nullptr;
+    }
+    auto script = std::make_unique<ScriptedInput>();
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& e = (*list)[i];
+        std::string error;
+        std::uint64_t frame = 1;
+        std::function<void(Input&)> run;
+        if (e.is_object() && frameOf(e, frameSeconds, frame, error))
+            run = ScriptedInputEvent::make(e, error);
+        else if (error.empty())
+            error = "an event must be an object";
+        if (!run) {
+            Log::warning(source + ": event " + std::to_string(i) + " is left out: " + error);
+            continue;
+        }
+        script->events_.push_back({frame, i, std::move(run)});
+    }
+    std::stable_sort(script->events_.begin(), script->events_.end(),
+                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    return script;
+}
+
+void ScriptedInput::apply(Input& input, std::uint64_t frame) {
+    while (next_ < events_.size() && events_[next_].frame <= frame)
+        events_[next_++].run(input);
+}
+
+}  // namespace nl

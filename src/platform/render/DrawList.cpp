@@ -1,0 +1,55 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+
+namespace nl {
+
+namespace {
+std::uint8_t unit(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
+
+void DrawList::clear() {
+    items_.clear();
+    staging_.clear();
+}
+
+QuadVertex* DrawList::add(Texture* texture, const SortKey& key, std::uint32_t quads) {
+    auto first = static_cast<std::uint32_t>(staging_.size());
+    staging_.resize(staging_.size() + quads * 4);
+    items_.push_back({key, texture, first, quads});
+    return staging_.data() + first;
+}
+
+void DrawList::finish(bool sort, std::vector<QuadVertex>& vertices, std::vector<DrawRun>& runs) {
+    if (sort)
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const Item& a, const Item& b) { return a.key < b.key; });
+    vertices.clear();
+    runs.clear();
+    vertices.reserve(staging_.size());
+    for (const Item& item : items_) {
+        if (item.quadCount == 0) continue;
+        auto firstQuad = static_cast<std::uint32_t>(vertices.size() / 4);
+        vertices.insert(vertices.end(), staging_.begin() + item.firstVertex,
+                        staging_.begin() + item.firstVertex + item.quadCount * 4);
+        if (!runs.empty() && runs.back().texture == item.texture)
+            runs.back().quadCount += item.quadCount;
+        else
+            runs.push_back({item.texture, firstQuad, item.quadCount});
+    }
+}
+
+void DrawList::quad(QuadVertex* v, const Vec3 (&c)[4], float u0, float v0, float u1, float v1,
+                    Color color, float sdfSmoothing) {
+    std::uint8_t r = unit(color.r), g = unit(color.g), b = unit(color.b), a = unit(color.a);
+    std::uint8_t sdf = sdfSmoothing >= 0 ? 255 : 0;
+    std::uint8_t smooth = sdfSmoothing >= 0 ? unit(sdfSmoothing) : 0;
+    const float us[4] = {u0, u1, u1, u0};
+    const float vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i)
+        v[i] = {c[i].x, c[i].y, c[i].z, us[i], vs[i], r, g, b, a, sdf, smooth, 0, 0};
+}
+
+}  // namespace nl

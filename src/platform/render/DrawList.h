@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vec3.h"
+#include "platform/render/DrawRun.h"
+#include "platform/render/QuadVertex.h"
+#include "platform/render/SortKey.h"
+
+namespace nl {
+
+class Texture;
+
+// The quads of one camera's (or one canvas's) picture, gathered from the renderers, put in
+// drawing order and merged into runs of one texture.
+class DrawList {
+public:
+    void clear();
+    bool empty() const { return items_.empty(); }
+
+    // Room for `quads` quads drawn with `texture`; write their corners at once (the pointer does
+    // not survive the next call).
+    QuadVertex* add(Texture* texture, const SortKey& key, std::uint32_t quads);
+
+    // Sorted by key (or kept in the order added), merged into runs.
+    void finish(bool sort, std::vector<QuadVertex>& vertices, std::vector<DrawRun>& runs);
+
+    // Corners bottom left, bottom right, top right, top left; (u0, v0) goes with the bottom left.
+    static void quad(QuadVertex* v, const Vec3 (&corners)[4], float u0, float v0, float u1,
+                     float v1, Color color, float sdfSmoothing = -1);
+
+private:
+    struct Item {
+        SortKey key;
+        Texture* texture;
+        std::uint32_t firstVertex;
+        std::uint32_t quadCount;
+    };
+    std::vector<Item> items_;
+    std::vector<QuadVertex> staging_;
+};
+
+}  // namespace nl

@@ -1,0 +1,87 @@
+#include "platform/render/GraphicsDevice.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/Texture.h"
+
+namespace nl {
+
+namespace {
+GraphicsDevice::ContextProvider& provider() {
+    static GraphicsDevice::ContextProvider p;
+    return p;
+}
+}  // namespace
+
+GraphicsDevice& GraphicsDevice::get() {
+    static GraphicsDevice device;
+    return device;
+}
+
+GraphicsDevice::GraphicsDevice() : batch_(std::make_unique<QuadBatch>()) {}
+
+GraphicsDevice::~GraphicsDevice() {
+    // At exit the GL names are left to the context, which outlives this: no GL call from here on.
+    available_ = false;
+    ++generation_;
+}
+
+void GraphicsDevice::setContextProvider(ContextProvider p) {
+    provider() = std::move(p);
+}
+
+bool GraphicsDevice::ensureContext() {
+    if (available_) return true;
+    if (provider() && provider()()) {
+        contextCreated(false);
+        return true;
+    }
+    if (!warned_) {
+        warned_ = true;
+        Log::warning("There is no GL context: nothing is drawn.");
+    }
+    return false;
+}
+
+void GraphicsDevice::contextCreated(bool windowed) {
+    available_ = true;
+    windowed_ = windowed;
+    ++generation_;
+    batch_ = std::make_unique<QuadBatch>();
+    offscreen_.reset();
+    if (!batch_->init()) Log::error("The sprite shader cannot be built: nothing is drawn.");
+}
+
+Texture& GraphicsDevice::atlasTexture() {
+    if (!atlas_) {
+        atlas_ = std::make_unique<Texture>();
+        atlas_->setPixels(SpriteAtlas::shared().takePixels());
+    }
+    return *atlas_;
+}
+
+bool GraphicsDevice::bindScreen() {
+    if (!available_) return false;
+    if (windowed_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return true;
+    }
+    if (!offscreen_) offscreen_ = std::make_unique<FrameBuffer>();
+    if (offscreen_->width() != Screen::width() || offscreen_->height() != Screen::height() ||
+        !offscreen_->ready()) {
+        if (!offscreen_->prepare(Screen::width(), Screen::height())) return false;
+    }
+    offscreen_->bind();
+    return true;
+}
+
+Image GraphicsDevice::readScreen() {
+    if (!bindScreen()) return {};
+    Image img = FrameBuffer::readBound(0, 0, Screen::width(), Screen::height());
+    img.makeOpaque();
+    return img;
+}
+
+}  // namespace nl

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/render/FrameBuffer.h"
+#include "platform/render/QuadBatch.h"
+
+namespace nl {
+
+class Texture;
+
+// The GL context of the process and what lives as long as it: the quad batch, the atlas texture
+// and, in headless runs, the off-screen picture that stands for the screen. The platform either
+// makes a context itself (a window) and says so, or installs a provider that makes a hidden one
+// on first use (headless runs, tests, benchmarks).
+class GraphicsDevice {
+public:
+    static GraphicsDevice& get();
+
+    using ContextProvider = std::function<bool()>;
+    static void setContextProvider(ContextProvider provider);
+
+    // True when GL calls can be made; makes a context through the provider if there is none yet.
+    // Without one it warns once and stays false.
+    bool ensureContext();
+    bool available() const { return available_; }
+    // The platform made a context current; `windowed`: the screen is the window itself.
+    void contextCreated(bool windowed);
+    // Changes with every new context, so that GL names from an older one are not reused.
+    std::uint32_t generation() const { return generation_; }
+
+    QuadBatch& batch() { return *batch_; }
+    Texture& atlasTexture();
+
+    // Binds the screen (the window, or the off-screen picture sized to Screen) for drawing.
+    bool bindScreen();
+    // The screen's pixels as last drawn, rows from the top.
+    Image readScreen();
+
+private:
+    GraphicsDevice();
+    ~GraphicsDevice();
+    bool windowed_ = false;
+    bool available_ = false;
+    bool warned_ = false;
+    std::uint32_t generation_ = 0;
+    std::unique_ptr<QuadBatch> batch_;
+    std::unique_ptr<FrameBuffer> offscreen_;
+    std::unique_ptr<Texture> atlas_;
+};
+
+}  // namespace nl

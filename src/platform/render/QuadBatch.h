@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "platform/render/DrawRun.h"
+#include "platform/render/DrawStats.h"
+#include "platform/render/Mat4.h"
+#include "platform/render/QuadVertex.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace nl {
+
+// Sends quads to GL: one vertex upload per submission and one draw call per run of one texture
+// (split only where a run outgrows 16-bit indices).
+class QuadBatch {
+public:
+    static constexpr std::uint32_t kMaxQuadsPerDraw = 16384;
+
+    bool init();
+    // Draws with premultiplied-alpha blending into the frame buffer that is bound.
+    void submit(const std::vector<QuadVertex>& vertices, const std::vector<DrawRun>& runs,
+                const Mat4& viewProjection, DrawStats& stats);
+
+private:
+    void bindAttributes(std::uint32_t firstVertex);
+    ShaderProgram program_;
+    unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
+    int viewProjection_ = -1, texture_ = -1;
+    bool ready_ = false;
+};
+
+}  // namespace nl

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Vec2.h"
+
+namespace nl {
+
+// Where one sprite sits in the atlas and how big it is in the world.
+struct SpriteFrame {
+    std::string name;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // texture coordinates, v from the top
+    int width = 0, height = 0;             // pixels
+    Vec2 pivot{0.5f, 0.5f};                // 0..1 from the bottom left
+    float pixelsPerUnit = 100;
+
+    Vec2 worldSize() const {
+        return {static_cast<float>(width) / pixelsPerUnit,
+                static_cast<float>(height) / pixelsPerUnit};
+    }
+};
+
+}  // namespace nl

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Describe.h"
+
+namespace nl {
+
+// The part of its target a camera draws into, in fractions from the bottom left.
+struct ViewportRect {
+    float x = 0, y = 0, width = 1, height = 1;
+
+    static void describe(Describe<ViewportRect>& d) {
+        d.field("x", &ViewportRect::x)
+            .field("y", &ViewportRect::y)
+            .field("width", &ViewportRect::width)
+            .field("height", &ViewportRect::height);
+    }
+};
+
+}  // namespace nl

@@ -1,0 +1,54 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UISystem.h"
+
+namespace nl {
+
+NL_COMPONENT(Canvas);
+
+void Canvas::describe(Describe<Canvas>& d) {
+    d.field("referenceResolution", &Canvas::referenceResolution)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("sortingOrder", &Canvas::sortingOrder)
+        .field("keepAcrossLoads", &Canvas::keepAcrossLoads);
+}
+
+void Canvas::onCreate() {
+    if (keepAcrossLoads) engine().keepAcrossLoads(transform().root().object());
+}
+
+void Canvas::onEnable() {
+    if (auto* ui = engine().system<UISystem>()) ui->add(*this);
+}
+
+void Canvas::onDisable() {
+    if (auto* ui = engine().system<UISystem>()) ui->remove(*this);
+}
+
+float Canvas::scaleFactor() const {
+    float rw = std::max(1.0f, referenceResolution.x), rh = std::max(1.0f, referenceResolution.y);
+    float byWidth = std::log2(static_cast<float>(Screen::width()) / rw);
+    float byHeight = std::log2(static_cast<float>(Screen::height()) / rh);
+    float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(byWidth + (byHeight - byWidth) * m);
+}
+
+UIRect Canvas::rootRect() const {
+    float s = scaleFactor();
+    return {0, 0, static_cast<float>(Screen::width()) / s,
+            static_cast<float>(Screen::height()) / s};
+}
+
+bool Canvas::isRoot() const {
+    for (GameObject* o = object().parentObject(); o; o = o->parentObject())
+        if (o->getComponent<Canvas>()) return false;
+    return true;
+}
+
+}  // namespace nl

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Describe.h"
+#include "platform/core/Vec2.h"
+#include "platform/ui/UIRect.h"
+
+namespace nl {
+
+// Where a UI element sits in its parent's rectangle. The anchors are points of the parent's
+// rectangle (0..1 from its bottom left); the element's pivot sits `anchoredPosition` canvas units
+// from the anchors' point, and `size` is its size beyond the anchors' span (with both anchors at
+// one point, simply its size). The object's scale and angle about z turn the element about its
+// pivot; its transform's position is not used.
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 size{100, 100};
+
+    static void describe(Describe<RectTransform>& d);
+
+    // The element's rectangle in the coordinates of its parent's rectangle `parent`.
+    UIRect rectIn(const UIRect& parent) const;
+    // Anchors at the parent's corners and no margins: fills the parent.
+    void stretchToParent();
+};
+
+}  // namespace nl

@@ -1,0 +1,49 @@
+#include "platform/ui/UIButton.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/UIGraphic.h"
+
+namespace nl {
+
+NL_COMPONENT(UIButton);
+
+void UIButton::describe(Describe<UIButton>& d) {
+    d.field("interactable", &UIButton::interactable)
+        .field("onClick", &UIButton::onClick)
+        .field("normalColor", &UIButton::normalColor)
+        .field("pressedColor", &UIButton::pressedColor)
+        .field("disabledColor", &UIButton::disabledColor);
+    d.op("Click", &UIButton::clickOperation);
+}
+
+void UIButton::onDisable() {
+    pressed_ = false;
+}
+
+Event<>::Token UIButton::addListener(std::function<void()> listener, const void* owner) {
+    return clicked_.add(std::move(listener), owner);
+}
+
+void UIButton::click() {
+    if (!interactable || !isActiveAndEnabled()) return;
+    std::string owner = "UIButton " + object().path();
+    auto listeners = onClick;  // a listener may change the list
+    for (const UIListener& l : listeners)
+        l.invoke(owner);
+    clicked_.fire();
+}
+
+void UIButton::setPressed(bool pressed) {
+    pressed_ = pressed;
+}
+
+void UIButton::applyTint(bool groupInteractable) {
+    Color tint = !(interactable && groupInteractable) ? disabledColor
+                 : pressed_                           ? pressedColor
+                                                      : normalColor;
+    for (auto& c : object().components())
+        if (auto* g = dynamic_cast<UIGraphic*>(c.get())) g->tint = tint;
+}
+
+}  // namespace nl

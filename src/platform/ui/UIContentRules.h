@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace nl {
+
+class GameObject;
+
+// The content check's look at the UI: every listener of a button or pointer handler must name a
+// target, a component it has and an operation of that component.
+class UIContentRules {
+public:
+    static int checkListeners(const std::string& file, GameObject& root);
+};
+
+}  // namespace nl

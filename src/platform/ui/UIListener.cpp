@@ -1,0 +1,89 @@
+#include "platform/ui/UIListener.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
+
+namespace nl {
+
+bool FieldTraits<OpArg>::load(const nlohmann::json& j, OpArg& v, FieldContext& c) {
+    if (j.is_null())
+        v = std::monostate{};
+    else if (j.is_boolean())
+        v = j.get<bool>();
+    else if (j.is_number_integer())
+        v = j.get<int>();
+    else if (j.is_number())
+        v = j.get<float>();
+    else if (j.is_string())
+        v = j.get<std::string>();
+    else
+        return fieldio::wrongType(j, "a number, a string or a boolean", c);
+    return true;
+}
+
+nlohmann::json FieldTraits<OpArg>::dump(const OpArg& v) {
+    return std::visit(
+        [](const auto& x) -> nlohmann::json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::monostate>)
+                return nullptr;
+            else
+                return x;
+        },
+        v);
+}
+
+void UIListener::describe(Describe<UIListener>& d) {
+    d.field("target", &UIListener::target)
+        .field("component", &UIListener::component)
+        .field("operation", &UIListener::operation)
+        .field("argument", &UIListener::argument);
+}
+
+namespace {
+Component* findComponent(GameObject& target, const std::string& type, const std::string& op) {
+    for (auto& c : target.components()) {
+        const TypeInfo* info = c->typeInfo();
+        if (!info) continue;
+        if (type.empty() ? info->op(op) != nullptr : info->name == type) return c.get();
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::string UIListener::problem() const {
+    GameObject* t = target.get();
+    if (!t) return "its target object is missing";
+    if (operation.empty()) return "it names no operation";
+    if (component == "GameObject") {
+        if (operation == "SetActive") return {};
+        return "objects have no operation \"" + operation + "\" (only SetActive)";
+    }
+    Component* c = findComponent(*t, component, operation);
+    if (!c)
+        return component.empty() ? "\"" + t->path() + "\" has no component with the operation \"" +
+                                       operation + "\""
+                                 : "\"" + t->path() + "\" has no component " + component;
+    if (!c->typeInfo()->op(operation)) return component + " has no operation \"" + operation + "\"";
+    return {};
+}
+
+bool UIListener::invoke(const std::string& owner) const {
+    if (std::string p = problem(); !p.empty()) {
+        Log::warning("[" + owner + "] a listener is skipped: " + p + ".");
+        return false;
+    }
+    GameObject& t = *target.get();
+    if (component == "GameObject") {
+        const bool* on = std::get_if<bool>(&argument);
+        t.setActive(on ? *on : true);
+        return true;
+    }
+    Component* c = findComponent(t, component, operation);
+    const OpInfo* op = c->typeInfo()->op(operation);
+    op->call(static_cast<void*>(c), op->arg == OpArgKind::None ? OpArg{} : argument);
+    return true;
+}
+
+}  // namespace nl

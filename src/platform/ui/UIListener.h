@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Describe.h"
+#include "platform/core/FieldTraits.h"
+#include "platform/core/OpArg.h"
+#include "platform/core/Ref.h"
+
+namespace nl {
+
+// The optional argument of an operation in content: a number, a string or a boolean (whole
+// numbers stay whole).
+template <>
+struct FieldTraits<OpArg> {
+    static bool load(const nlohmann::json& j, OpArg& v, FieldContext& c);
+    static nlohmann::json dump(const OpArg& v);
+};
+
+// A listener authored in content: call the named operation of a component of the target object,
+// through the type's reflection, with the optional argument:
+//   { "target": "GameManager", "component": "GameManager", "operation": "LoadNextLevel",
+//     "argument": true }
+// The component "GameObject" stands for the object itself, with the operation "SetActive" (bool).
+// Without "component", the first component of the target that has the operation is used.
+struct UIListener {
+    Ref<GameObject> target;
+    std::string component;
+    std::string operation;
+    OpArg argument;
+
+    static void describe(Describe<UIListener>& d);
+
+    // Calls it; a warning (naming `owner`) and false when the target, component or operation is
+    // not there.
+    bool invoke(const std::string& owner) const;
+    // What is wrong with it, or empty when it can be called.
+    std::string problem() const;
+};
+
+}  // namespace nl

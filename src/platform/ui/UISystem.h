@@ -1,0 +1,58 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vec2.h"
+#include "platform/ui/UIRect.h"
+
+namespace nl {
+
+class Canvas;
+class DrawList;
+class GameObject;
+class RenderSystem;
+class UIButton;
+class UIPointerHandler;
+
+// The screen-space UI of one engine: lays out the canvases, turns touches (the mouse where there
+// is no touch screen) into presses, releases and clicks once a frame, and draws the canvases over
+// the cameras' picture.
+class UISystem : public EngineSystem {
+public:
+    UISystem();
+    ~UISystem() override;
+
+    void attach(Engine& engine) override;
+    void add(Canvas& canvas);
+    void remove(Canvas& canvas);
+    void update(float dt) override;
+
+    // A pointer (a finger, or the mouse) at a screen position, pixels from the bottom left.
+    void pointerDown(int pointerId, Vec2 screen);
+    void pointerMove(int pointerId, Vec2 screen);
+    void pointerUp(int pointerId, Vec2 screen);
+
+    // The object whose graphic catches the pointer at a screen point; null if none.
+    GameObject* raycast(Vec2 screen) const;
+    bool isPointerOverUI(Vec2 screen) const { return raycast(screen) != nullptr; }
+    // Where an object of a canvas lies on the screen (its rectangle's bounds, pixels).
+    bool screenRect(const GameObject& object, UIRect& out) const;
+    std::vector<Canvas*> canvasesInOrder() const;
+
+    // Adds the canvases' quads, in screen pixels, in drawing order.
+    void draw(DrawList& list);
+
+private:
+    struct Pointer {
+        Ref<UIButton> button;
+        Ref<UIPointerHandler> handler;
+    };
+    UIButton* buttonAt(Vec2 screen, bool& interactable) const;
+    std::vector<Canvas*> canvases_;
+    std::map<int, Pointer> pointers_;
+    int overlay_ = 0;
+};
+
+}  // namespace nl

@@ -1,0 +1,82 @@
+#include <string>
+
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "render/RenderFixture.h"
+
+namespace nl::test {
+namespace {
+
+class DrawCalls : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        GameObject& cam = engine->createObject("Main Camera");
+        cam.transform().setPosition({0, 0, -10});
+        cam.addComponent<Camera>();
+    }
+    void sprites(int n) {
+        const char* names[] = {"moon", "star", "cloud", "dreamwalker"};
+        const char* layers[] = {"Background", "Default", "Foreground"};
+        for (int i = 0; i < n; ++i) {
+            GameObject& o = engine->createObject("Sprite");
+            o.transform().setPosition({float(i % 20) - 10, float(i / 20) - 5, float(i % 7)});
+            auto& sr = o.addComponent<SpriteRenderer>();
+            sr.sprite = names[i % 4];
+            sr.sortingLayer = SortingLayer::named(layers[i % 3]);
+            sr.order = i % 5;
+        }
+    }
+    void texts(int n) {
+        GameObject& canvas = engine->createObject("Canvas");
+        canvas.addComponent<Canvas>();
+        for (int i = 0; i < n; ++i) {
+            GameObject& o = engine->createObject("Text", &canvas);
+            auto& rt = o.addComponent<RectTransform>();
+            rt.anchoredPosition = {float(i * 10), float(i * 7)};
+            rt.size = {400, 60};
+            o.addComponent<UIText>().text = "Dream " + std::to_string(i);
+            if (i % 2) o.addComponent<UIImage>().color = {1, 1, 1, 0.2f};
+        }
+    }
+    int drawCalls() {
+        frames(1);
+        draw();
+        return engine->system<RenderSystem>()->lastFrameStats().drawCalls;
+    }
+};
+
+// Sprites, lines, particles and text all come from the one atlas: one draw for the world, one for
+// the UI, however they interleave in sorting.
+TEST_F(DrawCalls, TheAtlasDrawsTheWorldAndTheUiInOneCallEach) {
+    sprites(300);
+    GameObject& line = engine->createObject("Line");
+    auto& lr = line.addComponent<LineRenderer>();
+    lr.points = {{-3, 0, 0}, {3, 1, 0}, {4, -2, 0}};
+    lr.sortingLayer = SortingLayer::named("Default");
+    GameObject& sparks = engine->createObject("Sparks");
+    sparks.addComponent<ParticleSystem>().emissionRate = 200;
+    texts(20);
+    EXPECT_EQ(drawCalls(), 2);
+}
+
+TEST_F(DrawCalls, AnotherTextureSplitsTheRunWhereItSorts) {
+    sprites(30);
+    engine->system<RenderSystem>()->sharedTexture("picture").setPixels(Image(4, 4, {1, 2, 3, 255}));
+    GameObject& o = engine->createObject("Picture");
+    auto& sr = o.addComponent<SpriteRenderer>();
+    sr.texture = "picture";
+    sr.sortingLayer = SortingLayer::named("Default");
+    EXPECT_EQ(drawCalls(), 3);  // atlas (background and default below it), picture, atlas
+}
+
+}  // namespace
+}  // namespace nl::test
