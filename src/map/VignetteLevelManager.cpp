@@ -18,9 +18,11 @@ NL_COMPONENT(VignetteLevelManager);
 Ref<VignetteLevelManager> VignetteLevelManager::instance;
 
 namespace {
+// The map's own tutorial music, "title", goes last: the menus start the run in another scene, so
+// nothing else would stop it when the map is left.
 constexpr const char* kBackgroundLoops[] = {"vingette", "3balloons", "Underwater",    "bookbg",
                                             "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                            "candybg",  "balancebg"};
+                                            "candybg",  "balancebg", "title"};
 }  // namespace
 
 void VignetteLevelManager::describe(Describe<VignetteLevelManager>& d) {

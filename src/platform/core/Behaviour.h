@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,5 +53,63 @@ private:
     bool started_ = false;
     bool queuedForFirstFrame_ = false;
 };
+
+// The contact hooks as bits. Which of them a behaviour type declares (itself, or a base between it
+// and Behaviour) is known at compile time and kept in its TypeInfo when it is registered, so that
+// the physics layer does not call, for every contact of every step, hooks that are still empty.
+enum BehaviourHook : std::uint32_t {
+    kTriggerEnterHook = 1u << 0,
+    kTriggerStayHook = 1u << 1,
+    kTriggerExitHook = 1u << 2,
+    kCollisionEnterHook = 1u << 3,
+    kCollisionStayHook = 1u << 4,
+    kCollisionExitHook = 1u << 5,
+    kEveryHook = 0xffffffffu,  // what is assumed of a type that was not registered
+};
+
+// `&T::hook` has the type of the class that declares the hook that T uses. A hook that cannot be
+// named so (hidden by an overload, not public) counts as declared.
+namespace hooks {
+using Trigger = void (Behaviour::*)(Collider&);
+using Contact = void (Behaviour::*)(const Collision&);
+constexpr std::uint32_t unless(bool kept, BehaviourHook hook) {
+    return kept ? 0u : static_cast<std::uint32_t>(hook);
+}
+template <typename T>
+concept KeepsTriggerEnter = requires {
+    { &T::onTriggerEnter } -> std::same_as<Trigger>;
+};
+template <typename T>
+concept KeepsTriggerStay = requires {
+    { &T::onTriggerStay } -> std::same_as<Trigger>;
+};
+template <typename T>
+concept KeepsTriggerExit = requires {
+    { &T::onTriggerExit } -> std::same_as<Trigger>;
+};
+template <typename T>
+concept KeepsCollisionEnter = requires {
+    { &T::onCollisionEnter } -> std::same_as<Contact>;
+};
+template <typename T>
+concept KeepsCollisionStay = requires {
+    { &T::onCollisionStay } -> std::same_as<Contact>;
+};
+template <typename T>
+concept KeepsCollisionExit = requires {
+    { &T::onCollisionExit } -> std::same_as<Contact>;
+};
+}  // namespace hooks
+
+template <typename T>
+constexpr std::uint32_t declaredHooks() {
+    using hooks::unless;
+    return unless(hooks::KeepsTriggerEnter<T>, kTriggerEnterHook) |
+           unless(hooks::KeepsTriggerStay<T>, kTriggerStayHook) |
+           unless(hooks::KeepsTriggerExit<T>, kTriggerExitHook) |
+           unless(hooks::KeepsCollisionEnter<T>, kCollisionEnterHook) |
+           unless(hooks::KeepsCollisionStay<T>, kCollisionStayHook) |
+           unless(hooks::KeepsCollisionExit<T>, kCollisionExitHook);
+}
 
 }  // namespace nl

@@ -21,8 +21,4 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && object_->activeInHierarchy();
 }
 
-bool Component::isDestroyed() const {
-    return destroyRequested_ || (object_ && object_->isDestroyed());
-}
-
 }  // namespace nl

@@ -61,4 +61,8 @@ template <typename T>
 T* Component::getComponent() const {
     return object_->getComponent<T>();
 }
+// Inline, as the physics layer asks it before every contact report it delivers.
+inline bool Component::isDestroyed() const {
+    return destroyRequested_ || (object_ && object_->isDestroyed());
+}
 }  // namespace nl

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -37,6 +38,8 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;  // empty for records
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
+    // Of a behaviour type: the contact hooks it declares (BehaviourHook bits, Behaviour.h).
+    std::uint32_t hooks = 0xffffffffu;
 
     const FieldInfo* field(std::string_view n) const {
         for (auto& f : fields)

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
 #include "platform/core/TypeInfo.h"
 
@@ -20,6 +21,7 @@ public:
         info->name = name;
         info->type = typeid(T);
         info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        if constexpr (std::is_base_of_v<Behaviour, T>) info->hooks = declaredHooks<T>();
         if constexpr (requires(Describe<T> & d) { T::describe(d); }) {
             Describe<T> d(*info);
             T::describe(d);

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Describe.h"
+
+namespace nl {
+
+// Developer key: Escape jumps to the dream map.
+class DebugInputHandler : public Behaviour {
+public:
+    static void describe(Describe<DebugInputHandler>&) {}
+
+    void onFrame() override;
+};
+
+}  // namespace nl

@@ -1,0 +1,48 @@
+#include "core/DeveloperStatsUIManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/GameManager.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/UIText.h"
+
+namespace nl {
+
+NL_COMPONENT(DeveloperStatsUIManager);
+
+void DeveloperStatsUIManager::describe(Describe<DeveloperStatsUIManager>& d) {
+    d.field("TotalTime", &DeveloperStatsUIManager::TotalTime)
+        .field("Level_BedroomCompleteTime", &DeveloperStatsUIManager::Level_BedroomCompleteTime)
+        .field("Level_SaveChildCompleteTime", &DeveloperStatsUIManager::Level_SaveChildCompleteTime)
+        .field("DieTimes", &DeveloperStatsUIManager::DieTimes)
+        .field("TimeNow", &DeveloperStatsUIManager::TimeNow);
+}
+
+// Printed from the truncated float, so that no value is too big for an integer; adding 0 turns
+// the "-0" of a small negative time into "0".
+std::string DeveloperStatsUIManager::Whole(float seconds) {
+    if (!std::isfinite(seconds)) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(std::trunc(seconds)) + 0.0);
+    return buf;
+}
+
+namespace {
+void show(const Ref<UIText>& text, const std::string& value) {
+    if (UIText* t = text.get()) t->text = value;
+}
+}  // namespace
+
+void DeveloperStatsUIManager::onFrame() {
+    GameManager* gm = GameManager::ins.get();
+    if (!gm) return;
+    show(TotalTime, "Total Time Spent: " + Whole(gm->TotalGameTime) + " Sec");
+    show(Level_BedroomCompleteTime,
+         "Level_BedRoom Complete Time " + Whole(gm->Level_BedroomSceneEndTime) + " Sec");
+    show(Level_SaveChildCompleteTime,
+         "Level_SaveChild Complete Time: " + Whole(gm->Level_SaveChildSceneEndTime) + " Sec");
+    show(DieTimes, "Die Times: " + std::to_string(gm->DieTimes));
+}
+
+}  // namespace nl

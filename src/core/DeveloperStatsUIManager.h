@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Describe.h"
+
+namespace nl {
+
+class UIText;
+
+// The on-screen statistics panel for play-testing: the game manager's times and deaths, in
+// whole seconds.
+class DeveloperStatsUIManager : public Behaviour {
+public:
+    Ref<UIText> TotalTime;
+    Ref<UIText> Level_BedroomCompleteTime;
+    Ref<UIText> Level_SaveChildCompleteTime;
+    Ref<UIText> DieTimes;
+    float TimeNow = 0;  // authored, not read
+
+    static void describe(Describe<DeveloperStatsUIManager>& d);
+
+    void onFrame() override;
+
+    // A statistic cut toward zero to a whole number, as the panel shows it.
+    static std::string Whole(float seconds);
+};
+
+}  // namespace nl

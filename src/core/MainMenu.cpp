@@ -1,0 +1,25 @@
+#include "core/MainMenu.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Device.h"
+
+namespace nl {
+
+NL_COMPONENT(MainMenu);
+
+void MainMenu::describe(Describe<MainMenu>& d) {
+    d.op("PlayGame", &MainMenu::PlayGame).op("QuitGame", &MainMenu::QuitGame);
+}
+
+void MainMenu::PlayGame() {
+    engine().loadScene(engine().sceneIndex() + 1);
+}
+
+void MainMenu::QuitGame() {
+    Log::info("QUIT!");
+    Device::quit();
+}
+
+}  // namespace nl

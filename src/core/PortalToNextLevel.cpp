@@ -1,0 +1,49 @@
+#include "core/PortalToNextLevel.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+
+namespace nl {
+
+NL_COMPONENT(PortalToNextLevel);
+
+void PortalToNextLevel::describe(Describe<PortalToNextLevel>& d) {
+    d.op("LoadNextLevel", &PortalToNextLevel::LoadNextLevel);
+}
+
+void PortalToNextLevel::onCollisionEnter(const Collision& collision) {
+    if (collision.otherObject) Touched(*collision.otherObject);
+}
+
+void PortalToNextLevel::onTriggerEnter(Collider& other) {
+    Touched(other.object());
+}
+
+namespace {
+const char* enabledText(const Collider* c) {
+    return c && c->enabled() ? "True" : "False";
+}
+
+void toggle(GameObject* o) {
+    if (Collider* c = o ? o->getComponent<Collider>() : nullptr) c->setEnabled(!c->enabled());
+}
+}  // namespace
+
+void PortalToNextLevel::Touched(const GameObject& other) {
+    if (other.tag() != "Player") return;
+    GameObject* player = engine().findWithTag("Player");
+    GameObject* dreamer = engine().findWithTag("Dreamer");
+    std::vector<GameObject*> nightmares = engine().findAllWithTag("Nightmare");
+    Collider* playerCollider = player ? player->getComponent<Collider>() : nullptr;
+    Log::info(std::string("Player get component.enabled is...") + enabledText(playerCollider));
+    toggle(player);
+    toggle(dreamer);
+    for (GameObject* n : nightmares)
+        toggle(n);
+    Log::info(std::string("Player get component.enabled is NOW...") + enabledText(playerCollider));
+}
+
+}  // namespace nl

@@ -1,0 +1,48 @@
+#include "core/StartMenu.h"
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace nl {
+
+NL_COMPONENT(StartMenu);
+
+void StartMenu::describe(Describe<StartMenu>& d) {
+    d.field("SettingButton", &StartMenu::SettingButton)
+        .op("ShowSetting", &StartMenu::ShowSetting)
+        .op("StartBGM", &StartMenu::StartBGM)
+        .op("CheckOnboardingStatus", &StartMenu::CheckOnboardingStatus);
+}
+
+void StartMenu::onFirstFrame() {
+    GameManager* gm = GameManager::ins.get();
+    if (!gm) return;
+    // The flag lives on the persistent game manager, so a later visit to this scene skips the menu.
+    if (!gm->neverDone) {
+        object().setActive(false);
+        return;
+    }
+    gm->neverDone = false;
+    if (SettingButton) SettingButton->setActive(false);
+    engine().time().setTimeScale(0);
+}
+
+void StartMenu::ShowSetting() {
+    if (SettingButton) SettingButton->setActive(true);
+}
+
+void StartMenu::StartBGM() {
+    AudioManager* audio = AudioManager::instance.get();
+    if (!audio) return;
+    audio->StopPlaying("title");
+    audio->Play("vingette", true);
+}
+
+void StartMenu::CheckOnboardingStatus() {
+    GameManager* gm = GameManager::ins.get();
+    if (gm && gm->TutorialCompletedWrapper.completed) gm->UnFreezeWholeGame();
+}
+
+}  // namespace nl

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Describe.h"
+
+namespace nl {
+
+// The range a hinge may turn through, in degrees from the pose it was created in.
+struct JointAngleLimits {
+    float min = 0;
+    float max = 0;
+
+    static void describe(Describe<JointAngleLimits>& d) {
+        d.field("min", &JointAngleLimits::min);
+        d.field("max", &JointAngleLimits::max);
+    }
+    bool operator==(const JointAngleLimits&) const = default;
+};
+
+}  // namespace nl

@@ -1,0 +1,102 @@
+#include "core/SceneChange.h"
+#include "core/WindowToVignetteTrigger.h"
+#include "game/GameTest.h"
+#include "map/NightmareSelectButton.h"
+#include "map/OpenableCloud.h"
+#include "map/SeedGrow.h"
+#include "map/VignetteCanvasInGameBehavior.h"
+#include "map/VignetteHouse.h"
+
+namespace nl::test {
+namespace {
+
+// The game's own scenes, as authored.
+class GameScenes : public GameTest {
+protected:
+    std::string contentDir() const override { return NL_CONTENT_DIR; }
+    std::string firstScene() const override { return "EngineDemo"; }
+    // Loads a scene as the game would reach it, with the persistent objects of the first scene.
+    void open(const std::string& scene) {
+        ASSERT_TRUE(engine->loadSceneNow(scene));
+        frames(2);
+    }
+    bool shown(const std::string& path) const { return engine->find(path) != nullptr; }
+};
+
+TEST_F(GameScenes, TheGameStartsWithItsOwnScenesInPlayingOrder) {
+    std::vector<std::string> order(engine->buildOrder().begin(), engine->buildOrder().begin() + 6);
+    EXPECT_EQ(order, (std::vector<std::string>{"MainMenu", "LoadingScreen", "Vignette", "0_BedRoom",
+                                               "0_Bedroom", "EndingScene"}));
+    for (const char* demo : {"EngineDemo", "AudioDemo", "RenderDemo", "ActorsDemo"})
+        EXPECT_NE(std::find(engine->buildOrder().begin(), engine->buildOrder().end(), demo),
+                  engine->buildOrder().end())
+            << demo;
+}
+
+TEST_F(GameScenes, EveryGameSceneLoadsAndRunsWithoutAComplaint) {
+    for (const char* scene :
+         {"MainMenu", "LoadingScreen", "Vignette", "0_BedRoom", "0_Bedroom", "EndingScene"}) {
+        SCOPED_TRACE(scene);
+        newRun();
+        LogCapture log;
+        ASSERT_TRUE(engine->loadSceneNow(scene));
+        frames(120);
+        EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
+        EXPECT_TRUE(GameManager::ins) << "each scene can be opened on its own";
+        EXPECT_TRUE(AudioManager::instance);
+    }
+}
+
+TEST_F(GameScenes, TheDreamMapHasTheHousesOfTheHierarchyAndTheTutorialsPieces) {
+    open("Vignette");
+    GameManager& gm = *GameManager::ins;
+    for (const House& h : gm.houseHierarchy) {
+        SCOPED_TRACE(h.vignetteName);
+        GameObject* house = engine->find(h.vignetteName);
+        ASSERT_NE(house, nullptr);
+        EXPECT_NE(house->getComponent<VignetteHouse>(), nullptr);
+        GameObject* door = engine->find(h.vignetteName + "/Door");
+        ASSERT_NE(door, nullptr);
+        EXPECT_EQ(door->getComponent<SceneChange>()->LoadSceneName, h.bedroomSceneName);
+    }
+    std::size_t seeds = engine->findObjectsOfType<SeedGrow>().size();
+    EXPECT_EQ(seeds, 8u);
+    EXPECT_EQ(engine->findObjectOfType<VignetteCanvasInGameBehavior>()->TotalSeeds,
+              static_cast<int>(seeds));
+    EXPECT_EQ(engine->findObjectsOfType<OpenableCloud>().size(), 2u);
+    EXPECT_TRUE(shown("SkipTutorialSpawn"));
+    EXPECT_FALSE(engine->findAllWithTag("Enemy").empty()) << "nightmares";
+    EXPECT_FALSE(engine->findAllWithTag("PurifyTrap").empty()) << "flowers";
+    EXPECT_FALSE(engine->findAllWithTag("DreamFuel").empty());
+    EXPECT_EQ(gm.LevelManager->name(), "VignetteLevelManager");
+}
+
+TEST_F(GameScenes, TheBedroomsFollowTheSavedProgress) {
+    copySaves("game/saves");  // the pressure house cleared, two levels of the other won
+    newRun();
+    struct Room {
+        const char* scene;
+        const char* manager;
+        bool happy;
+        int jars;
+        bool exitsToCredits;
+    } rooms[] = {{"0_BedRoom", "PressureBedroomLevelManager", true, 3, false},
+                 {"0_Bedroom", "GoodBadBedroomLevelManager", false, 3, true}};
+    for (const Room& r : rooms) {
+        SCOPED_TRACE(r.scene);
+        open(r.scene);
+        EXPECT_EQ(GameManager::ins->LevelManager->name(), r.manager);
+        EXPECT_EQ(shown("HappyDreamer"), r.happy);
+        EXPECT_EQ(shown("UnhappyDreamer"), !r.happy);
+        EXPECT_EQ(shown("OpenWindow"), r.happy);
+        EXPECT_EQ(static_cast<int>(engine->findObjectsOfType<NightmareSelectButton>().size()),
+                  r.jars);
+        auto* window = engine->findObjectOfType<WindowToVignetteTrigger>(true);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->exitsToCredits, r.exitsToCredits);
+        EXPECT_TRUE(shown("FlickeringStar"));
+    }
+}
+
+}  // namespace
+}  // namespace nl::test

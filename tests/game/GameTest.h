@@ -1,0 +1,176 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/Player.h"
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SilentBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Paths.h"
+#include "platform/input/Device.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/CircleCollider.h"
+
+namespace nl::test {
+
+// An engine over the game tests' content folder (empty scenes under the names the menus and doors
+// use, and a short tick under every sound name), a fresh save folder per test, sounds played into
+// the recorder, and helpers that build the persistent objects and the actors from code.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir_ = std::filesystem::path(::testing::TempDir()) /
+                   ("nl-game-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        Paths::setPersistentDataPath(dataDir_.string());
+        Paths::setContentPath(contentDir());
+        GameManager::restarted = false;
+        newRun();
+    }
+    void TearDown() override {
+        engine.reset();
+        GameManager::restarted = false;
+        Paths::setContentPath(NL_CONTENT_DIR);
+        std::filesystem::remove_all(dataDir_);
+    }
+    virtual std::string contentDir() const { return std::string(NL_TEST_DATA) + "/game/content"; }
+    virtual std::string firstScene() const { return "Stage"; }
+
+    // A new run of the game over the same save folder.
+    void newRun() {
+        engine.reset();
+        engine = std::make_unique<Engine>();
+        recorder = &engine->system<AudioSystem>()->useSilentBackend();
+        ASSERT_TRUE(engine->loadSceneNow(firstScene()));
+    }
+
+    void frames(int n, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < n; ++i)
+            engine->runFrame(dt);
+    }
+    // Frames of exactly one physics step each.
+    void steps(int n) { frames(n, Time::kFixedDeltaTime); }
+    float seconds(float s) {
+        frames(static_cast<int>(s / Time::kFixedDeltaTime + 0.5f), Time::kFixedDeltaTime);
+        return s;
+    }
+
+    // The game manager with the game's house hierarchy; `keep` makes it survive scene loads, as the
+    // real one does (it always does: this only names the intent at the call).
+    GameManager& gameManager() {
+        GameObject& o = engine->createObject("GameManager");
+        o.setActive(false);  // its creation hook reads the hierarchy, so that goes in first
+        GameManager& gm = o.addComponent<GameManager>();
+        gm.houseHierarchy = {{"House2_Pressure",
+                              "0_BedRoom",
+                              {{"P1_PressureWaves", "PressureLevelManager1"},
+                               {"P2_Underwater", "PressureLevelManager2"},
+                               {"P3_Balance", "PressureLevelManager3"}}},
+                             {"House1_GoodBad",
+                              "0_Bedroom",
+                              {{"1_SaveChild", "GoodBadLevelManager1"},
+                               {"2_HandsCave", "GoodBadLevelManager2"},
+                               {"3_CandyChase", "GoodBadLevelManager3"}}}};
+        o.setActive(true);
+        return gm;
+    }
+    // The sound table with every name the game uses, each its own clip of the same name.
+    AudioManager& soundTable() {
+        GameObject& o = engine->createObject("AudioManager");
+        o.setActive(false);
+        AudioManager& audio = o.addComponent<AudioManager>();
+        for (const char* name : AudioManager::soundNames())
+            if (*name) audio.sounds.push_back({name, name, 1, 1, false, {}});
+        o.setActive(true);
+        return audio;
+    }
+
+    // A player with its body, a round collider and an animator that shows the triggers it got.
+    Player& player(Vec2 at = {0, 0}) {
+        GameObject& o = engine->createObject("Player");
+        o.setTag("Player");
+        o.transform().setPosition(Vec3(at));
+        Body& b = o.addComponent<Body>();
+        b.setGravityScale(0);
+        o.addComponent<CircleCollider>().setRadius(0.3f);
+        auto& animator = o.addComponent<Animator>();
+        animator.setController("Walker");
+        Player& p = o.addComponent<Player>();
+        p.playerRb = &b;
+        p.playerCol = o.getComponent<Collider>();
+        p.PlayerAnimator = &animator;
+        return p;
+    }
+    // A player whose first frame has passed and whose world runs again (its spawn animation
+    // would let it go).
+    Player& livePlayer(Vec2 at = {0, 0}) {
+        Player& p = player(at);
+        steps(1);
+        if (GameManager* gm = GameManager::ins.get()) gm->UnPause();
+        return p;
+    }
+    // An object with a trigger circle.
+    GameObject& triggerAt(const std::string& name, Vec2 at, float radius = 0.5f) {
+        GameObject& o = engine->createObject(name);
+        o.transform().setPosition(Vec3(at));
+        auto& c = o.addComponent<CircleCollider>();
+        c.setRadius(radius);
+        c.setTrigger(true);
+        return o;
+    }
+    void moveTo(GameObject& o, Vec2 at) { o.transform().setPosition(Vec3(at)); }
+
+    int vibrations() const { return engine->system<Device>()->vibrationCount(); }
+    // The clips started since the last clear, in order.
+    std::vector<std::string> played() const {
+        std::vector<std::string> out;
+        for (auto& r : recorder->requests())
+            if (r.kind == SilentBackend::Kind::Play) out.push_back(r.clip);
+        return out;
+    }
+    std::vector<std::string> stopped() const {
+        std::vector<std::string> out;
+        for (auto& r : recorder->requests())
+            if (r.kind == SilentBackend::Kind::Stop) out.push_back(r.clip);
+        return out;
+    }
+    // Whether a clip is playing now, and with looping on.
+    bool looping(const std::string& clip) const {
+        for (auto v : recorder->voices())
+            if (auto* s = recorder->voice(v);
+                s && s->clip == clip && s->playing && s->settings.loop)
+                return true;
+        return false;
+    }
+    bool playing(const std::string& clip) const {
+        for (auto v : recorder->voices())
+            if (auto* s = recorder->voice(v); s && s->clip == clip && s->playing) return true;
+        return false;
+    }
+    bool saved(const char* file) const { return std::filesystem::exists(dataDir_ / file); }
+    // Puts the save files of a test data folder where the game reads them.
+    void copySaves(const std::string& folder) {
+        for (auto& f :
+             std::filesystem::directory_iterator(std::string(NL_TEST_DATA) + "/" + folder))
+            if (f.path().extension() == ".fun")
+                std::filesystem::copy_file(f.path(), dataDir_ / f.path().filename());
+    }
+
+    std::unique_ptr<Engine> engine;
+    SilentBackend* recorder = nullptr;
+
+private:
+    std::filesystem::path dataDir_;
+};
+
+}  // namespace nl::test

@@ -1,0 +1,181 @@
+#include "core/DebugInputHandler.h"
+#include "core/DebugPrint.h"
+#include "core/DeveloperStatsUIManager.h"
+#include "core/FiveFingerSkip.h"
+#include "core/PortalToNextLevel.h"
+#include "game/GameTest.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UIText.h"
+
+namespace nl::test {
+namespace {
+
+class DeveloperAids : public GameTest {
+protected:
+    Input& input() { return *engine->system<Input>(); }
+    void fingers(int down, int lifted = 0) {
+        for (int i = 0; i < down + lifted; ++i)
+            input().beginTouch(10 + i, {100.0f + 40 * i, 300});
+        frames(1);  // every touch is now held
+        for (int i = 0; i < lifted; ++i)
+            input().endTouch(10 + down + i, {100, 300});
+    }
+};
+
+struct SkipCase {
+    const char* name;
+    int down;
+    int lifted;  // lifted in the frame that is looked at: they no longer count
+    bool skips;
+};
+
+class FiveFingers : public DeveloperAids, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(FiveFingers, SkipToTheNextSceneOnlyWithExactlyFiveDown) {
+    const SkipCase& c = GetParam();
+    ASSERT_TRUE(engine->loadSceneNow("MainMenu"));
+    soundTable().Play("vingette", true);
+    fingers(c.down, c.lifted);
+    EXPECT_EQ(FiveFingerSkip::Check(*engine), c.skips);
+    frames(1);
+    EXPECT_EQ(engine->sceneName(), c.skips ? "Loading" : "MainMenu");
+    EXPECT_EQ(playing("vingette"), !c.skips);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, FiveFingers,
+                         ::testing::Values(SkipCase{"four", 4, 0, false},
+                                           SkipCase{"five", 5, 0, true},
+                                           SkipCase{"six", 6, 0, false},
+                                           SkipCase{"six_one_lifting", 5, 1, true},
+                                           SkipCase{"five_one_lifting", 4, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DeveloperAids, HeldFiveFingersKeepSkippingAndStopInTheLastScene) {
+    ASSERT_TRUE(engine->loadSceneNow("MainMenu"));
+    fingers(5);
+    std::vector<std::string> visited;
+    for (int i = 0; i < 6; ++i) {
+        FiveFingerSkip::Check(*engine);
+        frames(1);
+        visited.push_back(engine->sceneName());
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"Loading", "Vignette", "0_BedRoom", "Stage",
+                                                 "Stage", "Stage"}));
+}
+
+TEST_F(DeveloperAids, TheSkipSilencesTheBackgroundMusicInItsOrder) {
+    // A table without those sounds names each stop in the log, in the order it was asked for.
+    ASSERT_TRUE(engine->loadSceneNow("MainMenu"));
+    engine->createObject("AudioManager").addComponent<AudioManager>();
+    fingers(5);
+    LogCapture log;
+    FiveFingerSkip::Check(*engine);
+    std::vector<std::string> asked;
+    for (auto& e : log.entries())
+        asked.push_back(e.message);
+    const char* order[] = {"title",      "vingette", "3balloons", "2balloons", "1balloon",
+                           "Underwater", "bookbg",   "eyesbg",    "handsbg",   "pressurebedbg",
+                           "gbbedbg",    "candybg",  "balancebg"};
+    std::vector<std::string> expected;
+    for (const char* n : order)
+        expected.push_back(std::string("Sound: ") + n + " not found!");
+    EXPECT_EQ(asked, expected);
+}
+
+TEST_F(DeveloperAids, EscapeGoesToTheDreamMap) {
+    engine->createObject("Debug").addComponent<DebugInputHandler>();
+    frames(1);
+    input().pressKey(Key::Escape);
+    frames(1);
+    frames(1);
+    EXPECT_EQ(engine->sceneName(), "Vignette");
+}
+
+TEST_F(DeveloperAids, EscapeWithoutADreamMapSaysWhatToCheck) {
+    Paths::setContentPath(std::string(NL_TEST_DATA) + "/game/nomap");
+    newRun();
+    engine->createObject("Debug").addComponent<DebugInputHandler>();
+    LogCapture log;
+    input().pressKey(Key::Escape);
+    frames(2);
+    EXPECT_TRUE(
+        log.contains(LogLevel::Error,
+                     "Can't load Vignette scene. Check build settings. Was scene name changed?"));
+    EXPECT_EQ(engine->sceneName(), "Stage");
+}
+
+TEST_F(DeveloperAids, TheStatisticsShowWholeSeconds) {
+    GameManager& gm = gameManager();
+    GameObject& panel = engine->createObject("Stats");
+    auto& stats = panel.addComponent<DeveloperStatsUIManager>();
+    auto text = [&](const char* name) -> UIText& {
+        return engine->createObject(name, &panel).addComponent<UIText>();
+    };
+    UIText& total = text("Total");
+    UIText& bedroom = text("Bedroom");
+    UIText& saveChild = text("SaveChild");
+    UIText& deaths = text("Deaths");
+    stats.TotalTime = &total;
+    stats.Level_BedroomCompleteTime = &bedroom;
+    stats.Level_SaveChildCompleteTime = &saveChild;
+    stats.DieTimes = &deaths;
+    gm.Level_BedroomSceneEndTime = 12.9f;
+    gm.Level_SaveChildSceneEndTime = 0.4f;
+    gm.DieTimes = 3;
+    frames(1);
+    EXPECT_EQ(total.text,
+              "Total Time Spent: " + DeveloperStatsUIManager::Whole(gm.TotalGameTime) + " Sec");
+    EXPECT_EQ(bedroom.text, "Level_BedRoom Complete Time 12 Sec");
+    EXPECT_EQ(saveChild.text, "Level_SaveChild Complete Time: 0 Sec");
+    EXPECT_EQ(deaths.text, "Die Times: 3");
+
+    struct {
+        float seconds;
+        const char* shown;
+    } whole[] = {{12.9f, "12"}, {0.99f, "0"},         {-0.5f, "0"},
+                 {-1.5f, "-1"}, {3e9f, "3000000000"}, {std::nanf(""), "0"}};
+    for (auto& w : whole)
+        EXPECT_EQ(DeveloperStatsUIManager::Whole(w.seconds), w.shown) << w.seconds;
+}
+
+TEST_F(DeveloperAids, ThePortalSwitchesTheCollidersAndTheNextTouchRestoresThem) {
+    Player& p = livePlayer({0, 0});
+    GameObject& dreamer = triggerAt("Dreamer", {5, 5});
+    dreamer.setTag("Dreamer");
+    GameObject& n1 = triggerAt("N1", {-5, 5});
+    n1.setTag("Nightmare");
+    GameObject& n2 = triggerAt("N2", {-5, -5});
+    n2.setTag("Nightmare");
+    GameObject& portalObject = triggerAt("Portal", {3, 0});
+    auto& portal = portalObject.addComponent<PortalToNextLevel>();
+    Collider* colliders[] = {p.playerCol.get(), dreamer.getComponent<Collider>(),
+                             n1.getComponent<Collider>(), n2.getComponent<Collider>()};
+
+    LogCapture log;
+    moveTo(p.object(), {3, 0});
+    steps(1);
+    for (Collider* c : colliders)
+        EXPECT_FALSE(c->enabled());
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Player get component.enabled is...True"));
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Player get component.enabled is NOW...False"));
+
+    // The player's collider is off, so its second touch is made by hand.
+    portal.onTriggerEnter(*p.playerCol);
+    for (Collider* c : colliders)
+        EXPECT_TRUE(c->enabled());
+    portal.LoadNextLevel();
+}
+
+TEST_F(DeveloperAids, TheGravityReadout) {
+    engine->system<PhysicsWorld>()->setGravity({0.5f, -9.81f});
+    engine->createObject("Print").addComponent<DebugPrint>();
+    LogCapture log;
+    frames(1);
+    EXPECT_TRUE(
+        log.contains(LogLevel::Info, "Physics 2D gravity (0.50, -9.81) | 3d (0.50, -9.81, 0.00)"))
+        << log.text();
+}
+
+}  // namespace
+}  // namespace nl::test
