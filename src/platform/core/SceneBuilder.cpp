@@ -34,8 +34,8 @@ std::vector<GameObject*> SceneBuilder::buildScene(const nlohmann::json& document
         report("\"objects\" must be a list");
         return {};
     }
-    for (auto& spec : *list)
-        if (GameObject* o = buildObject(spec, nullptr, "")) roots_.push_back(o);
+    for (auto& entry : *list)
+        if (GameObject* o = buildObject(entry, nullptr, "")) roots_.push_back(o);
     loadFields();
     return roots_;
 }
@@ -47,21 +47,21 @@ GameObject* SceneBuilder::buildTemplate(const nlohmann::json& document) {
     return root;
 }
 
-GameObject* SceneBuilder::buildObject(const nlohmann::json& spec, GameObject* parent,
+GameObject* SceneBuilder::buildObject(const nlohmann::json& entry, GameObject* parent,
                                       const std::string& parentPath) {
     objectPath_ = parentPath.empty() ? "(object)" : parentPath + "/(object)";
-    if (!spec.is_object()) {
+    if (!entry.is_object()) {
         report("an object entry must be a JSON object");
         return nullptr;
     }
-    std::string name = spec.value("name", std::string());
-    if (auto n = spec.find("name"); n != spec.end() && !n->is_string()) {
+    std::string name = entry.value("name", std::string());
+    if (auto n = entry.find("name"); n != entry.end() && !n->is_string()) {
         push("name");
         report("expected a string");
         pop();
     }
     GameObject* object = nullptr;
-    if (auto t = spec.find("template"); t != spec.end()) {
+    if (auto t = entry.find("template"); t != entry.end()) {
         if (template_) {
             push("template");
             report("templates cannot place other templates");
@@ -87,7 +87,7 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& spec, GameObject* pa
 
     static const char* known[] = {"name",  "tag",      "active",     "position", "rotation",
                                   "scale", "template", "components", "children", "comment"};
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
         bool ok = false;
         for (auto* k : known)
             ok = ok || it.key() == k;
@@ -97,21 +97,21 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& spec, GameObject* pa
             pop();
         }
     }
-    if (auto tag = spec.find("tag"); tag != spec.end()) {
+    if (auto tag = entry.find("tag"); tag != entry.end()) {
         std::string value;
         push("tag");
         if (FieldTraits<std::string>::load(*tag, value, *this)) object->setTag(value);
         pop();
     }
-    if (auto active = spec.find("active"); active != spec.end()) {
+    if (auto active = entry.find("active"); active != entry.end()) {
         bool value = true;
         push("active");
         if (FieldTraits<bool>::load(*active, value, *this)) object->activeSelf_ = value;
         pop();
     }
-    applyPose(*object, spec);
-    addComponents(*object, spec, path);
-    if (auto children = spec.find("children"); children != spec.end()) {
+    applyPose(*object, entry);
+    addComponents(*object, entry, path);
+    if (auto children = entry.find("children"); children != entry.end()) {
         if (!children->is_array()) {
             objectPath_ = path;
             push("children");
@@ -125,15 +125,15 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& spec, GameObject* pa
     return object;
 }
 
-void SceneBuilder::applyPose(GameObject& object, const nlohmann::json& spec) {
+void SceneBuilder::applyPose(GameObject& object, const nlohmann::json& entry) {
     Transform& t = object.transform();
-    if (auto p = spec.find("position"); p != spec.end()) {
+    if (auto p = entry.find("position"); p != entry.end()) {
         Vec3 v = t.localPosition();
         push("position");
         if (FieldTraits<Vec3>::load(*p, v, *this)) t.setLocalPosition(v);
         pop();
     }
-    if (auto r = spec.find("rotation"); r != spec.end()) {
+    if (auto r = entry.find("rotation"); r != entry.end()) {
         push("rotation");
         if (r->is_number()) {
             t.setLocalRotation(Quat::fromZ(r->get<float>()));
@@ -145,7 +145,7 @@ void SceneBuilder::applyPose(GameObject& object, const nlohmann::json& spec) {
         }
         pop();
     }
-    if (auto s = spec.find("scale"); s != spec.end()) {
+    if (auto s = entry.find("scale"); s != entry.end()) {
         push("scale");
         if (s->is_number()) {
             float k = s->get<float>();
@@ -158,10 +158,10 @@ void SceneBuilder::applyPose(GameObject& object, const nlohmann::json& spec) {
     }
 }
 
-void SceneBuilder::addComponents(GameObject& object, const nlohmann::json& spec,
+void SceneBuilder::addComponents(GameObject& object, const nlohmann::json& entry,
                                  const std::string& path) {
-    auto list = spec.find("components");
-    if (list == spec.end()) return;
+    auto list = entry.find("components");
+    if (list == entry.end()) return;
     objectPath_ = path;
     if (!list->is_array()) {
         push("components");
@@ -170,11 +170,11 @@ void SceneBuilder::addComponents(GameObject& object, const nlohmann::json& spec,
         return;
     }
     for (std::size_t i = 0; i < list->size(); ++i) {
-        const auto& cs = (*list)[i];
+        const auto& componentEntry = (*list)[i];
         push("components[" + std::to_string(i) + "]");
-        std::string type = cs.is_object() ? cs.value("type", std::string()) : std::string();
+        std::string type = componentEntry.is_object() ? componentEntry.value("type", std::string()) : std::string();
         const TypeInfo* info = type.empty() ? nullptr : TypeRegistry::find(type);
-        if (!cs.is_object() || type.empty()) {
+        if (!componentEntry.is_object() || type.empty()) {
             report("a component needs a \"type\"");
         } else if (!info || !info->create) {
             report("unknown component type \"" + type + "\"");
@@ -184,9 +184,9 @@ void SceneBuilder::addComponents(GameObject& object, const nlohmann::json& spec,
                  object.components())  // a template's component of this type takes the values
                 if (c->typeInfo() == info) target = c.get();
             if (!target) target = &object.attach(info->make());
-            if (auto e = cs.find("enabled"); e != cs.end() && e->is_boolean())
+            if (auto e = componentEntry.find("enabled"); e != componentEntry.end() && e->is_boolean())
                 target->enabled_ = e->get<bool>();
-            pending_.push_back({target, &cs, path});
+            pending_.push_back({target, &componentEntry, path});
         }
         pop();
     }
@@ -196,7 +196,7 @@ void SceneBuilder::loadFields() {
     for (auto& p : pending_) {
         objectPath_ = p.objectPath;
         const TypeInfo& info = *p.component->typeInfo();
-        for (auto it = p.spec->begin(); it != p.spec->end(); ++it) {
+        for (auto it = p.entry->begin(); it != p.entry->end(); ++it) {
             if (it.key() == "type" || it.key() == "enabled" || it.key() == "comment") continue;
             push(info.name + "." + it.key());
             if (const FieldInfo* f = info.field(it.key()))

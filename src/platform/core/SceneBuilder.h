@@ -36,13 +36,13 @@ public:
 private:
     struct Pending {
         Component* component;
-        const nlohmann::json* spec;
+        const nlohmann::json* entry;
         std::string objectPath;
     };
-    GameObject* buildObject(const nlohmann::json& spec, GameObject* parent,
+    GameObject* buildObject(const nlohmann::json& entry, GameObject* parent,
                             const std::string& parentPath);
-    void applyPose(GameObject& object, const nlohmann::json& spec);
-    void addComponents(GameObject& object, const nlohmann::json& spec, const std::string& path);
+    void applyPose(GameObject& object, const nlohmann::json& entry);
+    void addComponents(GameObject& object, const nlohmann::json& entry, const std::string& path);
     void loadFields();
     GameObject* findPath(const std::string& path) const;
 
