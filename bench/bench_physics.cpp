@@ -2,17 +2,16 @@
 // boxes, with the gravity swung every step) is run through the engine, as objects with
 // components and behaviours, and through Box2D directly.
 //
-// The machine's load and clock change from minute to minute, so the engine's figures are paired:
-// each of its iterations first runs Box2D alone (and Box2D alone waking sleeping bodies on a
-// change of gravity, as the engine does), then the engine, and the ratios are those of the best
-// run of each.
+// The machine's load and clock change from minute to minute, so the three runs (Box2D alone,
+// Box2D alone waking sleeping bodies on a change of gravity as the engine does, and the engine)
+// go in turns of a few steps. The benchmark's time is the engine's; the counters give all three
+// per step and the engine's ratios to the other two.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <limits>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
@@ -61,18 +60,6 @@ Vec2 boxPosition(int i) {
     return {-5.0f + static_cast<float>(i % 11), static_cast<float>(i / 11)};
 }
 
-template <typename Run>
-double timed(Run run) {
-    auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-struct Outcome {
-    double seconds;
-    double checksum;  // the boxes' heights added up: equal checksums, equal simulations
-};
-
 // ---- the engine
 
 void scenery(Engine& e, const char* name, Vec2 at, Vec2 size) {
@@ -81,38 +68,45 @@ void scenery(Engine& e, const char* name, Vec2 at, Vec2 size) {
     o.addComponent<BoxCollider>().setSize(size);
 }
 
-Outcome runEngine(int boxes) {
-    Engine engine;
-    scenery(engine, "Ground", {0, -10}, {40, 1});
-    scenery(engine, "LeftWall", {-20.5f, 0}, {1, 60});
-    scenery(engine, "RightWall", {20.5f, 0}, {1, 60});
-    GameObject& plank = engine.createObject("Plank");
-    plank.transform().setPosition({0, -4, 0});
-    plank.addComponent<Body>();
-    plank.addComponent<BoxCollider>().setSize({12, 0.5f});
-    plank.addComponent<HingeJoint>();
-    std::vector<GameObject*> pile;
-    for (int i = 0; i < boxes; ++i) {
-        GameObject& box = engine.createObject("Box");
-        box.transform().setPosition(Vec3(boxPosition(i)));
-        box.addComponent<Body>();
-        box.addComponent<BoxCollider>().setSize({2 * kBoxHalf, 2 * kBoxHalf});
-        box.addComponent<BoxWatcher>();
-        pile.push_back(&box);
+class EngineScene {
+public:
+    explicit EngineScene(int boxes) {
+        scenery(engine_, "Ground", {0, -10}, {40, 1});
+        scenery(engine_, "LeftWall", {-20.5f, 0}, {1, 60});
+        scenery(engine_, "RightWall", {20.5f, 0}, {1, 60});
+        GameObject& plank = engine_.createObject("Plank");
+        plank.transform().setPosition({0, -4, 0});
+        plank.addComponent<Body>();
+        plank.addComponent<BoxCollider>().setSize({12, 0.5f});
+        plank.addComponent<HingeJoint>();
+        for (int i = 0; i < boxes; ++i) {
+            GameObject& box = engine_.createObject("Box");
+            box.transform().setPosition(Vec3(boxPosition(i)));
+            box.addComponent<Body>();
+            box.addComponent<BoxCollider>().setSize({2 * kBoxHalf, 2 * kBoxHalf});
+            box.addComponent<BoxWatcher>();
+            pile_.push_back(&box);
+        }
+        engine_.createObject("Gravity").addComponent<GravitySwing>();
     }
-    engine.createObject("Gravity").addComponent<GravitySwing>();
-    Outcome out{timed([&] {
-                    for (int s = 0; s < kSteps; ++s)
-                        engine.runFrame(kDt);
-                }),
-                0};
-    for (GameObject* b : pile)
-        out.checksum += b->transform().position().y;
-    return out;
-}
+    void step() { engine_.runFrame(kDt); }
+    // The boxes' heights added up: equal checksums, equal simulations.
+    double checksum() const {
+        double sum = 0;
+        for (GameObject* b : pile_)
+            sum += b->transform().position().y;
+        return sum;
+    }
+
+private:
+    Engine engine_;
+    std::vector<GameObject*> pile_;
+};
 
 // ---- Box2D alone, with the engine's defaults (friction 0.4, density 1, angular damping 0.05),
-// made in the same order.
+// made in the same order. The engine wakes sleeping bodies when the gravity changes, so that a
+// resting pile answers the tilt; with `waking` this does the same, which is the very simulation
+// the engine runs.
 
 b2Body* addBox(b2World& w, b2BodyType type, b2Vec2 at, float hx, float hy) {
     b2BodyDef def;
@@ -130,100 +124,97 @@ b2Body* addBox(b2World& w, b2BodyType type, b2Vec2 at, float hx, float hy) {
     return b;
 }
 
-// The engine wakes sleeping bodies when the gravity changes, so that a resting pile answers the
-// tilt; with `waking` this does the same, which is the very simulation the engine runs.
-struct Gravity {
-    bool waking;
-    b2Vec2 wokenFor{0, -9.81f};
+class Box2DScene {
+public:
+    Box2DScene(int boxes, bool waking) : waking_(waking) {
+        b2BodyDef anchorDef;
+        b2Body* anchor = world_.CreateBody(&anchorDef);
+        addBox(world_, b2_staticBody, {0, -10}, 20, 0.5f);
+        addBox(world_, b2_staticBody, {-20.5f, 0}, 0.5f, 30);
+        addBox(world_, b2_staticBody, {20.5f, 0}, 0.5f, 30);
+        b2Body* plank = addBox(world_, b2_dynamicBody, {0, -4}, 6, 0.25f);
+        for (int i = 0; i < boxes; ++i) {
+            Vec2 p = boxPosition(i);
+            pile_.push_back(addBox(world_, b2_dynamicBody, {p.x, p.y}, kBoxHalf, kBoxHalf));
+        }
+        b2RevoluteJointDef hinge;
+        hinge.Initialize(anchor, plank, {0, -4});
+        world_.CreateJoint(&hinge);
+    }
+    void step() {
+        setGravity({30 * 0.3f * std::sin(static_cast<float>(time_)), -30});
+        world_.Step(kDt, 8, 3);
+        time_ += kDt;
+    }
+    double checksum() const {
+        double sum = 0;
+        for (b2Body* b : pile_)
+            sum += b->GetPosition().y;
+        return sum;
+    }
 
-    void set(b2World& world, b2Vec2 g) {
-        world.SetGravity(g);
-        if (!waking || b2Distance(g, wokenFor) <= 0.02f * g.Length() + 0.01f) return;
-        wokenFor = g;
-        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+private:
+    void setGravity(b2Vec2 g) {
+        world_.SetGravity(g);
+        if (!waking_ || b2Distance(g, wokenFor_) <= 0.02f * g.Length() + 0.01f) return;
+        wokenFor_ = g;
+        for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
             if (b->GetType() == b2_dynamicBody && !b->IsAwake()) b->SetAwake(true);
     }
+
+    b2World world_{{0, -9.81f}};
+    bool waking_;
+    b2Vec2 wokenFor_{0, -9.81f};
+    double time_ = 0;
+    std::vector<b2Body*> pile_;
 };
 
-Outcome runBox2D(int boxes, bool waking) {
-    b2World world({0, -9.81f});
-    b2BodyDef anchorDef;
-    b2Body* anchor = world.CreateBody(&anchorDef);
-    addBox(world, b2_staticBody, {0, -10}, 20, 0.5f);
-    addBox(world, b2_staticBody, {-20.5f, 0}, 0.5f, 30);
-    addBox(world, b2_staticBody, {20.5f, 0}, 0.5f, 30);
-    b2Body* plank = addBox(world, b2_dynamicBody, {0, -4}, 6, 0.25f);
-    std::vector<b2Body*> pile;
-    for (int i = 0; i < boxes; ++i) {
-        Vec2 p = boxPosition(i);
-        pile.push_back(addBox(world, b2_dynamicBody, {p.x, p.y}, kBoxHalf, kBoxHalf));
-    }
-    b2RevoluteJointDef hinge;
-    hinge.Initialize(anchor, plank, {0, -4});
-    world.CreateJoint(&hinge);
-    Gravity gravity{waking};
-    Outcome out{timed([&] {
-                    double t = 0;
-                    for (int s = 0; s < kSteps; ++s) {
-                        gravity.set(world, {30 * 0.3f * std::sin(static_cast<float>(t)), -30});
-                        world.Step(kDt, 8, 3);
-                        t += kDt;
-                    }
-                }),
-                0};
-    for (b2Body* b : pile)
-        out.checksum += b->GetPosition().y;
-    return out;
+// ---- the benchmark: the three run in turns of a few steps, each turn timed, so that all three
+// meet the same load and clock of the machine.
+
+constexpr int kTurn = 20;
+
+template <typename Scene>
+double turn(Scene& scene) {
+    auto start = std::chrono::steady_clock::now();
+    for (int s = 0; s < kTurn; ++s)
+        scene.step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// ---- the benchmarks
-
-void report(benchmark::State& state, double best, double checksum) {
-    state.counters["ms_per_step"] = 1000 * best / kSteps;
-    state.counters["checksum"] = checksum;
-}
-
-void BM_Box2D(benchmark::State& state) {
-    double best = std::numeric_limits<double>::max(), checksum = 0;
-    for (auto _ : state) {
-        Outcome o = runBox2D(static_cast<int>(state.range(0)), false);
-        state.SetIterationTime(o.seconds);
-        best = std::min(best, o.seconds);
-        checksum = o.checksum;
-    }
-    report(state, best, checksum);
-}
-
-void BM_Engine(benchmark::State& state) {
+void BM_EngineAgainstBox2D(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
-    double best = std::numeric_limits<double>::max(), alone = best, waking = best, checksum = 0;
-    double wakingChecksum = 0;
+    double alone = 0, waking = 0, engine = 0;
+    bool same = true;
     for (auto _ : state) {
-        alone = std::min(alone, runBox2D(n, false).seconds);
-        Outcome w = runBox2D(n, true);
-        waking = std::min(waking, w.seconds);
-        wakingChecksum = w.checksum;
-        Outcome o = runEngine(n);
-        state.SetIterationTime(o.seconds);
-        best = std::min(best, o.seconds);
-        checksum = o.checksum;
+        Box2DScene plain(n, false), wakingScene(n, true);
+        EngineScene scene(n);
+        double e = 0;
+        for (int s = 0; s < kSteps; s += kTurn) {
+            alone += turn(plain);
+            waking += turn(wakingScene);
+            e += turn(scene);
+        }
+        engine += e;
+        state.SetIterationTime(e);
+        same = same && scene.checksum() == wakingScene.checksum();
     }
-    report(state, best, checksum);
-    state.counters["box2d_ms_per_step"] = 1000 * alone / kSteps;
-    state.counters["vs_box2d"] = best / alone;
-    state.counters["vs_box2d_waking"] = best / waking;
-    state.counters["same_as_waking"] = checksum == wakingChecksum ? 1 : 0;
+    double steps = static_cast<double>(state.iterations()) * kSteps;
+    state.counters["box2d_ms_per_step"] = 1000 * alone / steps;
+    state.counters["box2d_waking_ms_per_step"] = 1000 * waking / steps;
+    state.counters["engine_ms_per_step"] = 1000 * engine / steps;
+    state.counters["engine_vs_box2d"] = engine / alone;
+    state.counters["engine_vs_box2d_waking"] = engine / waking;
+    state.counters["same_simulation_as_waking"] = same ? 1 : 0;
 }
 
-void sized(benchmark::internal::Benchmark* b) {
-    b->UseManualTime()->Unit(benchmark::kMillisecond);
-}
-BENCHMARK(BM_Box2D)->Arg(50)->Iterations(5)->Apply(sized);
-BENCHMARK(BM_Engine)->Arg(50)->Iterations(5)->Apply(sized);
-BENCHMARK(BM_Box2D)->Arg(200)->Iterations(3)->Apply(sized);
-BENCHMARK(BM_Engine)->Arg(200)->Iterations(3)->Apply(sized);
-BENCHMARK(BM_Box2D)->Arg(1000)->Iterations(1)->Apply(sized);
-BENCHMARK(BM_Engine)->Arg(1000)->Iterations(2)->Apply(sized);
+BENCHMARK(BM_EngineAgainstBox2D)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nl

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,10 @@ namespace nl::test {
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Unique to this process too: other test runs on the machine use the same test names.
         dataDir_ = std::filesystem::path(::testing::TempDir()) /
-                   ("nl-game-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("nl-game-" + std::to_string(std::random_device{}()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
         Paths::setPersistentDataPath(dataDir_.string());
@@ -65,8 +67,7 @@ protected:
         return s;
     }
 
-    // The game manager with the game's house hierarchy; `keep` makes it survive scene loads, as the
-    // real one does (it always does: this only names the intent at the call).
+    // The game manager with the game's house hierarchy.
     GameManager& gameManager() {
         GameObject& o = engine->createObject("GameManager");
         o.setActive(false);  // its creation hook reads the hierarchy, so that goes in first
@@ -136,12 +137,6 @@ protected:
         std::vector<std::string> out;
         for (auto& r : recorder->requests())
             if (r.kind == SilentBackend::Kind::Play) out.push_back(r.clip);
-        return out;
-    }
-    std::vector<std::string> stopped() const {
-        std::vector<std::string> out;
-        for (auto& r : recorder->requests())
-            if (r.kind == SilentBackend::Kind::Stop) out.push_back(r.clip);
         return out;
     }
     // Whether a clip is playing now, and with looping on.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "game/Autopilot.h"
@@ -150,6 +151,8 @@ TEST_F(WholeGame, FromTheFirstSceneThroughTheTutorialIntoTheFirstDreamAndBackAga
     EXPECT_EQ(gm().GetVignetteHouseLockState("House1_GoodBad"), 0);
 
     playTheTutorial();
+    std::vector<std::string> sounds = played();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "star"), 8) << "one for each seed grown";
     EXPECT_TRUE(gm().TutorialCompletedWrapper.completed);
     EXPECT_TRUE(saved("TutorialCompleted.fun"));
     std::vector<OpenableCloud*> clouds = engine->findObjectsOfType<OpenableCloud>();
