@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 
 #include "camera/TransitionScreenshotter.h"
+#include "core/FiveFingerSkip.h"
 #include "core/LevelManager.h"
 #include "core/SaveGameData.h"
 #include "platform/core/Engine.h"
@@ -68,6 +69,7 @@ void GameManager::onFirstFrame() {
 
 void GameManager::onFrame() {
     TotalGameTime = static_cast<float>(engine().time().realtimeSinceStartup());
+    FiveFingerSkip::Check(engine());
 }
 
 std::vector<std::string> GameManager::HouseNames() const {
