@@ -169,10 +169,10 @@ private:
     std::vector<b2Body*> pile_;
 };
 
-// ---- the benchmark: the three run in turns of a few steps, each turn timed, so that all three
+// ---- the benchmark: the three run in turns of 150 steps, each turn timed, so that all three
 // meet the same load and clock of the machine.
 
-constexpr int kTurn = 20;
+constexpr int kTurn = 150;
 
 template <typename Scene>
 double turn(Scene& scene) {
@@ -208,13 +208,12 @@ void BM_EngineAgainstBox2D(benchmark::State& state) {
     state.counters["same_simulation_as_waking"] = same ? 1 : 0;
 }
 
-BENCHMARK(BM_EngineAgainstBox2D)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(1000)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+void lockstep(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_EngineAgainstBox2D)->Arg(50)->Iterations(3)->Apply(lockstep);
+BENCHMARK(BM_EngineAgainstBox2D)->Arg(200)->Iterations(3)->Apply(lockstep);
+BENCHMARK(BM_EngineAgainstBox2D)->Arg(1000)->Iterations(1)->Apply(lockstep);
 
 }  // namespace
 }  // namespace nl

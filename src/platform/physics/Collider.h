@@ -90,6 +90,7 @@ private:
     std::vector<std::uint32_t> pairs_;  // its entries in the contact tracker
     ReceiverCache receivers_;
     std::uint64_t heardInBatch_ = 0;
+    std::uint32_t hooks_ = 0xffffffffu;  // declared by the behaviours that hear it, as last seen
 };
 
 }  // namespace nl

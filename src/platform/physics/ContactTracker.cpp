@@ -99,6 +99,7 @@ std::uint32_t ContactTracker::pairOf(Collider& a, Collider& b) {
     p.live = true;
     p.entered = false;
     p.triggerNow = a.isTrigger() || b.isTrigger();
+    p.hooks = a.hooks_ | b.hooks_;
     p.overlapStep = 0;
     p.impact = {};
     p.contacts.clear();
@@ -132,6 +133,7 @@ void ContactTracker::overlap(Collider& a, Collider& b, std::uint64_t step) {
 
 void ContactTracker::queue(std::uint32_t i, Phase phase, bool trigger) {
     const Pair& p = pairs_[i];
+    if (!(p.hooks & hookOf(trigger, phase))) return;
     // An exit needs nothing from the pair, which may be gone by the time it is delivered.
     std::uint32_t ref = phase == Phase::Exit ? kNoPair : i;
     reports_.push_back({p.a, p.b, ref, p.generation, phase, trigger});
@@ -167,6 +169,14 @@ void ContactTracker::endPairsOf(Collider& c) {
         if (pairs_[i].entered) queue(i, Phase::Exit, pairs_[i].trigger);
         freePair(i);
     }
+}
+
+void ContactTracker::refreshHooks(Collider& c) {
+    std::uint32_t hooks = hearing(c, true).hooks;
+    if (hooks == c.hooks_) return;
+    c.hooks_ = hooks;
+    for (std::uint32_t i : c.pairs_)
+        pairs_[i].hooks = pairs_[i].a->hooks_ | pairs_[i].b->hooks_;
 }
 
 void ContactTracker::triggerChanged(Collider& c) {

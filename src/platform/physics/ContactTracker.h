@@ -24,7 +24,9 @@ class Collider;
 // made them, and the reports are delivered after the step, when hooks may change anything. Before
 // every single report both colliders are checked again: a collider that left the simulation or
 // whose object is destroyed is reported no more (other than the exit it is owed), and a
-// behaviour that is disabled, inactive or destroyed hears nothing.
+// behaviour that is disabled, inactive or destroyed hears nothing. A behaviour is only called for
+// the hooks its type declares (BehaviourHook); reports that no behaviour of either side declares
+// are kept track of but not delivered, which is most of the contacts of a pile of boxes.
 class ContactTracker {
 public:
     ContactTracker();
@@ -41,6 +43,9 @@ public:
     void reconcile(std::uint64_t step);
     // The collider became a trigger or a solid.
     void triggerChanged(Collider& c);
+    // Looks again at which hooks the behaviours hearing the collider declare; a report that no
+    // behaviour of either side declares is not even queued.
+    void refreshHooks(Collider& c);
     // The collider leaves the simulation: its pairs end now, with their exits queued.
     void endPairsOf(Collider& c);
     // Delivers what is queued; a call while delivering leaves the rest to the running delivery.
@@ -64,6 +69,7 @@ private:
         bool entered = false;
         bool trigger = false;     // the kind it entered as
         bool triggerNow = false;  // the kind its colliders are now
+        std::uint32_t hooks = 0;  // declared by the behaviours of either side
         std::uint32_t activeSlot = 0;
         Vec2 impact;  // b's velocity minus a's where they met, before the step resolved it
         std::vector<b2Contact*> contacts;  // its touching Box2D contacts
@@ -95,15 +101,13 @@ private:
         const Receivers* body = nullptr;
         std::uint32_t hooks = 0;
     };
-    Hearing hearing(Collider& c);
+    Hearing hearing(Collider& c, bool fresh = false);
+    static std::uint32_t hookOf(bool trigger, Phase phase);
     void deliverReport(const Report& r);
     template <typename Call>
     void each(const Report& r, const Hearing& h, Call call);
     template <typename Call>
     bool each(const Report& r, const Receivers& list, Call call);
-    std::uint32_t hook_ = 0;  // the hook of the report being delivered
-    bool hookRan_ = false;    // since the report was last checked
-    Collision scratch_;       // handed to the collision hooks, so that none is built per report
     void deliverTrigger(const Report& r, const Hearing& h, Collider& other);
     void deliverCollision(const Report& r, const Hearing& h, Collider& self, Collider& other);
     bool stillOn(const Report& r) const;
@@ -118,6 +122,9 @@ private:
     std::vector<std::uint32_t> ended_;
     std::uint64_t batch_ = 0;  // deliveries so far
     bool delivering_ = false;
+    std::uint32_t hook_ = 0;  // the hook of the report being delivered
+    bool hookRan_ = false;    // since the report was last checked
+    Collision scratch_;       // handed to the collision hooks, so that none is built per report
 };
 
 }  // namespace nl

@@ -60,15 +60,23 @@ void ContactTracker::deliver() {
     reports_.clear();
 }
 
+std::uint32_t ContactTracker::hookOf(bool trigger, Phase phase) {
+    static constexpr std::uint32_t kHooks[2][3] = {
+        {kCollisionEnterHook, kCollisionStayHook, kCollisionExitHook},
+        {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook}};
+    return kHooks[trigger ? 1 : 0][static_cast<int>(phase)];
+}
+
 // The behaviours that hear a collider: those of its object, then those of its body's object.
 // Components are only added, never removed, while reports are delivered, so the lists are
-// checked once per delivery.
-ContactTracker::Hearing ContactTracker::hearing(Collider& c) {
+// checked once per delivery. With `fresh` (between steps) they are checked now, which also counts
+// for the next delivery: nothing can be freed before it.
+ContactTracker::Hearing ContactTracker::hearing(Collider& c, bool fresh) {
     bool onChild = c.owner_ && &c.owner_->object() != &c.object();
-    if (c.heardInBatch_ != batch_) {
+    if (fresh || c.heardInBatch_ != batch_) {
         c.receivers_.refresh(c.object());
         if (onChild) c.owner_->receivers_.refresh(c.owner_->object());
-        c.heardInBatch_ = batch_;
+        c.heardInBatch_ = fresh ? batch_ + 1 : batch_;
     }
     Hearing h{&c.receivers_.receivers(), nullptr, c.receivers_.hooks()};
     if (onChild) {
@@ -77,15 +85,6 @@ ContactTracker::Hearing ContactTracker::hearing(Collider& c) {
     }
     return h;
 }
-
-namespace {
-std::uint32_t hookOf(bool trigger, int phase) {
-    static constexpr std::uint32_t kHooks[2][3] = {
-        {kCollisionEnterHook, kCollisionStayHook, kCollisionExitHook},
-        {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook}};
-    return kHooks[trigger ? 1 : 0][phase];
-}
-}  // namespace
 
 namespace {
 // Report numbers are shared by every world, so a collision kept from one never matches another's.
@@ -106,7 +105,7 @@ std::uint64_t ContactTracker::liveReport() {
 // Only behaviours whose type declares the report's hook are called; a report nobody declares is
 // not even checked.
 void ContactTracker::deliverReport(const Report& r) {
-    hook_ = hookOf(r.trigger, static_cast<int>(r.phase));
+    hook_ = hookOf(r.trigger, r.phase);
     Hearing ha = hearing(*r.a), hb = hearing(*r.b);
     if (!((ha.hooks | hb.hooks) & hook_)) return;
     if (r.phase != Phase::Exit && !stillOn(r)) return;

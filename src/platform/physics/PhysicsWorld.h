@@ -110,6 +110,7 @@ private:
     void startMove(Body& b, float dt);
     void endMove(Body& b);
     void writeBack();
+    void writePose(Body& b);
     void holdFrozen(Body& b);
     void scanTriggers();
 

@@ -21,7 +21,6 @@ namespace nl {
 
 using physics::fromB2;
 using physics::kDegToRad;
-using physics::kRadToDeg;
 using physics::toB2;
 
 namespace {
@@ -86,6 +85,7 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
             continue;
         }
         refresh(c);
+        if (stepping) tracker_->refreshHooks(c);
         if (c.isTrigger_ && !c.fixtures_.empty()) sensing_.push_back(&c);
     }
     for (std::size_t i = 0; i < joints_.size(); ++i)
@@ -191,11 +191,11 @@ void PhysicsWorld::holdFrozen(Body& b) {
         body->SetTransform({p.x + dx, p.y + dy}, body->GetAngle());
 }
 
-// Bodies that moved write their pose into their transforms, parents before children (so that a
-// child's world pose is set against its parent's new one).
+// Bodies that moved write their pose into their transforms. A body on a child of another is
+// written after its parents (so that its world pose is set against their new ones); the others,
+// nearly always all of them, in the same pass that finds them.
 void PhysicsWorld::writeBack() {
     moved_.clear();
-    bool nested = false;
     for (Body* b : bodies_) {
         b2Body* body = b->body_;
         if (b->moving_ && body) endMove(*b);
@@ -207,35 +207,40 @@ void PhysicsWorld::writeBack() {
         if (p.x == b->writtenPosition_.x && p.y == b->writtenPosition_.y &&
             body->GetAngle() == b->writtenAngle_)
             continue;
-        moved_.push_back(b);
-        nested = nested || b->depth_ > 1;
+        if (b->depth_ > 1)
+            moved_.push_back(b);
+        else
+            writePose(*b);
     }
-    if (nested)
-        std::stable_sort(moved_.begin(), moved_.end(),
-                         [](const Body* a, const Body* b) { return a->depth_ < b->depth_; });
-    for (Body* b : moved_) {
-        Transform& t = b->transform();
-        const b2Vec2& p = b->body_->GetPosition();
-        float angle = b->body_->GetAngle();
-        bool root = !t.parent();
-        if (p.x != b->writtenPosition_.x || p.y != b->writtenPosition_.y) {
-            if (root)
-                t.setLocalPosition({p.x, p.y, t.localPosition().z});
-            else
-                t.setPosition({p.x, p.y, t.position().z});
-        }
-        if (angle != b->writtenAngle_) {
-            Quat q = Quat::fromZ(angle * kRadToDeg);
-            if (root)
-                t.setLocalRotation(q);
-            else
-                t.setRotation(q);
-        }
-        b->writtenPosition_ = fromB2(p);
-        b->writtenAngle_ = angle;
-    }
+    if (moved_.empty()) return;
+    std::stable_sort(moved_.begin(), moved_.end(),
+                     [](const Body* a, const Body* b) { return a->depth_ < b->depth_; });
+    for (Body* b : moved_)
+        writePose(*b);
     for (Body* b : moved_)
         b->poseHash_ = PoseSignature::of(b->transform()).hash;
+}
+
+void PhysicsWorld::writePose(Body& b) {
+    Transform& t = b.transform();
+    const b2Transform& xf = b.body_->GetTransform();
+    float angle = b.body_->GetAngle();
+    bool root = !t.parent();
+    if (xf.p.x != b.writtenPosition_.x || xf.p.y != b.writtenPosition_.y) {
+        if (root)
+            t.setLocalPosition({xf.p.x, xf.p.y, t.localPosition().z});
+        else
+            t.setPosition({xf.p.x, xf.p.y, t.position().z});
+    }
+    if (angle != b.writtenAngle_) {
+        if (root)
+            t.setLocalRotation(physics::quatOf(xf.q));
+        else
+            t.setRotation(physics::quatOf(xf.q));
+    }
+    b.writtenPosition_ = fromB2(xf.p);
+    b.writtenAngle_ = angle;
+    if (root) b.poseHash_ = PoseSignature::of(t).hash;
 }
 
 void PhysicsWorld::scanTriggers() {

@@ -11,7 +11,7 @@ bool ReceiverCache::current(const GameObject& object) const {
     if (object_ != &object || components.size() != seen_.size()) return false;
     for (std::size_t i = 0; i < seen_.size(); ++i)
         if (components[i].get() != seen_[i].component ||
-            components[i]->generation() != seen_[i].generation)
+            (seen_[i].generation && components[i]->generation() != seen_[i].generation))
             return false;
     return true;
 }
@@ -23,8 +23,8 @@ void ReceiverCache::refresh(const GameObject& object) {
     receivers_.clear();
     hooks_ = 0;
     for (const auto& c : object.components()) {
-        seen_.push_back({c.get(), c->generation()});
         auto* b = dynamic_cast<Behaviour*>(c.get());
+        seen_.push_back({c.get(), b ? c->generation() : 0});
         if (!b) continue;
         std::uint32_t hooks = b->typeInfo() ? b->typeInfo()->hooks : kEveryHook;
         receivers_.push_back({b, hooks});

@@ -10,8 +10,9 @@ class GameObject;
 
 // The behaviours of one object that may hear contact reports, with the contact hooks each one's
 // type declares, kept between reports so that a report does not search the object's components
-// every step. It is checked against the components (and their generations, so that a new
-// component at a freed address is noticed) before use.
+// every step. It is checked against the components before use: the same components in the same
+// places, and for the behaviours the same generation too, so that a behaviour freed and replaced
+// by another component at the same address is never called.
 class ReceiverCache {
 public:
     struct Receiver {
@@ -26,7 +27,7 @@ public:
 private:
     struct Seen {
         const Component* component;
-        std::uint32_t generation;
+        std::uint32_t generation;  // of a behaviour; 0 for the others
     };
     bool current(const GameObject& object) const;
 
