@@ -12,6 +12,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/FieldContext.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneLoadOperation.h"
 #include "platform/core/Time.h"
@@ -34,6 +35,8 @@ public:
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+    // The run's random generator: every random draw of the game and the engine goes through it.
+    Random& random() { return random_; }
 
     // ---- the frame
     void runFrame(float realDeltaSeconds);
@@ -147,6 +150,7 @@ private:
     GameObject& cloneTree(GameObject& original, CloneMap& map);
 
     Time time_;
+    Random random_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unique_ptr<TemplateStore> templates_;
