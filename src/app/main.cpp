@@ -7,6 +7,7 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/core/Log.h"
+#include "platform/desktop/DesktopPaths.h"
 
 int main(int argc, char** argv) {
     nl::AppOptions options;
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
         std::fputs(nl::AppOptions::usage().c_str(), stdout);
         return 0;
     }
+    options.platformDataDir = nl::DesktopPaths::dataFolder();
     return nl::HeadlessRunner::runApp(options);
 }

@@ -41,19 +41,26 @@ NrbfDocument AllVignetteData::toNrbf(const std::string& libraryName) const {
     return doc;
 }
 
-SaveResult<AllVignetteData> AllVignetteData::fromNrbf(const NrbfDocument& doc) {
+SaveResult<AllVignetteData> AllVignetteData::fromNrbf(const NrbfDocument& doc,
+                                                      std::vector<std::string>* skipped) {
     using R = SaveResult<AllVignetteData>;
     auto root = doc.expectClass(NrbfValue::objectAt(doc.root()), ClassName);
     if (!root) return R::failure(root);
     auto map = doc.member(*root.value(), "saved_Dictionary");
     if (!map) return R::failure("class AllVignetteData has no member saved_Dictionary");
-    auto entries = NrbfCollections::readStringDictionary(doc, *map, VignetteData::ClassName);
+    auto entries =
+        NrbfCollections::readStringDictionary(doc, *map, VignetteData::ClassName, skipped);
     if (!entries) return R::failure(entries);
     AllVignetteData out;
     for (const auto& e : entries.value()) {
         auto value = VignetteData::fromNrbf(doc, e.value);
-        if (!value) return R::failure("house \"" + e.key + "\": " + value.error());
-        out.saved_Dictionary.Add(e.key, value.value());
+        if (value) {
+            out.saved_Dictionary.Add(e.key, value.value());
+            continue;
+        }
+        std::string why = "house \"" + e.key + "\": " + value.error();
+        if (!skipped) return R::failure(why);
+        skipped->push_back(std::move(why));
     }
     return R::success(std::move(out));
 }

@@ -50,7 +50,9 @@ public:
 
     // The whole stream with this record as its root; `libraryName` is the game's library.
     NrbfDocument toNrbf(const std::string& libraryName) const;
-    static SaveResult<AllVignetteData> fromNrbf(const NrbfDocument& doc);
+    // With `skipped`, unsound entries are left out and described there (see NrbfCollections).
+    static SaveResult<AllVignetteData> fromNrbf(const NrbfDocument& doc,
+                                                std::vector<std::string>* skipped = nullptr);
 
     bool operator==(const AllVignetteData&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "core/SaveGameData.h"
 
+#include <filesystem>
 #include <string_view>
 
 #include "platform/core/Log.h"
@@ -39,6 +40,7 @@ std::string prefix(const FileRules& file) {
 
 template <class Record>
 bool save(const Record& record, const FileRules& file) {
+    if (file.path.empty()) return false;
     auto bytes = NrbfWriter::write(record.toNrbf(SaveGameData::LibraryName));
     SaveFile::WriteResult written;
     if (bytes) {
@@ -61,16 +63,52 @@ bool save(const Record& record, const FileRules& file) {
     return false;
 }
 
+std::string keepAside(const FileRules& file) {
+    std::string why;
+    auto aside = SaveFile::keepAside(file.path, &why);
+    return aside ? "The file is kept as " + *aside
+                 : "It could not be moved aside (" + why + ") and is left as it is";
+}
+
 void reportUnreadable(const FileRules& file, const std::string& reason) {
-    auto aside = SaveFile::keepAside(file.path);
-    Log::error(
-        prefix(file) + "Could not read " + file.path + " (" + reason + "); using the defaults. " +
-        (aside ? "The file is kept as " + *aside : std::string("It could not be moved aside")));
+    Log::error(prefix(file) + "Could not read " + file.path + " (" + reason +
+               "); using the defaults. " + keepAside(file));
+}
+
+// Some entries were unsound: the sound ones are used and written back at once, so the next start
+// reads a clean file, and the original stays beside it for whoever wants the rest.
+template <class Record>
+void reportSkipped(const Record& record, const FileRules& file,
+                   const std::vector<std::string>& skipped) {
+    std::string list;
+    for (const auto& s : skipped)
+        list += (list.empty() ? "" : "; ") + s;
+    Log::warning(prefix(file) + "Left out of " + file.path + ": " + list +
+                 ". The other entries are used. " + keepAside(file));
+    save(record, file);
+}
+
+// What saves of this file that a crash interrupted left behind.
+void removeStaleTemporaries(const FileRules& file) {
+    std::filesystem::path p(file.path);
+    int removed = SaveFile::removeStaleTemporaries(p.parent_path().string(), p.filename().string());
+    if (removed > 0)
+        Log::info("Removed " + std::to_string(removed) + " unfinished save(s) of " + file.path);
+}
+
+template <class Record>
+SaveResult<Record> decode(const NrbfDocument& doc, std::vector<std::string>& skipped) {
+    if constexpr (requires { Record::fromNrbf(doc, &skipped); })
+        return Record::fromNrbf(doc, &skipped);
+    else
+        return Record::fromNrbf(doc);
 }
 
 // The stored record; nullopt when the file is missing or unusable (already reported).
 template <class Record>
 std::optional<Record> load(const FileRules& file) {
+    if (file.path.empty()) return std::nullopt;
+    removeStaleTemporaries(file);
     auto read = SaveFile::read(file.path, NrbfReader::kMaxStreamSize);
     if (read.closeFailed) Log::error(file.closeFailure);
     if (read.status == SaveFile::ReadResult::Status::Missing) return std::nullopt;
@@ -83,31 +121,39 @@ std::optional<Record> load(const FileRules& file) {
         reportUnreadable(file, doc.error());
         return std::nullopt;
     }
-    auto record = Record::fromNrbf(doc.value());
+    std::vector<std::string> skipped;
+    auto record = decode<Record>(doc.value(), skipped);
     if (!record) {
         reportUnreadable(file, record.error());
         return std::nullopt;
     }
     if (file.progressFile) Log::info("[SaveGameData] Loaded " + file.path);
+    if (!skipped.empty()) reportSkipped(record.value(), file, skipped);
     return std::move(record.value());
+}
+
+// Empty when there is no usable data folder (said once at start-up): nothing is read or written.
+std::string location(const char* fileName) {
+    const std::string& folder = Paths::persistentDataPath();
+    return folder.empty() ? std::string() : folder + fileName;
 }
 
 }  // namespace
 
 std::string SaveGameData::VignetteSaveLocation() {
-    return Paths::persistentDataPath() + "/VignetteDictionary.fun";
+    return location("/VignetteDictionary.fun");
 }
 std::string SaveGameData::TutorialCompleteSaveLocation() {
-    return Paths::persistentDataPath() + "/TutorialCompleted.fun";
+    return location("/TutorialCompleted.fun");
 }
 std::string SaveGameData::CreditsViewedSaveLocation() {
-    return Paths::persistentDataPath() + "/CreditsViewed.fun";
+    return location("/CreditsViewed.fun");
 }
 std::string SaveGameData::TiltSettingsSaveLocation() {
-    return Paths::persistentDataPath() + "/tiltSettings.fun";
+    return location("/tiltSettings.fun");
 }
 std::string SaveGameData::GallerySaveLocation() {
-    return Paths::persistentDataPath() + "/gallery.fun";
+    return location("/gallery.fun");
 }
 
 bool SaveGameData::SaveVignetteData(const AllVignetteData& data) {

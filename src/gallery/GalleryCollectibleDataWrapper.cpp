@@ -12,13 +12,13 @@ NrbfDocument GalleryCollectibleDataWrapper::toNrbf(const std::string& libraryNam
 }
 
 SaveResult<GalleryCollectibleDataWrapper> GalleryCollectibleDataWrapper::fromNrbf(
-    const NrbfDocument& doc) {
+    const NrbfDocument& doc, std::vector<std::string>* skipped) {
     using R = SaveResult<GalleryCollectibleDataWrapper>;
     auto root = doc.expectClass(NrbfValue::objectAt(doc.root()), ClassName);
     if (!root) return R::failure(root);
     auto list = doc.member(*root.value(), "data");
     if (!list) return R::failure("class " + std::string(ClassName) + " has no member data");
-    auto tags = NrbfCollections::readStringList(doc, *list);
+    auto tags = NrbfCollections::readStringList(doc, *list, skipped);
     if (!tags) return R::failure(tags);
     GalleryCollectibleDataWrapper out;
     out.data = std::move(tags.value());

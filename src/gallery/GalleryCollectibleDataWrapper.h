@@ -18,7 +18,9 @@ public:
 
     // The whole stream with this record as its root; `libraryName` is the game's library.
     NrbfDocument toNrbf(const std::string& libraryName) const;
-    static SaveResult<GalleryCollectibleDataWrapper> fromNrbf(const NrbfDocument& doc);
+    // With `skipped`, items that are not strings are left out and described there.
+    static SaveResult<GalleryCollectibleDataWrapper> fromNrbf(
+        const NrbfDocument& doc, std::vector<std::string>* skipped = nullptr);
 
     bool operator==(const GalleryCollectibleDataWrapper&) const = default;
 };

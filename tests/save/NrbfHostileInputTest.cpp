@@ -110,8 +110,6 @@ std::vector<HostileCase> hostileCases() {
         {"id defined twice", Stream().header().string(1, "a").string(1, "b").end().bytes(),
          "defined twice"},
         {"id 0", Stream().header(0).string(0, "a").end().bytes(), "id 0"},
-        {"bytes after the end", Stream().header().string(1, "a").end().u8(0).bytes(),
-         "data follows"},
         {"unknown metadata", Stream().header().u8(1).i32(1).i32(7).end().bytes(), "metadata"},
         {"unknown library", Stream().header().u8(5).i32(1).str("C").i32(0).i32(3).end().bytes(),
          "library the stream lacks"},
@@ -150,6 +148,13 @@ std::vector<HostileCase> hostileCases() {
              .bytes(),
          "UTF-8"},
     };
+}
+
+// The platform's own reader stops at the end record, so what follows it does not spoil a file.
+TEST(NrbfHostileInputTest, BytesAfterTheEndRecordAreNotPartOfTheStream) {
+    auto doc = NrbfReader::read(Stream().header().string(1, "a").end().u8(0).u8(7).bytes());
+    ASSERT_TRUE(doc) << doc.error();
+    EXPECT_EQ(doc->stringObject(NrbfValue::objectAt(doc->root()))->text, "a");
 }
 
 TEST(NrbfHostileInputTest, BrokenStreamsAreRefusedWithTheReason) {

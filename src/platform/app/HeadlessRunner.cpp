@@ -1,8 +1,6 @@
 #include "platform/app/HeadlessRunner.h"
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "platform/app/DataFolder.h"
 #include "platform/core/ContentCheck.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,21 +23,8 @@ std::function<void(Engine&, const AppOptions&)>& HeadlessRunner::headlessSetup()
 
 bool HeadlessRunner::prepare(const AppOptions& options) {
     if (!options.contentDir.empty()) Paths::setContentPath(options.contentDir);
-    std::string data = options.dataDir;
-    if (data.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        if (xdg && *xdg)
-            data = std::string(xdg) + "/nightlight";
-        else if (home && *home)
-            data = std::string(home) + "/.local/share/nightlight";
-        else
-            data = ".";
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(data, ec);
-    if (ec) Log::warning("Cannot create the data folder " + data + ": " + ec.message());
-    Paths::setPersistentDataPath(data);
+    Paths::setPersistentDataPath(
+        DataFolder::prepare(DataFolder::choose(options.dataDir, options.platformDataDir)));
     return true;
 }
 

@@ -85,8 +85,8 @@ NrbfDocument::Member NrbfCollections::addStringList(NrbfDocument& doc, std::stri
             NrbfValue::objectAt(list)};
 }
 
-SaveResult<std::vector<std::string>> NrbfCollections::readStringList(const NrbfDocument& doc,
-                                                                     const NrbfValue& list) {
+SaveResult<std::vector<std::string>> NrbfCollections::readStringList(
+    const NrbfDocument& doc, const NrbfValue& list, std::vector<std::string>* skipped) {
     using R = SaveResult<std::vector<std::string>>;
     auto object = doc.expectClass(list, listName());
     if (!object) return R::failure(object);
@@ -101,9 +101,13 @@ SaveResult<std::vector<std::string>> NrbfCollections::readStringList(const NrbfD
     out.reserve(static_cast<std::size_t>(size.value()));
     for (std::size_t i = 0; i < static_cast<std::size_t>(size.value()); ++i) {
         const auto* s = doc.stringObject(items->items[i]);
-        if (!s)
-            return R::failure("list item " + std::to_string(i) + " is " +
-                              doc.describe(items->items[i]) + ", not a string");
+        if (!s) {
+            std::string why = "list item " + std::to_string(i) + " is " +
+                              doc.describe(items->items[i]) + ", not a string";
+            if (!skipped) return R::failure(why);
+            skipped->push_back(std::move(why));
+            continue;
+        }
         out.push_back(s->text);
     }
     return R::success(std::move(out));
@@ -142,7 +146,8 @@ NrbfDocument::Member NrbfCollections::addStringDictionary(NrbfDocument& doc, std
 }
 
 SaveResult<std::vector<NrbfCollections::Entry>> NrbfCollections::readStringDictionary(
-    const NrbfDocument& doc, const NrbfValue& dictionary, std::string_view valueTypeName) {
+    const NrbfDocument& doc, const NrbfValue& dictionary, std::string_view valueTypeName,
+    std::vector<std::string>* skipped) {
     using R = SaveResult<std::vector<Entry>>;
     auto object = doc.expectClass(dictionary, stringKeyed("Dictionary`2", valueTypeName));
     if (!object) return R::failure(object);
@@ -153,17 +158,28 @@ SaveResult<std::vector<NrbfCollections::Entry>> NrbfCollections::readStringDicti
     if (!pairs) return R::failure("a dictionary's pairs are " + doc.describe(*pairsValue));
     const std::string pairName = stringKeyed("KeyValuePair`2", valueTypeName);
     std::set<std::string, std::less<>> seen;
-    for (const auto& item : pairs->items) {
-        auto pair = doc.expectClass(item, pairName);
-        if (!pair) return R::failure(pair);
-        auto key = doc.member(*pair.value(), "key");
-        auto value = doc.member(*pair.value(), "value");
+    for (std::size_t i = 0; i < pairs->items.size(); ++i) {
+        std::string why;
+        auto pair = doc.expectClass(pairs->items[i], pairName);
+        std::optional<NrbfValue> key, value;
+        if (pair) {
+            key = doc.member(*pair.value(), "key");
+            value = doc.member(*pair.value(), "value");
+        }
         const auto* keyText = key ? doc.stringObject(*key) : nullptr;
-        if (!keyText || !value)
-            return R::failure("a dictionary entry has no string key or no value");
-        if (!seen.insert(keyText->text).second)
-            return R::failure("the dictionary holds the key \"" + keyText->text + "\" twice");
-        out.push_back({keyText->text, *value});
+        if (!pair)
+            why = pair.error();
+        else if (!keyText || !value)
+            why = "it has no string key or no value";
+        else if (!seen.insert(keyText->text).second)
+            why = "it holds the key \"" + keyText->text + "\" twice";
+        if (why.empty()) {
+            out.push_back({keyText->text, *value});
+            continue;
+        }
+        why = "dictionary entry " + std::to_string(i) + ": " + why;
+        if (!skipped) return R::failure(why);
+        skipped->push_back(std::move(why));
     }
     return R::success(std::move(out));
 }

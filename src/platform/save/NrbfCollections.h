@@ -30,8 +30,11 @@ public:
     // Adds a list; returns the member type and value to declare in the owning class.
     static NrbfDocument::Member addStringList(NrbfDocument& doc, std::string memberName,
                                               const std::vector<std::string>& items);
-    static SaveResult<std::vector<std::string>> readStringList(const NrbfDocument& doc,
-                                                               const NrbfValue& list);
+    // With `skipped`, an item that is not a string (a null, say) is left out and described
+    // there instead of failing the whole list.
+    static SaveResult<std::vector<std::string>> readStringList(
+        const NrbfDocument& doc, const NrbfValue& list,
+        std::vector<std::string>* skipped = nullptr);
 
     // Adds a dictionary from string to `valueTypeName` (assembly-qualified, as in
     // "VignetteData, Nightlight, Version=1.0.0.0, ..."), each value declared as
@@ -41,10 +44,12 @@ public:
                                                     const NrbfMemberType& valueMemberType,
                                                     const std::vector<Entry>& entries);
     // The entries in stream order; keys must be strings and unique. `valueTypeName` is
-    // matched without assembly names, so the bare class name is enough.
-    static SaveResult<std::vector<Entry>> readStringDictionary(const NrbfDocument& doc,
-                                                               const NrbfValue& dictionary,
-                                                               std::string_view valueTypeName);
+    // matched without assembly names, so the bare class name is enough. With `skipped`, an
+    // unsound entry (a null, a key that is no string, a second entry for a key) is left out and
+    // described there instead of failing the whole dictionary.
+    static SaveResult<std::vector<Entry>> readStringDictionary(
+        const NrbfDocument& doc, const NrbfValue& dictionary, std::string_view valueTypeName,
+        std::vector<std::string>* skipped = nullptr);
 
     // The runtime's growth rules, exposed for the tests.
     static int listCapacity(std::size_t count);

@@ -65,7 +65,8 @@ private:
             std::int32_t id = 0;
             if (!readObject(static_cast<Rt>(type), 0, id)) return false;
         }
-        if (in_.remaining() != 0) return in_.fail("data follows the end of the stream");
+        // Bytes after the end record are not part of the stream; the platform's own reader
+        // stops at the end record too, so a file it reads is read here as well.
         return true;
     }
 

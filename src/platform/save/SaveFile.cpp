@@ -4,8 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <signal.h>
+
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 namespace nl {
@@ -56,9 +61,13 @@ bool SaveFile::exists(const std::string& path) {
 
 SaveFile::ReadResult SaveFile::read(const std::string& path, std::size_t maxSize) {
     ReadResult r;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe or a device at the path cannot hold up start-up; it is
+    // refused below as not a regular file. For regular files the flag changes nothing.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        r.status = errno == ENOENT ? ReadResult::Status::Missing : ReadResult::Status::Failed;
+        // A path below a regular file cannot hold a file either: nothing is there to read.
+        bool missing = errno == ENOENT || errno == ENOTDIR;
+        r.status = missing ? ReadResult::Status::Missing : ReadResult::Status::Failed;
         r.error = lastError("open");
         return r;
     }
@@ -83,8 +92,8 @@ SaveFile::ReadResult SaveFile::read(const std::string& path, std::size_t maxSize
 SaveFile::WriteResult SaveFile::replace(const std::string& path,
                                         std::span<const std::uint8_t> bytes) {
     WriteResult r;
-    const std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temporary;
+    int fd = createTemporary(path, temporary);
     if (fd < 0) {
         r.error = lastError("create");
         return r;
@@ -109,11 +118,67 @@ SaveFile::WriteResult SaveFile::replace(const std::string& path,
     return r;
 }
 
-std::optional<std::string> SaveFile::keepAside(const std::string& path) {
+// "<path>.<process>.<n>.tmp", created only if nothing (not even a dangling link) is there, so a
+// link planted at the name cannot redirect the save, and two running games never share one.
+int SaveFile::createTemporary(const std::string& path, std::string& temporary) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        temporary = path + "." + std::to_string(::getpid()) + "." +
+                    std::to_string(counter.fetch_add(1)) + kTemporarySuffix;
+        int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+namespace {
+
+// The process a temporary file's name says wrote it, or 0 when the name has none.
+long writerOf(const std::string& name, const std::string& stem) {
+    std::string rest = name.substr(stem.size());  // ".<pid>.<n>.tmp" or ".tmp"
+    if (rest.size() < 2 || rest[0] != '.') return 0;
+    char* end = nullptr;
+    long pid = std::strtol(rest.c_str() + 1, &end, 10);
+    return end && *end == '.' ? pid : 0;
+}
+
+bool running(long pid) {
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+}  // namespace
+
+int SaveFile::removeStaleTemporaries(const std::string& folder, const std::string& fileName) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.size() < fileName.size() + 4 || name.compare(0, fileName.size(), fileName) != 0 ||
+            !name.ends_with(kTemporarySuffix))
+            continue;
+        long pid = writerOf(name, fileName);
+        if (pid == ::getpid() || running(pid)) continue;  // another game may be saving now
+        std::string full = folder + "/" + name;
+        struct stat st {};
+        // Only what a crashed save leaves: a file (or a link, which unlink removes, not its
+        // target).
+        if (::lstat(full.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            continue;
+        if (::unlink(full.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+std::optional<std::string> SaveFile::keepAside(const std::string& path, std::string* error) {
+    if (error) *error = "every name from .unreadable to .unreadable-100 is taken";
     for (int n = 1; n <= 100; ++n) {
         std::string candidate = path + ".unreadable" + (n == 1 ? "" : "-" + std::to_string(n));
         if (exists(candidate)) continue;
         if (::rename(path.c_str(), candidate.c_str()) == 0) return candidate;
+        if (error) *error = lastError("rename");
         return std::nullopt;
     }
     return std::nullopt;

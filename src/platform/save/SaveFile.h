@@ -28,17 +28,30 @@ public:
     // Reads the whole file. A file over maxSize bytes is Failed without being read.
     static ReadResult read(const std::string& path, std::size_t maxSize);
 
-    // Replaces the file with `bytes`: writes "<path>.tmp", flushes it to the disk, closes it and
-    // renames it over the file. After a crash at any point the file holds the old bytes or the
-    // new ones, never a mixture. When anything before the rename fails (CloseFailed: the flush
-    // or close) the old file is left as it was and the temporary one is removed.
+    // Replaces the file with `bytes`: writes a temporary file of its own beside it
+    // ("<path>.<process>.<n>.tmp", created exclusively, never through a link), flushes it to the
+    // disk, closes it and renames it over the file. After a crash at any point the file holds the
+    // old bytes or the new ones, never a mixture. When anything before the rename fails
+    // (CloseFailed: the flush or close) the old file is left as it was and the temporary one is
+    // removed.
     static WriteResult replace(const std::string& path, std::span<const std::uint8_t> bytes);
 
     // Renames the file to "<path>.unreadable" (or "<path>.unreadable-2", "-3", ... when that
-    // is taken) and returns the new path; nullopt when it could not be moved.
-    static std::optional<std::string> keepAside(const std::string& path);
+    // is taken) and returns the new path; nullopt when it could not be moved, with the reason in
+    // `error`.
+    static std::optional<std::string> keepAside(const std::string& path,
+                                                std::string* error = nullptr);
+
+    // Removes the temporary files that saves of `fileName` interrupted by a crash left in
+    // `folder`; those of a game still running are left alone. Returns how many went.
+    static int removeStaleTemporaries(const std::string& folder, const std::string& fileName);
+
+    static constexpr const char* kTemporarySuffix = ".tmp";
 
     static bool exists(const std::string& path);
+
+private:
+    static int createTemporary(const std::string& path, std::string& temporary);
 };
 
 }  // namespace nl
