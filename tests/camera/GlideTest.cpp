@@ -219,6 +219,27 @@ TEST_P(Glide, WinningTheBedroomOpensTheNextSceneOnItsPictureAndGlidesIntoPlace) 
     EXPECT_TRUE(Player::ins->PlayerAnimator->isInState("Landing"));
     runUntil([] { return false; }, 0.5f);
     saveForInspection(draw(), pictureName("3-end"));
+
+    // The picture goes with its scene: the dream entered again after a death shows none. (A
+    // restart goes by the build order, which this small dream is not in: it is loaded as one does.)
+    gm().playTransition = false;
+    engine->loadScene("GlideDemo");
+    frame();
+    frame();
+    ASSERT_NE(LevelTransitionManager::Instance(), nullptr);
+    EXPECT_FALSE(LevelTransitionManager::Instance()->Transitioning());
+    EXPECT_FALSE(LevelTransitionManager::Instance()->picture->object().activeInHierarchy());
+}
+
+TEST_P(Glide, ARunStartedInTheDreamHasNoPictureToGlideOutOf) {
+    ASSERT_TRUE(gm().playTransition) << "as a new run starts";
+    ASSERT_TRUE(engine->loadSceneNow("GlideDemo"));
+    frame();
+    LevelTransitionManager* glide = LevelTransitionManager::Instance();
+    ASSERT_NE(glide, nullptr);
+    EXPECT_FALSE(glide->Transitioning());
+    EXPECT_FALSE(glide->picture->object().activeInHierarchy());
+    EXPECT_TRUE(Player::ins->PlayerAnimator->isInState("Spawn"));
 }
 
 TEST_P(Glide, ALevelChosenFromTheLevelSelectOpensWithoutTheGlide) {
