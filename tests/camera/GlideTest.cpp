@@ -199,6 +199,8 @@ TEST_P(Glide, WinningTheBedroomOpensTheNextSceneOnItsPictureAndGlidesIntoPlace) 
                        cameraStart + (cameraFinish - cameraStart) * glide->GetT());
             if (time == 1.0f) {
                 EXPECT_NEAR(player.angle(), 60, 1e-3) << "half way round";
+                EXPECT_TRUE(glide->effects->activeSelf()) << "the sparkles follow the player";
+                expectNear(glide->effects->transform().position(), player.position());
                 saveForInspection(draw(), pictureName("2-middle"));
             }
         }
