@@ -54,7 +54,10 @@ int AnimationContentCheck::check(const std::string& file, GameObject& root) {
             continue;
         }
         const AnimatorController* c = system->library().get(a->controllerName());
-        if (!c) continue;  // the library has reported why
+        if (!c) {  // the library has said why; this says who needed it
+            say("its controller \"" + a->controllerName() + "\" could not be loaded");
+            continue;
+        }
         for (const AnimationClip& clip : c->clips) {
             std::string in = c->file + ", clip \"" + clip.name + "\": ";
             for (const AnimationEvent& e : clip.events) {

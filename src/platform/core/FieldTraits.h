@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
@@ -41,6 +42,14 @@ template <typename T, typename = void>
 struct FieldTraits;
 
 namespace fieldio {
+// Authored numbers are world units, pixels, seconds, counts: nothing in a scene comes near these
+// bounds, and keeping every value inside them keeps infinities and absurd sizes out of the
+// physics, the renderer and the sound.
+constexpr double kMaxMagnitude = 1e6;
+constexpr long long kMaxWhole = 1000000000;
+// The number as a double inside the bounds, or a report and false.
+bool number(const nlohmann::json& j, double& out, FieldContext& ctx);
+bool whole(const nlohmann::json& j, long long& out, FieldContext& ctx);
 bool floats(const nlohmann::json& j, float* out, int n, int minimum, FieldContext& ctx,
             const char* what);
 bool color(const nlohmann::json& j, Color& out, FieldContext& ctx);
@@ -64,9 +73,19 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
         if (!j.is_number()) return fieldio::wrongType(j, "a number", c);
         if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) return fieldio::wrongType(j, "a whole number", c);
-            v = static_cast<T>(j.get<long long>());
+            long long whole = 0;
+            if (!fieldio::whole(j, whole, c)) return false;
+            if (whole < static_cast<long long>(std::numeric_limits<T>::min()) ||
+                static_cast<unsigned long long>(whole) >
+                    static_cast<unsigned long long>(std::numeric_limits<T>::max())) {
+                c.report("out of range: " + std::to_string(whole));
+                return false;
+            }
+            v = static_cast<T>(whole);
         } else {
-            v = static_cast<T>(j.get<double>());
+            double d = 0;
+            if (!fieldio::number(j, d, c)) return false;
+            v = static_cast<T>(d);
         }
         return true;
     }
@@ -111,7 +130,15 @@ template <typename E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool load(const nlohmann::json& j, E& v, FieldContext& c) {
         if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
+            long long whole = 0;
+            if (!fieldio::whole(j, whole, c)) return false;
+            if constexpr (NamedEnum<E>) {
+                if (whole < 0 || static_cast<std::size_t>(whole) >= enumNames(E{}).size()) {
+                    c.report("no value numbered " + std::to_string(whole));
+                    return false;
+                }
+            }
+            v = static_cast<E>(whole);
             return true;
         }
         if constexpr (NamedEnum<E>) {
