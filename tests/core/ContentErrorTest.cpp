@@ -18,7 +18,8 @@ class ContentErrors : public CoreTest, public ::testing::WithParamInterface<Cont
 
 TEST_P(ContentErrors, AreReportedWithFileObjectAndField) {
     LogCapture log;
-    ASSERT_TRUE(engine->loadSceneNow("Errors"));
+    EXPECT_FALSE(engine->loadSceneNow("Errors")) << "problems make the load report them";
+    ASSERT_EQ(engine->sceneName(), "Errors") << "and the scene is loaded all the same";
     EXPECT_TRUE(log.contains(LogLevel::Error, GetParam().fragment)) << log.text();
 }
 
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoreTest, LoadGoesOnWithoutTheBadValues) {
     LogCapture log;
-    ASSERT_TRUE(engine->loadSceneNow("Errors"));
+    EXPECT_FALSE(engine->loadSceneNow("Errors")) << "problems make the load report them";
+    ASSERT_EQ(engine->sceneName(), "Errors") << "and the scene is loaded all the same";
     GameObject* child = engine->find("Root/Child");
     ASSERT_NE(child, nullptr);
     auto* rec = child->getComponent<HookRecorder>();

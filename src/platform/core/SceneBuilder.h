@@ -34,6 +34,8 @@ public:
     std::vector<GameObject*> buildScene(const nlohmann::json& document);
     GameObject* buildTemplate(const nlohmann::json& document);
     int issueCount() const { return issues_; }
+    // Far deeper than any scene is made, and shallow enough that building never runs out of stack.
+    static constexpr int kMaxDepth = 128;
 
     GameObject* resolveObject(const nlohmann::json& value) override;
     void report(const std::string& message) override;
@@ -45,7 +47,7 @@ private:
         std::string objectPath;
     };
     GameObject* buildObject(const nlohmann::json& entry, GameObject* parent,
-                            const std::string& parentPath);
+                            const std::string& parentPath, int depth = 0);
     void applyPose(GameObject& object, const nlohmann::json& entry);
     void addComponents(GameObject& object, const nlohmann::json& entry, const std::string& path);
     static Component* takeInherited(std::vector<Component*>& inherited, const TypeInfo* info);
