@@ -47,8 +47,12 @@ const AnimatorController* Animator::controller() {
     if (!loaded_) {
         loaded_ = true;
         auto* system = engine().system<AnimationSystem>();
-        if (system && !controllerName_.empty())
+        if (system && !controllerName_.empty()) {
             controller_ = system->library().get(controllerName_);
+            if (!controller_)
+                Log::error(object().path() + ": Animator: its controller \"" + controllerName_ +
+                           "\" could not be loaded; the object is not animated");
+        }
         bindings_.assign(controller_ ? controller_->propertyCount : 0, PropertyBinding{});
     }
     return controller_;

@@ -44,7 +44,7 @@ int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engi
         Log::error("There is no scene to start: the build order is empty.");
         return 1;
     }
-    if (!engine.loadSceneNow(scene)) return 1;
+    if (!engine.loadSceneNow(scene) && engine.sceneName() != scene) return 1;
     int frames = options.frames < 0 ? 600 : options.frames;
     Log::info("Running " + std::to_string(frames) + " frames of \"" + scene + "\" headless.");
     for (int i = 0; i < frames; ++i) {

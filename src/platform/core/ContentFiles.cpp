@@ -51,6 +51,13 @@ std::optional<nlohmann::json> ContentFiles::parseText(const std::string& text,
                    ": not valid JSON (" + (pos == std::string::npos ? what : what.substr(pos)) +
                    ")");
         return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double, say: not a syntax error, but the file cannot be used.
+        std::string what = e.what();
+        auto pos = what.find("] ");
+        Log::error(file + ": not usable JSON (" +
+                   (pos == std::string::npos ? what : what.substr(pos + 2)) + ")");
+        return std::nullopt;
     }
 }
 

@@ -86,7 +86,9 @@ public:
     void loadScene(int buildIndex);
     std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name);
     std::shared_ptr<SceneLoadOperation> loadSceneAsync(int buildIndex);
-    // Loads now; for start-up and tests, never from inside a hook.
+    // Loads now; for start-up and tests, never from inside a hook. False when the scene is missing
+    // or unreadable, and also when its content had problems: those were reported, and the scene
+    // is loaded all the same, without the values in question (sceneName() tells).
     bool loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
     int sceneIndex() const;

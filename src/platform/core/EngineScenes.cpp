@@ -151,7 +151,7 @@ bool Engine::buildScene(const std::string& name, const nlohmann::json& document)
     for (auto& s : systems_)
         s->sceneLoaded();
     sceneLoaded.fire(sceneName_, sceneIndex());
-    return true;
+    return builder.issueCount() == 0;
 }
 
 void Engine::discard(GameObject& root) {

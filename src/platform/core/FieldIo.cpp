@@ -1,4 +1,6 @@
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/core/Describe.h"
@@ -14,25 +16,55 @@ bool wrongType(const nlohmann::json& j, const char* expected, FieldContext& ctx)
     return false;
 }
 
+bool number(const nlohmann::json& j, double& out, FieldContext& ctx) {
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > kMaxMagnitude) {
+        ctx.report("out of range: " + j.dump() + " (numbers here stay within +-1e6)");
+        return false;
+    }
+    out = d;
+    return true;
+}
+
+bool whole(const nlohmann::json& j, long long& out, FieldContext& ctx) {
+    bool inRange = j.is_number_unsigned()
+                       ? j.get<unsigned long long>() <= static_cast<unsigned long long>(kMaxWhole)
+                       : j.get<long long>() >= -kMaxWhole && j.get<long long>() <= kMaxWhole;
+    if (!inRange) {
+        ctx.report("out of range: " + j.dump() + " (whole numbers here stay within +-1e9)");
+        return false;
+    }
+    out = j.get<long long>();
+    return true;
+}
+
 bool floats(const nlohmann::json& j, float* out, int n, int minimum, FieldContext& ctx,
             const char* what) {
     static const char* keys[] = {"x", "y", "z", "w"};
     if (j.is_array()) {
         if (j.size() < static_cast<std::size_t>(minimum) || j.size() > static_cast<std::size_t>(n))
             return wrongType(j, what, ctx);
+        double v[4] = {};
         for (std::size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) return wrongType(j, what, ctx);
-            out[i] = j[i].get<float>();
+            if (!number(j[i], v[i], ctx)) return false;
         }
+        for (std::size_t i = 0; i < j.size(); ++i)
+            out[i] = static_cast<float>(v[i]);
         return true;
     }
     if (j.is_object()) {
+        double v[4] = {};
+        bool given[4] = {};
         for (int i = 0; i < n; ++i) {
             auto it = j.find(keys[i]);
             if (it == j.end()) continue;
             if (!it->is_number()) return wrongType(j, what, ctx);
-            out[i] = it->get<float>();
+            if (!number(*it, v[i], ctx)) return false;
+            given[i] = true;
         }
+        for (int i = 0; i < n; ++i)
+            if (given[i]) out[i] = static_cast<float>(v[i]);
         return true;
     }
     return wrongType(j, what, ctx);
@@ -53,8 +85,10 @@ bool color(const nlohmann::json& j, Color& out, FieldContext& ctx) {
     float v[4] = {out.r, out.g, out.b, 1.0f};
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         for (std::size_t i = 0; i < j.size(); ++i) {
+            double d = 0;
             if (!j[i].is_number()) return wrongType(j, "a colour [r, g, b, a]", ctx);
-            v[i] = j[i].get<float>();
+            if (!number(j[i], d, ctx)) return false;
+            v[i] = static_cast<float>(d);
         }
         out = {v[0], v[1], v[2], v[3]};
         return true;
@@ -80,6 +114,32 @@ nlohmann::json dumpRecord(const TypeInfo& info, const void* self) {
     for (auto& f : info.fields)
         o[f.name] = f.dump(self);
     return o;
+}
+
+}  // namespace nl::fieldio
+
+namespace nl::fieldio {
+
+bool componentIndex(const nlohmann::json& j, const nlohmann::json*& object, int& index,
+                    FieldContext& ctx) {
+    object = &j;
+    index = -1;
+    if (!j.is_object()) return true;
+    if (auto p = j.find("path"); p != j.end()) object = &*p;
+    auto i = j.find("index");
+    if (i == j.end()) return true;
+    if (!i->is_number_integer() || i->get<long long>() < 0) {
+        ctx.report("a reference's \"index\" is a whole number from 0");
+        return false;
+    }
+    index = static_cast<int>(i->get<long long>());
+    return true;
+}
+
+std::string severalOfType(const GameObject& go, std::size_t count) {
+    return "the object \"" + go.path() + "\" holds " + std::to_string(count) +
+           " components of the field's type: name one with {\"path\": \"" + go.path() +
+           "\", \"index\": n}";
 }
 
 }  // namespace nl::fieldio

@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <concepts>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
@@ -41,6 +43,14 @@ template <typename T, typename = void>
 struct FieldTraits;
 
 namespace fieldio {
+// Authored numbers are world units, pixels, seconds, counts: nothing in a scene comes near these
+// bounds, and keeping every value inside them keeps infinities and absurd sizes out of the
+// physics, the renderer and the sound.
+constexpr double kMaxMagnitude = 1e6;
+constexpr long long kMaxWhole = 1000000000;
+// The number as a double inside the bounds, or a report and false.
+bool number(const nlohmann::json& j, double& out, FieldContext& ctx);
+bool whole(const nlohmann::json& j, long long& out, FieldContext& ctx);
 bool floats(const nlohmann::json& j, float* out, int n, int minimum, FieldContext& ctx,
             const char* what);
 bool color(const nlohmann::json& j, Color& out, FieldContext& ctx);
@@ -64,9 +74,19 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
         if (!j.is_number()) return fieldio::wrongType(j, "a number", c);
         if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) return fieldio::wrongType(j, "a whole number", c);
-            v = static_cast<T>(j.get<long long>());
+            long long whole = 0;
+            if (!fieldio::whole(j, whole, c)) return false;
+            if (whole < static_cast<long long>(std::numeric_limits<T>::min()) ||
+                static_cast<unsigned long long>(whole) >
+                    static_cast<unsigned long long>(std::numeric_limits<T>::max())) {
+                c.report("out of range: " + std::to_string(whole));
+                return false;
+            }
+            v = static_cast<T>(whole);
         } else {
-            v = static_cast<T>(j.get<double>());
+            double d = 0;
+            if (!fieldio::number(j, d, c)) return false;
+            v = static_cast<T>(d);
         }
         return true;
     }
@@ -111,7 +131,15 @@ template <typename E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool load(const nlohmann::json& j, E& v, FieldContext& c) {
         if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
+            long long whole = 0;
+            if (!fieldio::whole(j, whole, c)) return false;
+            if constexpr (NamedEnum<E>) {
+                if (whole < 0 || static_cast<std::size_t>(whole) >= enumNames(E{}).size()) {
+                    c.report("no value numbered " + std::to_string(whole));
+                    return false;
+                }
+            }
+            v = static_cast<E>(whole);
             return true;
         }
         if constexpr (NamedEnum<E>) {
@@ -138,6 +166,15 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
 };
 
+namespace fieldio {
+// The object part and the index of a component reference: "Walls", or { "path": "Walls", "index":
+// 2 } for one of several components of the field's type (-1: no index given). False, reported,
+// when the index is not a whole number from 0.
+bool componentIndex(const nlohmann::json& j, const nlohmann::json*& object, int& index,
+                    FieldContext& ctx);
+std::string severalOfType(const GameObject& go, std::size_t count);
+}  // namespace fieldio
+
 template <typename T>
 struct FieldTraits<Ref<T>> {
     static bool load(const nlohmann::json& j, Ref<T>& v, FieldContext& c) {
@@ -145,26 +182,42 @@ struct FieldTraits<Ref<T>> {
             v.reset();
             return true;
         }
-        GameObject* go = c.resolveObject(j);
+        const nlohmann::json* where = &j;
+        int index = -1;
+        if (!fieldio::componentIndex(j, where, index, c)) return false;
+        GameObject* go = c.resolveObject(*where);
         if (!go) return false;
         if constexpr (std::is_same_v<T, GameObject>) {
             v = go;
         } else {
-            T* comp = go->getComponent<T>();
-            if (!comp) {
+            std::vector<T*> all = go->getComponents<T>();
+            if (all.empty()) {
                 c.report("the object \"" + go->path() + "\" has no component of the field's type");
                 return false;
             }
-            v = comp;
+            if (index < 0 && all.size() > 1) {
+                c.report(fieldio::severalOfType(*go, all.size()));
+                return false;
+            }
+            if (index >= static_cast<int>(all.size())) {
+                c.report("the object \"" + go->path() + "\" has " + std::to_string(all.size()) +
+                         " components of the field's type, so no index " + std::to_string(index));
+                return false;
+            }
+            v = all[static_cast<std::size_t>(std::max(index, 0))];
         }
         return true;
     }
     static nlohmann::json dump(const Ref<T>& v) {
         if (!v) return nullptr;
-        if constexpr (std::is_same_v<T, GameObject>)
+        if constexpr (std::is_same_v<T, GameObject>) {
             return v->path();
-        else
-            return v->object().path();
+        } else {
+            std::vector<T*> all = v->object().template getComponents<T>();
+            if (all.size() < 2) return v->object().path();
+            auto at = std::find(all.begin(), all.end(), v.get()) - all.begin();
+            return {{"path", v->object().path()}, {"index", at}};
+        }
     }
     static void copy(Ref<T>& dst, const Ref<T>& src, const CloneMap& map) {
         T* target = src.get();

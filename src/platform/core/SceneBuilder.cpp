@@ -1,5 +1,9 @@
 #include "platform/core/SceneBuilder.h"
 
+#include <algorithm>
+
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/Log.h"
@@ -48,17 +52,26 @@ GameObject* SceneBuilder::buildTemplate(const nlohmann::json& document) {
 }
 
 GameObject* SceneBuilder::buildObject(const nlohmann::json& entry, GameObject* parent,
-                                      const std::string& parentPath) {
+                                      const std::string& parentPath, int depth) {
     objectPath_ = parentPath.empty() ? "(object)" : parentPath + "/(object)";
+    if (depth > kMaxDepth) {
+        report("objects nest deeper than " + std::to_string(kMaxDepth) +
+               " levels; what lies below is left out");
+        return nullptr;
+    }
     if (!entry.is_object()) {
         report("an object entry must be a JSON object");
         return nullptr;
     }
-    std::string name = entry.value("name", std::string());
-    if (auto n = entry.find("name"); n != entry.end() && !n->is_string()) {
-        push("name");
-        report("expected a string");
-        pop();
+    std::string name;
+    if (auto n = entry.find("name"); n != entry.end()) {
+        if (n->is_string()) {
+            name = n->get<std::string>();
+        } else {
+            push("name");
+            report("expected a string");
+            pop();
+        }
     }
     GameObject* object = nullptr;
     if (auto t = entry.find("template"); t != entry.end()) {
@@ -119,7 +132,7 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& entry, GameObject* p
             pop();
         } else {
             for (auto& c : *children)
-                buildObject(c, object, path);
+                if (!buildObject(c, object, path, depth + 1) && depth + 1 > kMaxDepth) break;
         }
     }
     return object;
@@ -135,11 +148,21 @@ void SceneBuilder::applyPose(GameObject& object, const nlohmann::json& entry) {
     }
     if (auto r = entry.find("rotation"); r != entry.end()) {
         push("rotation");
+        double q[4] = {};
+        bool quaternion = r->is_array() && r->size() == 4 &&
+                          std::all_of(r->begin(), r->end(), [](auto& v) { return v.is_number(); });
         if (r->is_number()) {
-            t.setLocalRotation(Quat::fromZ(r->get<float>()));
-        } else if (r->is_array() && r->size() == 4 && (*r)[0].is_number()) {
-            t.setLocalRotation(Quat{(*r)[0].get<float>(), (*r)[1].get<float>(),
-                                    (*r)[2].get<float>(), (*r)[3].get<float>()});
+            if (fieldio::number(*r, q[0], *this))
+                t.setLocalRotation(Quat::fromZ(static_cast<float>(q[0])));
+        } else if (quaternion) {
+            bool ok = true;
+            for (int i = 0; i < 4; ++i)
+                ok = ok && fieldio::number((*r)[static_cast<std::size_t>(i)], q[i], *this);
+            if (ok && q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3] < 1e-12)
+                ok = fieldio::wrongType(*r, "a rotation (this quaternion has no length)", *this);
+            if (ok)
+                t.setLocalRotation(Quat{static_cast<float>(q[0]), static_cast<float>(q[1]),
+                                        static_cast<float>(q[2]), static_cast<float>(q[3])});
         } else {
             report("expected degrees about z or a quaternion [x, y, z, w]");
         }
@@ -148,8 +171,11 @@ void SceneBuilder::applyPose(GameObject& object, const nlohmann::json& entry) {
     if (auto s = entry.find("scale"); s != entry.end()) {
         push("scale");
         if (s->is_number()) {
-            float k = s->get<float>();
-            t.setLocalScale({k, k, k});
+            double k = 1;
+            if (fieldio::number(*s, k, *this)) {
+                auto f = static_cast<float>(k);
+                t.setLocalScale({f, f, f});
+            }
         } else {
             Vec3 v{1, 1, 1};
             if (FieldTraits<Vec3>::load(*s, v, *this)) t.setLocalScale(v);
@@ -169,27 +195,39 @@ void SceneBuilder::addComponents(GameObject& object, const nlohmann::json& entry
         pop();
         return;
     }
+    // A template's components of a type take the values of the entries of that type in order;
+    // every other entry makes a component of its own.
+    std::vector<Component*> inherited;
+    for (auto& c : object.components())
+        inherited.push_back(c.get());
     for (std::size_t i = 0; i < list->size(); ++i) {
         const auto& componentEntry = (*list)[i];
         push("components[" + std::to_string(i) + "]");
-        std::string type = componentEntry.is_object() ? componentEntry.value("type", std::string()) : std::string();
+        std::string type;
+        if (componentEntry.is_object())
+            if (auto t = componentEntry.find("type"); t != componentEntry.end() && t->is_string())
+                type = t->get<std::string>();
         const TypeInfo* info = type.empty() ? nullptr : TypeRegistry::find(type);
         if (!componentEntry.is_object() || type.empty()) {
             report("a component needs a \"type\"");
         } else if (!info || !info->create) {
             report("unknown component type \"" + type + "\"");
         } else {
-            Component* target = nullptr;
-            for (auto& c :
-                 object.components())  // a template's component of this type takes the values
-                if (c->typeInfo() == info) target = c.get();
+            Component* target = takeInherited(inherited, info);
             if (!target) target = &object.attach(info->make());
-            if (auto e = componentEntry.find("enabled"); e != componentEntry.end() && e->is_boolean())
+            if (auto e = componentEntry.find("enabled");
+                e != componentEntry.end() && e->is_boolean())
                 target->enabled_ = e->get<bool>();
             pending_.push_back({target, &componentEntry, path});
         }
         pop();
     }
+}
+
+Component* SceneBuilder::takeInherited(std::vector<Component*>& inherited, const TypeInfo* info) {
+    for (auto& c : inherited)
+        if (c && c->typeInfo() == info) return std::exchange(c, nullptr);
+    return nullptr;
 }
 
 void SceneBuilder::loadFields() {
@@ -237,7 +275,9 @@ GameObject* SceneBuilder::resolveObject(const nlohmann::json& value) {
         report("no template \"" + name + "\"");
         return nullptr;
     }
-    report("expected a reference: an object path or {\"template\": name}");
+    report(
+        "expected a reference: an object path, {\"path\": path, \"index\": n} or {\"template\": "
+        "name}");
     return nullptr;
 }
 

@@ -60,7 +60,7 @@ void installDevice(DesktopInput& input) {
 
 bool startScene(Engine& engine, const AppOptions& options) {
     std::string scene = options.scene.empty() ? engine.sceneNameAt(0) : options.scene;
-    if (scene.empty() || !engine.loadSceneNow(scene)) {
+    if (scene.empty() || (!engine.loadSceneNow(scene) && engine.sceneName() != scene)) {
         Log::error("There is no scene to start.");
         return false;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/DrawList.h"
@@ -45,6 +46,10 @@ void ParticleSystem::describe(Describe<ParticleSystem>& d) {
 }
 
 void ParticleSystem::onCreate() {
+    if (maxParticles > kMaxParticles)
+        Log::warning(object().path() + ": ParticleSystem.maxParticles " +
+                     std::to_string(maxParticles) + " is more than a system may hold; it holds " +
+                     std::to_string(kMaxParticles));
     if (playOnAwake) play();
 }
 
@@ -83,12 +88,14 @@ void ParticleSystem::emit(int count) {
         play();
         stop();
     }
-    for (int i = 0; i < count; ++i)
+    // Only as many as there is room for: a burst of millions costs no more than a full system.
+    int room = std::clamp(maxParticles, 0, kMaxParticles) - static_cast<int>(particles_.size());
+    for (int i = 0; i < std::min(count, room); ++i)
         emitOne();
 }
 
 void ParticleSystem::emitOne() {
-    if (static_cast<int>(particles_.size()) >= std::max(0, maxParticles)) return;
+    if (static_cast<int>(particles_.size()) >= std::clamp(maxParticles, 0, kMaxParticles)) return;
     std::uniform_real_distribution<float> unit(-1, 1);
     float a = (direction + unit(rng_) * spread) * Quat::kDegToRad;
     float ra = unit(rng_) * 3.14159265f, rr = radius * std::sqrt(std::fabs(unit(rng_)));
@@ -133,7 +140,7 @@ void ParticleSystem::advance(float dt) {
             emit(bursts[i].count);
         }
     if (time_ <= cycle || looping) {
-        emitCarry_ += emissionRate * dt;
+        emitCarry_ = std::min(emitCarry_ + emissionRate * dt, static_cast<float>(kMaxParticles));
         int n = static_cast<int>(emitCarry_);
         emitCarry_ -= static_cast<float>(n);
         emit(n);

@@ -36,7 +36,8 @@ public:
     float direction = 90;
     float spread = 25;
     float radius = 0;
-    int maxParticles = 1000;
+    int maxParticles = 1000;  // at most kMaxParticles
+    static constexpr int kMaxParticles = 10000;
     bool worldSpace = true;
     std::string sprite;  // empty: a soft round dot
     int seed = 0;        // 0: one taken from the object's path, so runs repeat
