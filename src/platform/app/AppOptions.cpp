@@ -20,6 +20,8 @@ std::string AppOptions::usage() {
            "                       (default 1280x720)\n"
            "  --data DIR           keep save files in DIR\n"
            "  --content DIR        read content from DIR\n"
+           "  --developer          developer mode: the five-finger scene skip, the debug keys\n"
+           "                       and the statistics panel work\n"
            "  --check-content      load every scene and template and report every problem\n"
            "  --help               show this text\n";
 }
@@ -56,6 +58,8 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& erro
             out.help = true;
         } else if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--developer") {
+            out.developer = true;
         } else if (a == "--check-content") {
             out.checkContent = true;
         } else if (a == "--scene") {

@@ -8,8 +8,9 @@ struct AppOptions {
     bool help = false;
     bool headless = false;
     bool checkContent = false;
-    std::string scene;  // empty: the first scene of the build order
-    int frames = -1;    // headless: how many frames to run (default 600)
+    bool developer = false;  // developer mode: the developer aids work
+    std::string scene;       // empty: the first scene of the build order
+    int frames = -1;         // headless: how many frames to run (default 600)
     float frameSeconds = 1.0f / 60.0f;
     std::string inputFile;   // headless: a scripted input timeline
     std::string screenshot;  // write a PNG of the last frame

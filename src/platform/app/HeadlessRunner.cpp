@@ -5,6 +5,7 @@
 
 #include "platform/app/RunDump.h"
 #include "platform/core/ContentCheck.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -26,6 +27,7 @@ std::function<void(Engine&, const AppOptions&)>& HeadlessRunner::headlessSetup()
 }
 
 bool HeadlessRunner::prepare(const AppOptions& options) {
+    if (options.developer) DeveloperMode::set(true);
     if (!options.contentDir.empty()) Paths::setContentPath(options.contentDir);
     std::string data = options.dataDir;
     if (data.empty()) {
