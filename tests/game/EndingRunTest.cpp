@@ -20,6 +20,24 @@ protected:
         ASSERT_TRUE(SaveGameData::SaveVignetteTutorialCompleted({true}));
         newRun();
     }
+    // From the map through the good-and-bad house's door, then to its happy room's open window.
+    void intoTheHappyRoomAndOutOfTheWindow() {
+        Vec2 door = at("House1_GoodBad/Door");
+        for (Vec2 waypoint : {Vec2{18, 0}, door - Vec2{0, 2}})
+            ASSERT_TRUE(flyTo(waypoint, 0.6f)) << waypoint.x << ", " << waypoint.y;
+        flyTo(door, 0.2f, 2);
+        ASSERT_TRUE(runUntil([&] { return inScene("0_Bedroom"); }, 3));
+        frame();
+        frame();
+        EXPECT_TRUE(engine->find("HappyDreamer"));
+        EXPECT_TRUE(engine->find("OpenWindow"));
+        EXPECT_TRUE(brokenListeners().empty()) << ::testing::PrintToString(brokenListeners());
+        click("BedroomCanvas/StarButton");
+        frame();
+        ASSERT_TRUE(Player::ins);
+        runUntil([&] { return Player::ins->playerRb->simulated(); }, 3);
+        flyTo(at("OpenWindow"), 0.3f, 10);
+    }
 };
 
 TEST_F(EndingRun, ThroughTheFinishedHousesWindowIntoTheEndingAndBackToTheMap) {
@@ -29,22 +47,8 @@ TEST_F(EndingRun, ThroughTheFinishedHousesWindowIntoTheEndingAndBackToTheMap) {
     EXPECT_EQ(gm().GetVignetteHouseLockState("House1_GoodBad"), 2);
     EXPECT_TRUE(brokenListeners().empty()) << ::testing::PrintToString(brokenListeners());
 
-    // The open house's door draws the player into the happy room.
-    Vec2 door = at("House1_GoodBad/Door");
-    for (Vec2 waypoint : {Vec2{18, 0}, door - Vec2{0, 2}})
-        ASSERT_TRUE(flyTo(waypoint, 0.6f)) << waypoint.x << ", " << waypoint.y;
-    flyTo(door, 0.2f, 2);
-    ASSERT_TRUE(runUntil([&] { return inScene("0_Bedroom"); }, 3));
-    frame();
-    frame();
-    EXPECT_TRUE(engine->find("HappyDreamer"));
-    EXPECT_TRUE(engine->find("OpenWindow"));
-    EXPECT_TRUE(brokenListeners().empty()) << ::testing::PrintToString(brokenListeners());
-    click("BedroomCanvas/StarButton");
-    frame();
-    ASSERT_TRUE(Player::ins);
-    runUntil([&] { return Player::ins->playerRb->simulated(); }, 3);
-    flyTo(at("OpenWindow"), 0.3f, 10);
+    // The open house's door draws the player into the happy room, whose window leads on.
+    intoTheHappyRoomAndOutOfTheWindow();
     ASSERT_TRUE(runUntil([&] { return inScene("EndingScene"); }, 3)) << "the window leads on";
     frame();
     frame();
@@ -57,7 +61,12 @@ TEST_F(EndingRun, ThroughTheFinishedHousesWindowIntoTheEndingAndBackToTheMap) {
     EXPECT_EQ(played(), (std::vector<std::string>{"button"}));
     EXPECT_TRUE(gm().CreditsViewedWrapper.viewed);
     EXPECT_TRUE(SaveGameData::LoadEndingCreditsViewedData().viewed);
-    EXPECT_TRUE(runUntil([&] { return inScene("Vignette"); }, 2));
+    ASSERT_TRUE(runUntil([&] { return inScene("Vignette"); }, 2));
+    frame();
+
+    // With the credits seen, the same window leads back to the map.
+    intoTheHappyRoomAndOutOfTheWindow();
+    EXPECT_TRUE(runUntil([&] { return inScene("Vignette"); }, 3)) << "not into the ending again";
     frames(60);
     EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
 }
