@@ -64,7 +64,7 @@ TEST(RunDump, AHeadlessRunWritesItsObjectsAndTheGameManagersStateAtTheSizeAskedF
 TEST(RunDump, TheOptionsAreListedAndABadSizeIsRefused) {
     std::string usage = AppOptions::usage();
     EXPECT_NE(usage.find("--dump FILE"), std::string::npos);
-    EXPECT_NE(usage.find("--size WxH"), std::string::npos);
+    EXPECT_NE(usage.find("--size WIDTHxHEIGHT"), std::string::npos);
     for (const char* bad : {"640", "640x", "x480", "0x480", "640x-1", "640*480", "99999x10"}) {
         SCOPED_TRACE(bad);
         std::vector<std::string> args = {"nightlight", "--size", bad};

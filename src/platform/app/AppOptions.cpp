@@ -16,7 +16,7 @@ std::string AppOptions::usage() {
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --dump FILE          headless: write the scene's objects and the game's state at\n"
            "                       the end as JSON\n"
-           "  --size WxH           headless: the screen's size in pixels, and so the picture's\n"
+           "  --size WIDTHxHEIGHT  headless: the screen's size in pixels, and so the picture's\n"
            "                       (default 1280x720)\n"
            "  --data DIR           keep save files in DIR\n"
            "  --content DIR        read content from DIR\n"
