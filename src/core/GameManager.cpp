@@ -46,10 +46,13 @@ void GameManager::describe(Describe<GameManager>& d) {
 }
 
 void GameManager::onCreate() {
-    if (!ins)
+    if (!ins) {
         ins = this;
-    else if (ins.get() != this)
-        engine().destroy(object());  // the first one keeps running; this hook still finishes
+    } else if (ins.get() != this) {
+        // The first one keeps running. A later copy reads no save files: the run reads them once.
+        engine().destroy(object());
+        return;
+    }
     if (GameOver_Canvas) GameOver_Canvas->setActive(false);
     if (Win_Canvas) Win_Canvas->setActive(false);
     engine().keepAcrossLoads(object());

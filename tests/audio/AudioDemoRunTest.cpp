@@ -32,7 +32,7 @@ TEST_P(AudioDemo, RingsWithoutError) {
     std::string out = run(std::string(GetParam().environment) + " " + NL_GAME_EXE +
                           " --headless --scene AudioDemo --frames 120 --data " + data + " 2>&1");
     if (std::string(GetParam().backend) == "OpenAL" &&
-        out.find("no sound device could be opened") != std::string::npos)
+        out.find("no audio device: playing silently") != std::string::npos)
         GTEST_SKIP() << "OpenAL opens no device here\n" << out;
     EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
     EXPECT_NE(out.find("Finished 120 frames in scene \"AudioDemo\""), std::string::npos) << out;

@@ -18,6 +18,13 @@ bool& deviceMissing() {
 }
 }  // namespace
 
+AudioSystem::DeviceOpener& AudioSystem::deviceOpener() {
+    static DeviceOpener opener = []() -> std::unique_ptr<AudioBackend> {
+        return OpenAlBackend::open();
+    };
+    return opener;
+}
+
 AudioSystem::AudioSystem() {
     mixer_.onGainChanged([this](float gain) {
         if (backend_) backend_->setMasterGain(gain);
@@ -38,13 +45,14 @@ void AudioSystem::install(std::unique_ptr<AudioBackend> backend) {
 
 AudioBackend& AudioSystem::backend() {
     if (!backend_) {
-        auto device = deviceMissing() ? nullptr : OpenAlBackend::open();
+        bool triedBefore = deviceMissing();
+        auto device = triedBefore ? nullptr : deviceOpener()();
         deviceMissing() = !device;
         if (device) {
             Log::info(std::string("Audio: playing through ") + device->name() + ".");
             install(std::move(device));
         } else {
-            Log::info("Audio: no sound device could be opened; sounds are recorded, not heard.");
+            if (!triedBefore) Log::info("no audio device: playing silently");
             install(std::make_unique<SilentBackend>());
         }
     }

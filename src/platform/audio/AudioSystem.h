@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/audio/AudioBackend.h"
@@ -15,6 +16,11 @@ class SilentBackend;
 // device is opened on first use; where none opens, the silent recorder stands in.
 class AudioSystem : public EngineSystem {
 public:
+    // Opens the sound device, or gives null; OpenAL's default device unless a platform layer
+    // puts in its own (the desktop keeps the sound library's complaints off the terminal).
+    using DeviceOpener = std::function<std::unique_ptr<AudioBackend>()>;
+    static DeviceOpener& deviceOpener();
+
     AudioSystem();
     ~AudioSystem() override;
 

@@ -31,6 +31,13 @@ int LogCapture::count(LogLevel level) const {
     return n;
 }
 
+int LogCapture::count(std::string_view fragment) const {
+    int n = 0;
+    for (auto& e : entries_)
+        n += e.message.find(fragment) != std::string::npos;
+    return n;
+}
+
 std::string LogCapture::text() const {
     std::string out;
     for (auto& e : entries_)

@@ -24,6 +24,7 @@ public:
     bool contains(std::string_view fragment) const;
     bool contains(LogLevel level, std::string_view fragment) const;
     int count(LogLevel level) const;
+    int count(std::string_view fragment) const;  // messages that contain it
     std::string text() const;
     void clear() { entries_.clear(); }
 

@@ -251,6 +251,14 @@ GameObject* SceneBuilder::findPath(const std::string& path) const {
     auto slash = path.find('/');
     std::string first = path.substr(0, slash);
     std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    // A scene's own copy of an object kept from an earlier scene (the game manager, the sound
+    // table) steps aside when it is created: what the scene says of it means the one that stays.
+    if (!template_)
+        for (GameObject* r : engine_.roots()) {
+            if (!r->isPersistent() || r->isDestroyed() || r->name() != first) continue;
+            if (rest.empty()) return r;
+            if (Transform* t = r->transform().find(rest)) return &t->object();
+        }
     for (GameObject* r : roots_) {
         if (r->name() != first) continue;
         if (rest.empty()) return r;

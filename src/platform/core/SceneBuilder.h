@@ -23,8 +23,9 @@ struct TypeInfo;
 // component of that type, and entries beyond the template's make new ones. References are paths
 // of object names from the file's roots ("Canvas/PausePanel"), or { "template": name }; a
 // reference to one of several components of its type adds the index among them:
-// { "path": "Walls", "index": 2 }. Trouble is reported with file, object path and field, and the
-// value is left out.
+// { "path": "Walls", "index": 2 }. A path whose first name is that of an object kept across loads
+// from an earlier scene means that object, not the scene's own copy of it. Trouble is reported with
+// file, object path and field, and the value is left out.
 class SceneBuilder : public FieldContext {
 public:
     using Maker = std::function<GameObject&(const std::string& name)>;

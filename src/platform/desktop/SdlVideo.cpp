@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/desktop/QuietStderr.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Screen.h"
 
@@ -28,7 +29,14 @@ bool SdlVideo::initVideo(bool headless) {
     if (videoReady_) return true;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (headless && (!driver || !*driver)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    int started = 0;
+    {
+        // Without a display the probes print their own complaints ("XDG_RUNTIME_DIR is
+        // invalid"); what came of them is in SDL's error and the log.
+        QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (started != 0) {
         Log::error(std::string("SDL cannot start its video: ") + SDL_GetError());
         return false;
     }
