@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/app/RunDump.h"
 #include "platform/core/ContentCheck.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/render/Screen.h"
 
 namespace nl {
 
@@ -24,6 +27,7 @@ std::function<void(Engine&, const AppOptions&)>& HeadlessRunner::headlessSetup()
 }
 
 bool HeadlessRunner::prepare(const AppOptions& options) {
+    if (options.developer) DeveloperMode::set(true);
     if (!options.contentDir.empty()) Paths::setContentPath(options.contentDir);
     std::string data = options.dataDir;
     if (data.empty()) {
@@ -52,6 +56,7 @@ int HeadlessRunner::runApp(const AppOptions& options) {
 }
 
 int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engine&)>& eachFrame) {
+    if (options.width > 0) Screen::setSize(options.width, options.height);
     Engine engine;
     if (headlessSetup()) headlessSetup()(engine, options);
     std::string scene = options.scene.empty() ? engine.sceneNameAt(0) : options.scene;
@@ -72,6 +77,7 @@ int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engi
             return 1;
         }
     }
+    if (!options.dump.empty() && !RunDump::write(engine, options.dump)) return 1;
     Log::info("Finished " + std::to_string(frames) + " frames in scene \"" + engine.sceneName() +
               "\".");
     return 0;
