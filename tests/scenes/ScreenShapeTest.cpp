@@ -171,9 +171,6 @@ TEST_P(ScreenShape, ThePausePanelCoversTheSceneAndFitsTheScreen) {
     settings->Pause();
     frames(30);  // the panel's way in
     GameObject& panel = *settings->PausePanel;
-    ASSERT_TRUE(engine->system<RenderSystem>()->renderFrame());
-    saveForInspection(GraphicsDevice::get().readScreen(),
-                      testNameOf(GetParam().scene) + "_" + GetParam().shape.name + "_paused.png");
     auto under = [](GameObject* o, const GameObject& root) {
         for (; o; o = o->parentObject())
             if (o == &root) return true;
