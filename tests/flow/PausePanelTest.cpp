@@ -1,6 +1,7 @@
 #include "core/SaveGameData.h"
 #include "flow/FlowFixture.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
 #include "platform/ui/UIImage.h"
@@ -161,6 +162,11 @@ TEST_F(PausePanel, TheHoldButtonsAndTheTickShowAndSaveOneSetting) {
 // On a desktop Escape does what the pause button does, where there is one: in played scenes,
 // not on the menus.
 TEST_F(PausePanel, EscapeIsThePauseButtonWhereAGameIsPlayed) {
+    // As players have it: without the developer keys.
+    struct PlayerMode {
+        PlayerMode() { DeveloperMode::set(false); }
+        ~PlayerMode() { DeveloperMode::set(true); }
+    } playerMode;
     Input& input = *engine->system<Input>();
     auto escape = [&] {
         input.pressKey(Key::Escape);
