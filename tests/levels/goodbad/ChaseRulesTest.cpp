@@ -45,7 +45,8 @@ TEST_F(ChaseRules, AfterALossEveryoneReappearsAtTheCheckpointAndTheHandMovesAtOn
     EXPECT_EQ(played().front(), "candydreamerdeath");
     ASSERT_TRUE(runUntil([&] { return gm().DieTimes == 1; }, 3)) << "LevelLose restarts";
     std::vector<std::string> sounds = played();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "softdeath"), 2) << "the hand's and the manager's";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "softdeath"), 2)
+        << "the hand's and the manager's";
     frame();
 
     ASSERT_EQ(engine->sceneName(), "3_CandyChase");
