@@ -15,6 +15,11 @@ namespace nl::test {
 // The hands cave as authored, opened on its own with the persistent objects of its own copy.
 class CaveTest : public GameTest {
 protected:
+    // Opened as from the bedroom's level select: no glide.
+    void SetUp() override {
+        GameTest::SetUp();
+        GameManager::ins->playTransition = false;
+    }
     std::string contentDir() const override { return NL_CONTENT_DIR; }
     std::string firstScene() const override { return "2_HandsCave"; }
 
@@ -29,7 +34,13 @@ protected:
     // The spawn animation lets the world go.
     void spawned() {
         frame();  // the player's first frame holds the world until its spawn lets it go
-        ASSERT_TRUE(runUntil([] { return Player::ins && Player::ins->playerRb->simulated(); }, 3));
+        // Opened on its own, the scene still glides in (from no picture) before the spawn.
+        ASSERT_TRUE(runUntil(
+            [] {
+                return Player::ins && Player::ins->playerRb->simulated() &&
+                       Player::ins->PlayerAnimator->currentState() == "Idle";
+            },
+            5));
     }
     GoodBadLevelManager& manager() const { return *GoodBadLevelManager::instance; }
     GameManager& gm() const { return *GameManager::ins; }

@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         GoodBad_CandyJarLevelManager::checkpointIndex = -1;
         GameTest::SetUp();
+        GameManager::ins->playTransition = false;  // as from the bedroom's level select
     }
     void TearDown() override {
         GameTest::TearDown();
@@ -37,7 +38,13 @@ protected:
     }
     void spawned() {
         frame();  // the player's first frame holds the world until its spawn lets it go
-        ASSERT_TRUE(runUntil([] { return Player::ins && Player::ins->playerRb->simulated(); }, 3));
+        // Opened on its own, the scene still glides in (from no picture) before the spawn.
+        ASSERT_TRUE(runUntil(
+            [] {
+                return Player::ins && Player::ins->playerRb->simulated() &&
+                       Player::ins->PlayerAnimator->currentState() == "Idle";
+            },
+            5));
     }
     GameManager& gm() const { return *GameManager::ins; }
     GoodBad_CandyJarLevelManager& manager() const {
