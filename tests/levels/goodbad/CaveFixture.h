@@ -6,6 +6,7 @@
 #include "actors/Dreamer.h"
 #include "game/Autopilot.h"
 #include "game/GameTest.h"
+#include "levels/goodbad/GoodBadHousePictures.h"
 #include "levels/goodbad/GoodBadLevelManager.h"
 #include "platform/physics/BodyType.h"
 #include "platform/ui/UIText.h"
@@ -17,6 +18,7 @@ class CaveTest : public GameTest {
 protected:
     // Opened as from the bedroom's level select: no glide.
     void SetUp() override {
+        GoodBadHousePictures::prepareScreen();
         GameTest::SetUp();
         GameManager::ins->playTransition = false;
     }

@@ -36,8 +36,10 @@ TEST_F(CaveLevel, TheAutopilotCatchesTheThreeNightmaresAndWinsAtTheDreamer) {
     EXPECT_TRUE(looping("handsbg"));
     EXPECT_FALSE(engine->find("GoodBackground")) << "the good cave is hidden";
     std::vector<std::string> counts{counterText()};
+    GoodBadHousePictures::snap(*engine, "cave-start");
     for (int i = 1; i <= 3; ++i) {
         catchNightmare(i);
+        if (i == 2) GoodBadHousePictures::snap(*engine, "cave-middle");
         if (HasFatalFailure()) return;
         counts.push_back(counterText());
         EXPECT_EQ(Player::ins->Health(), 1) << "never touched a nightmare";
@@ -60,6 +62,7 @@ TEST_F(CaveLevel, TheAutopilotCatchesTheThreeNightmaresAndWinsAtTheDreamer) {
     EXPECT_EQ(house->miniLevel, 2) << "and saved";
     frames(30);
     EXPECT_EQ(gm().dreamer->DreamerAnimator->currentState(), "Win");
+    GoodBadHousePictures::snap(*engine, "cave-end");
 
     // Going on leaves the cave and its music behind.
     gm().LoadNextLevel(false);

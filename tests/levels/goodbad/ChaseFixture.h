@@ -7,6 +7,7 @@
 #include "game/Autopilot.h"
 #include "game/GameTest.h"
 #include "levels/goodbad/CandyJarHand.h"
+#include "levels/goodbad/GoodBadHousePictures.h"
 #include "levels/goodbad/GoodBad_CandyJarLevelManager.h"
 #include "platform/ui/UIButton.h"
 
@@ -18,6 +19,7 @@ class ChaseTest : public GameTest {
 protected:
     void SetUp() override {
         GoodBad_CandyJarLevelManager::checkpointIndex = -1;
+        GoodBadHousePictures::prepareScreen();
         GameTest::SetUp();
         GameManager::ins->playTransition = false;  // as from the bedroom's level select
     }

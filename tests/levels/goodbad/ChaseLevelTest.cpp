@@ -36,9 +36,15 @@ TEST_F(ChaseLevel, ASteadyPlayerBringsTheGirlToTheDreamcatcherWithSecondsToSpare
     float x0 = tipX();
     seconds(1);
     EXPECT_EQ(tipX(), x0) << "the hand waits for the start line";
+    GoodBadHousePictures::snap(*engine, "chase-start");
     int furthest = -1;
+    bool middle = false;
     ASSERT_TRUE(chase(kSteady, [&] {
         furthest = std::max(furthest, GoodBad_CandyJarLevelManager::checkpointIndex);
+        if (!middle && playerAt().x > 55) {
+            middle = true;
+            GoodBadHousePictures::snap(*engine, "chase-middle");
+        }
         return reachedTheDreamcatcher() || lost();
     }));
     EXPECT_TRUE(looping("handchase") || reachedTheDreamcatcher());
@@ -48,7 +54,11 @@ TEST_F(ChaseLevel, ASteadyPlayerBringsTheGirlToTheDreamcatcherWithSecondsToSpare
     EXPECT_GT(spare, 1.5f);
     EXPECT_LT(spare, 6.0f) << "a chase, not a stroll";
     std::printf("[ measured ] %.2f s to spare\n", spare);
+    frames(20);
+    GoodBadHousePictures::snap(*engine, "chase-lunge");
     expectTheWin();
+    frames(20);
+    GoodBadHousePictures::snap(*engine, "chase-end");
 }
 
 TEST_F(ChaseLevel, ADawdlingPlayerLosesTheGirlToTheHand) {
