@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(CaveLevel, TheAutopilotCatchesTheThreeNightmaresAndWinsAtTheDreamer) {
+    LogCapture log;
     spawned();
     EXPECT_TRUE(looping("handsbg"));
     EXPECT_FALSE(engine->find("GoodBackground")) << "the good cave is hidden";
@@ -69,6 +70,7 @@ TEST_F(CaveLevel, TheAutopilotCatchesTheThreeNightmaresAndWinsAtTheDreamer) {
     frame();
     EXPECT_EQ(engine->sceneName(), "3_CandyChase");
     EXPECT_FALSE(playing("handsbg"));
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
 }
 
 TEST_F(CaveLevel, FlyingIntoANightmareLosesAndTheCaveStartsOver) {

@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(ChaseLevel, ASteadyPlayerBringsTheGirlToTheDreamcatcherWithSecondsToSpare) {
+    LogCapture log;
     spawned();
     EXPECT_TRUE(looping("candybg"));
     float x0 = tipX();
@@ -59,6 +60,7 @@ TEST_F(ChaseLevel, ASteadyPlayerBringsTheGirlToTheDreamcatcherWithSecondsToSpare
     expectTheWin();
     frames(20);
     GoodBadHousePictures::snap(*engine, "chase-end");
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
 }
 
 TEST_F(ChaseLevel, ADawdlingPlayerLosesTheGirlToTheHand) {

@@ -88,6 +88,7 @@ protected:
 
 TEST_F(GoodBadHouse, FromTheBedroomThroughTheCaveAndTheChaseBackToTheHappyRoomAndTheEnding) {
     progressSaved(1);
+    LogCapture log;
     frames(2);
     ASSERT_TRUE(inScene("0_Bedroom"));
     EXPECT_EQ(gm().GetVignetteHouseLockState("House1_GoodBad"), 1);
@@ -142,6 +143,7 @@ TEST_F(GoodBadHouse, FromTheBedroomThroughTheCaveAndTheChaseBackToTheHappyRoomAn
     // Out of the open window to the ending.
     flyTo(at("OpenWindow"), 0.3f, 10);
     ASSERT_TRUE(runUntil([&] { return inScene("EndingScene"); }, 2));
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
 }
 
 }  // namespace
