@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "camera/FollowPlayer.h"
+#include "camera/LevelTransitionManager.h"
 #include "core/SaveGameData.h"
 #include "game/Autopilot.h"
 #include "game/GameTest.h"
@@ -117,13 +118,27 @@ protected:
         ASSERT_TRUE(runUntil(
             [&] { return GameManager::ins->gameState == GameManager::GameState::WIN; }, 3));
         EXPECT_EQ(GameManager::ins->sceneToLoad, "1_SaveChild");
+        recorder->clearRequests();
         click("GameManager/NextLvlCanvas/Panel/Buttons/Next");
         frame();
         ASSERT_TRUE(inScene("1_SaveChild"));
     }
+    // The glide out of the bedroom's last picture to the player's place in the level.
+    void glideIn() {
+        frame();
+        LevelTransitionManager* glide = LevelTransitionManager::Instance();
+        ASSERT_NE(glide, nullptr);
+        std::vector<std::string> sounds = played();
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), "leveltrans"), sounds.end());
+        EXPECT_TRUE(glide->Transitioning()) << "the bedroom left a picture to glide out of";
+        EXPECT_FALSE(Player::ins->playerCol->enabled()) << "no contacts during the glide";
+        ASSERT_TRUE(runUntil([&] { return !glide->Transitioning(); }, 4));
+        EXPECT_TRUE(Player::ins->playerCol->enabled());
+        EXPECT_NEAR(at("Player").x, -10.5f, 0.05f) << "landed where the level puts the player";
+        EXPECT_NEAR(at("Player").y, -4.3f, 0.05f);
+    }
     // The introduction, then the player flies to the sleeping child and the dream turns bad.
     void saveTheChild() {
-        frame();
         EXPECT_TRUE(looping("eyesbg"));
         EXPECT_FALSE(engine->find("BadDreamStuff")) << "a good dream first";
         ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 8))
@@ -149,6 +164,7 @@ protected:
 
 TEST_F(LaserLevel, FromTheBedroomTheChildIsSavedThePiecesCollectedAndTheDoorLeadsOn) {
     enterTheDream();
+    glideIn();
     saveTheChild();
 
     ASSERT_TRUE(cross("EyeLeft", {-9.6f, -2.6f}, {-9.6f, 0.5f}));
@@ -199,6 +215,7 @@ TEST_F(LaserLevel, FromTheBedroomTheChildIsSavedThePiecesCollectedAndTheDoorLead
 
 TEST_F(LaserLevel, ABeamEndsTheAttemptAndTheRestartKeepsThePoints) {
     enterTheDream();
+    glideIn();
     saveTheChild();
     ASSERT_TRUE(cross("EyeLeft", {-9.6f, -2.6f}, {-9.6f, 0.5f}));
     ASSERT_TRUE(cross("EyeRight", {-9.6f, 0.5f}, {-9.6f, 3.2f}));
