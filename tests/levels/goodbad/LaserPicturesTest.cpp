@@ -98,6 +98,11 @@ TEST_P(LaserPictures, TheGoodDreamTheChangeTheBadDreamAndTheCanvas) {
         engine->runFrame(1.0f / 60.0f);
     for (int i = 0; i < 600 && engine->find("GoodDreamBG"); ++i)
         engine->runFrame(1.0f / 60.0f);
+    // A moment with a horizontal and a vertical beam on together, if one comes soon.
+    GoodBad_LaserEye* down =
+        engine->find("BadDreamStuff/EyeDown")->getComponent<GoodBad_LaserEye>();
+    for (int i = 0; i < 1200 && !(beam->LaserOn && down->LaserOn); ++i)
+        engine->runFrame(1.0f / 60.0f);
     for (int i = 0; i < 600 && !beam->LaserOn; ++i)
         engine->runFrame(1.0f / 60.0f);
     ASSERT_TRUE(beam->LaserOn);
