@@ -54,10 +54,20 @@ void LevelTransitionManager::onFirstFrame() {
     if (GameObject* fx = effects.get()) fx->setActive(false);
     if (SpriteRenderer* shown = picture.get()) shown->object().setActive(false);
     GameManager* gm = GameManager::ins.get();
-    transitioning_ = gm && gm->playTransition;
+    transitioning_ = gm && gm->playTransition && PictureTaken();
     if (!transitioning_) return;
     if (Player* p = Player::ins.get())
         if (Animator* animator = p->PlayerAnimator.get()) animator->setBool("enableSpawnFX", false);
+}
+
+// A run that starts in a level (or skips into one) has taken no picture yet: nothing to glide out
+// of.
+bool LevelTransitionManager::PictureTaken() const {
+    SpriteRenderer* shown = picture.get();
+    if (!shown) return true;
+    auto* renderer = engine().system<RenderSystem>();
+    Texture* shot = renderer ? renderer->findTexture(shown->texture) : nullptr;
+    return shot && shot->width() > 0;
 }
 
 void LevelTransitionManager::onLateFrame() {

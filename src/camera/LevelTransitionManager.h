@@ -47,6 +47,7 @@ private:
     void Glide(float t);
     void Land();
     void ShowPicture();
+    bool PictureTaken() const;
     void SetPlayerCollider(bool enabled);
     Routine Delay();
 

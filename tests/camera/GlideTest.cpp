@@ -81,11 +81,15 @@ protected:
         EXPECT_TRUE(engine->system<RenderSystem>()->renderFrame());
         return GraphicsDevice::get().readScreen();
     }
-    // The world as the player sees it, without the next-level panel over it.
+    // The world as the player sees it, without the room's hint and the next-level panel over it:
+    // the picture is of the world, and those leave with the room.
     Image drawWorld() {
+        GameObject* hints = engine->find("BedroomCanvas");
         gm().NextLvl->setActive(false);
+        if (hints) hints->setActive(false);
         Image shot = draw();
         gm().NextLvl->setActive(true);
+        if (hints) hints->setActive(true);
         return shot;
     }
     std::string pictureName(const char* moment) const {
@@ -113,10 +117,10 @@ private:
     int savedWidth_ = 0, savedHeight_ = 0;
 };
 
-// A picture from the screen differs from the next by the sparkles starting, the player's glow and
-// the bedroom's moonbeam moving on: a few levels of 255 on average, where a picture out of place or
-// at the wrong size differs by tens.
-constexpr double kSameFrameTolerance = 3.0;
+// Two frames of the same view differ by the sparkles starting and the player's glow: about one
+// level of 255 on average. The picture drawn 3 pixels off differs by 2.4 or more, 3% too large by 5
+// or more.
+constexpr double kSameFrameTolerance = 2.0;
 
 TEST_P(Glide, WinningTheBedroomOpensTheNextSceneOnItsPictureAndGlidesIntoPlace) {
     enterTheRoom();
@@ -125,13 +129,16 @@ TEST_P(Glide, WinningTheBedroomOpensTheNextSceneOnItsPictureAndGlidesIntoPlace) 
     ASSERT_EQ(gm().sceneToLoad, "GlideDemo");
     EXPECT_TRUE(gm().playTransition);
     runUntil([] { return false; }, 1);
+    gm().playerRotation = Quat::fromZ(120);  // as if the player had been turned in the bedroom
     Image last = drawWorld();
 
     recorder->clearRequests();
     click("GameManager/NextLvlCanvas/Panel/Buttons/Next");
     frame();  // the scene loads at the end of this frame
     ASSERT_EQ(engine->sceneName(), "GlideDemo");
+    EXPECT_TRUE(engine->system<RenderSystem>()->sceneUnstarted()) << "the window keeps the last";
     frame();
+    EXPECT_FALSE(engine->system<RenderSystem>()->sceneUnstarted());
     Image first = draw();
     saveForInspection(last, pictureName("0-last-of-bedroom"));
     saveForInspection(first, pictureName("1-start"));
@@ -156,6 +163,7 @@ TEST_P(Glide, WinningTheBedroomOpensTheNextSceneOnItsPictureAndGlidesIntoPlace) 
     expectNear(cameraStart, {manager.x, manager.y, cameraFinish.z});
     expectNear(playerStart, {manager.x + gm().cameraToPlayerOffset.x,
                              manager.y + gm().cameraToPlayerOffset.y, 0});
+    EXPECT_NEAR(player.angle(), 120, 1e-3);
     EXPECT_FALSE(collider.enabled());
     EXPECT_FALSE(body.simulated());
 
@@ -189,7 +197,12 @@ TEST_P(Glide, WinningTheBedroomOpensTheNextSceneOnItsPictureAndGlidesIntoPlace) 
             eased.emplace_back(time, glide->GetT());
             expectNear(camera.position(),
                        cameraStart + (cameraFinish - cameraStart) * glide->GetT());
-            if (time == 1.0f) saveForInspection(draw(), pictureName("2-middle"));
+            if (time == 1.0f) {
+                EXPECT_NEAR(player.angle(), 60, 1e-3) << "half way round";
+                EXPECT_TRUE(glide->effects->activeSelf()) << "the sparkles follow the player";
+                expectNear(glide->effects->transform().position(), player.position());
+                saveForInspection(draw(), pictureName("2-middle"));
+            }
         }
         runningBefore = body.simulated();
         colliderBefore = collider.enabled();
@@ -203,10 +216,32 @@ TEST_P(Glide, WinningTheBedroomOpensTheNextSceneOnItsPictureAndGlidesIntoPlace) 
     EXPECT_TRUE(collider.enabled());
     EXPECT_FALSE(glide->effects->activeSelf());
     expectNear(camera.position(), cameraFinish);
+    EXPECT_NEAR(player.angle(), 0, 1e-3);
     frame();
     EXPECT_TRUE(Player::ins->PlayerAnimator->isInState("Landing"));
     runUntil([] { return false; }, 0.5f);
     saveForInspection(draw(), pictureName("3-end"));
+
+    // The picture goes with its scene: the dream entered again after a death shows none. (A
+    // restart goes by the build order, which this small dream is not in: it is loaded as one does.)
+    gm().playTransition = false;
+    engine->loadScene("GlideDemo");
+    frame();
+    frame();
+    ASSERT_NE(LevelTransitionManager::Instance(), nullptr);
+    EXPECT_FALSE(LevelTransitionManager::Instance()->Transitioning());
+    EXPECT_FALSE(LevelTransitionManager::Instance()->picture->object().activeInHierarchy());
+}
+
+TEST_P(Glide, ARunStartedInTheDreamHasNoPictureToGlideOutOf) {
+    ASSERT_TRUE(gm().playTransition) << "as a new run starts";
+    ASSERT_TRUE(engine->loadSceneNow("GlideDemo"));
+    frame();
+    LevelTransitionManager* glide = LevelTransitionManager::Instance();
+    ASSERT_NE(glide, nullptr);
+    EXPECT_FALSE(glide->Transitioning());
+    EXPECT_FALSE(glide->picture->object().activeInHierarchy());
+    EXPECT_TRUE(Player::ins->PlayerAnimator->isInState("Spawn"));
 }
 
 TEST_P(Glide, ALevelChosenFromTheLevelSelectOpensWithoutTheGlide) {
