@@ -51,6 +51,8 @@ TEST_F(ChaseLevel, ASteadyPlayerBringsTheGirlToTheDreamcatcherWithSecondsToSpare
     EXPECT_TRUE(looping("handchase") || reachedTheDreamcatcher());
     ASSERT_FALSE(lost());
     EXPECT_EQ(furthest, 2) << "past every checkpoint";
+    std::vector<std::string> all = played();
+    EXPECT_GE(std::count(all.begin(), all.end(), "star"), 2) << "stars on the way";
     float spare = secondsToSpare();
     EXPECT_GT(spare, 1.5f);
     EXPECT_LT(spare, 6.0f) << "a chase, not a stroll";

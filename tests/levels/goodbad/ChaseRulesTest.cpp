@@ -149,6 +149,22 @@ TEST_F(ChaseRules, TheBarTurnsToDangerAsTheFingertipReachesTheDreamer) {
     EXPECT_TRUE(same(bar->color, ui->dangerColor));
 }
 
+TEST_F(ChaseRules, AStarPushesThePlayerOnOnceAndIsUsedUp) {
+    spawned();
+    GameObject* star = engine->find("Stars/Star1");
+    ASSERT_NE(star, nullptr);
+    Ref<GameObject> used = star;
+    recorder->clearRequests();
+    putPlayer(star->transform().position().xy());
+    steps(3);
+    EXPECT_GT(Player::ins->playerRb->velocity().x, 4) << "pushed to the right";
+    EXPECT_FALSE(used) << "used up";
+    std::vector<std::string> sounds = played();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "star"), 1);
+    frame();
+    EXPECT_EQ(Player::ins->PlayerAnimator->currentState(), "Boost");
+}
+
 TEST_F(ChaseRules, TheGirlWaitsNearThePlayerAndSpeedsUpWithDistance) {
     spawned();
     auto* follower = girl().getComponent<CandyJarFollowPlayer>();
