@@ -149,6 +149,22 @@ TEST_F(ChaseRules, TheBarTurnsToDangerAsTheFingertipReachesTheDreamer) {
     EXPECT_TRUE(same(bar->color, ui->dangerColor));
 }
 
+TEST_F(ChaseRules, TheCandyJarCompletesTheLevelAndKeepsTheCheckpoint) {
+    spawned();
+    putPlayer(at("Checkpoints/Checkpoint1") + Vec2{0, 2});
+    steps(3);
+    ASSERT_EQ(GoodBad_CandyJarLevelManager::checkpointIndex, 0);
+    engine->find("Dreamcatcher")->setActive(false);  // the girl gets past it
+    girl().transform().setPosition(Vec3(at("CandyJar") + Vec2{0, 0.6f}));
+    steps(3);
+    EXPECT_FALSE(Player::ins->playerRb->simulated()) << "the world stops";
+    EXPECT_EQ(engine->find("CandyJar")->getComponent<Animator>()->currentState(), "Open");
+    ASSERT_TRUE(runUntil([&] { return gm().gameState == GameManager::GameState::WIN; }, 2))
+        << "the jar's animation completes the level";
+    EXPECT_EQ(gm().sceneToLoad, "0_Bedroom");
+    EXPECT_EQ(GoodBad_CandyJarLevelManager::checkpointIndex, 0) << "this way keeps it";
+}
+
 TEST_F(ChaseRules, AStarPushesThePlayerOnOnceAndIsUsedUp) {
     spawned();
     GameObject* star = engine->find("Stars/Star1");
