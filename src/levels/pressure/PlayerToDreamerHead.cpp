@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Body.h"
+#include "tilt/PlayerController.h"
 
 namespace nl {
 
@@ -28,7 +29,13 @@ void PlayerToDreamerHead::StartLerping() {
     GameManager* gm = GameManager::ins.get();
     Dreamer* dreamer = gm ? gm->dreamer.get() : nullptr;
     if (dreamer) transform().setParent(&dreamer->transform());
-    if (auto* body = getComponent<Body>()) body->setType(BodyType::Kinematic);
+    if (auto* body = getComponent<Body>()) {
+        body->setType(BodyType::Kinematic);
+        body->setVelocity({0, 0});
+    }
+    // The tilt now turns the plank; the player's own steering would carry it off the head (it
+    // sets the velocity, which a kinematic body follows).
+    if (auto* steering = getComponent<PlayerController>()) steering->setEnabled(false);
     if (auto* animator = getComponent<Animator>()) animator->setTrigger("Floating");
     if (Animator* animator = dreamer ? dreamer->DreamerAnimator.get() : nullptr)
         animator->setTrigger("Lifting");

@@ -210,6 +210,9 @@ TEST_F(BalanceWaves, TheLiftClosesFourPercentOfTheWayEveryStepAndSnapsOntoTheHea
     for (float r : ratios)
         EXPECT_NEAR(r, 0.96f, 1e-3f);
     EXPECT_EQ(player.position(), head) << "snapped exactly, depth included";
+    PlankPilot(*engine).tilt(0.8f);
+    run(1);
+    EXPECT_EQ(player.position(), head) << "the tilt no longer steers the player off the head";
 
     // Touching the dreamer again does nothing.
     recorder->clearRequests();
