@@ -107,10 +107,12 @@ int DesktopRunner::run(const AppOptions& options) {
         last = now;
         input.frame(dt);
         engine.runFrame(dt);
-        renderer->renderFrame();
         bool lastFrame = options.frames >= 0 && frame >= options.frames;
-        if (lastFrame && !options.screenshot.empty()) writeShot(options.screenshot);
-        SdlVideo::get().swap();
+        if (!renderer->sceneUnstarted() || lastFrame) {
+            renderer->renderFrame();
+            if (lastFrame && !options.screenshot.empty()) writeShot(options.screenshot);
+            SdlVideo::get().swap();
+        }
         if (lastFrame || engine.system<Device>()->quitRequested()) break;
         pace(now, ticks);
     }

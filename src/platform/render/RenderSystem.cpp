@@ -44,6 +44,7 @@ void RenderSystem::remove(Camera& c) {
 }
 
 void RenderSystem::update(float dt) {
+    sceneUnstarted_ = false;
     auto animated = animated_;  // advancing may enable or disable others
     for (Renderable* r : animated)
         if (std::find(animated_.begin(), animated_.end(), r) != animated_.end()) r->advance(dt);

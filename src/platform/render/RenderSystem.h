@@ -37,6 +37,12 @@ public:
     std::uint32_t nextSequence() { return ++sequence_; }
 
     void update(float dt) override;
+    void sceneLoaded() override { sceneUnstarted_ = true; }
+
+    // A scene was built at the end of the last frame and has had none of its first-frame hooks:
+    // what it shows is not yet its first picture (a level opening on the picture of the one
+    // before would flash its own view). The window keeps the last picture for that frame.
+    bool sceneUnstarted() const { return sceneUnstarted_; }
 
     // Draws everything onto the screen; false when there is no GL context.
     bool renderFrame();
@@ -78,6 +84,7 @@ private:
     std::vector<RenderPass> passes_;  // kept, with their capacity, from frame to frame
     std::size_t passCount_ = 0;
     DrawStats lastStats_;
+    bool sceneUnstarted_ = false;
 };
 
 }  // namespace nl
