@@ -106,6 +106,9 @@ protected:
         GameObject* o = engine->find(path);
         return o ? o->transform().position().xy() : Vec2{};
     }
+    Vec2 playerAt() const {
+        return Player::ins ? Player::ins->transform().position().xy() : Vec2{};
+    }
     // The text of a canvas element while it is shown; "" while it is hidden.
     std::string shownText(const std::string& path) const {
         GameObject* o = engine->find(path);
