@@ -70,6 +70,7 @@ TEST_F(BalanceTimeline, DISABLED_Record) {
         step();
     }
     fly.lieFlat();
+    std::printf("frame %d: touched the dreamer\n", n);
     PlankPilot pilot(*engine);
     int after = 0;
     while (!manager().WinOnce || after++ < 60) {
