@@ -26,6 +26,23 @@ protected:
     }
 };
 
+TEST_F(BalancePlay, TheLevelOpensOnItsOwnAndRunsWithoutAComplaint) {
+    LogCapture log;
+    enterTheLevel();
+    run(3);
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
+    EXPECT_EQ(LevelManager::BaseInstance(), &manager());
+    EXPECT_EQ(gm().LevelManager.get(), &manager().object());
+    EXPECT_EQ(gm().LevelManager->name(), "PressureLevelManager3");
+    EXPECT_GE(manager().waveData.size(), 3u);
+    for (std::size_t i = 1; i < manager().waveData.size(); ++i) {
+        const BalanceWaveData &easier = manager().waveData[i - 1], &harder = manager().waveData[i];
+        EXPECT_GT(harder.totalCubes, easier.totalCubes) << "wave " << i + 1;
+        EXPECT_LE(harder.dropIntervalMax, easier.dropIntervalMax) << "wave " << i + 1;
+        EXPECT_GE(harder.dropDistanceMax, easier.dropDistanceMax) << "wave " << i + 1;
+    }
+}
+
 TEST_F(BalancePlay, APilotHoldingThePlankLevelWinsEveryWaveAndTheLevel) {
     enterTheLevel();
     EXPECT_TRUE(looping("balancebg"));

@@ -1,5 +1,8 @@
+#include <set>
 #include "levels/pressure/BalanceLevel.h"
+
 #include "platform/input/Key.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace nl::test {
 namespace {
@@ -234,6 +237,64 @@ TEST_F(BalanceWaves, HandingOverThePlankStartsTheWavesAndHidesTheDummyInOneStep)
     HealthyCycleLevelManager::waveIndex = 1;
     LevelManager::BaseInstance()->ResetCheckpoints();
     EXPECT_EQ(HealthyCycleLevelManager::waveIndex, 0);
+}
+
+}  // namespace
+}  // namespace nl::test
+
+namespace nl::test {
+namespace {
+
+TEST_F(BalanceWaves, BoxesComeFromTheDropLineWithTheWavesSizesIntervalsAndPlaces) {
+    manager().waveData = {{30, 0.5f, 1, 0.2f, 0.3f, 0.6f, 0.7f, 5}};
+    enterTheLevel();
+    const float centre = at("SpawnCenter").x, reach = at("SpawnRight").x - centre;
+    std::vector<float> spawnedAt, shares;
+    std::vector<Ref<DroppingBoxBehavior>> seen;  // a destroyed box reads as empty
+    std::set<std::string> looks;
+    std::uint64_t draws = engine->random().draws();
+    float clock = 0;
+    balanceUntil(
+        [&] {
+            clock += 1.0f / 60;
+            for (DroppingBoxBehavior* box : engine->findObjectsOfType<DroppingBoxBehavior>()) {
+                if (std::any_of(seen.begin(), seen.end(), [&](auto& r) { return r.get() == box; }))
+                    continue;
+                seen.emplace_back(box);
+                GameObject& root = *box->object().parentObject();
+                EXPECT_EQ(root.transform().parent(), &manager().BoxHolder->transform());
+                Vec3 s = root.transform().localScale();
+                EXPECT_GE(s.x, 0.6f);
+                EXPECT_LE(s.x, 0.7f);
+                EXPECT_EQ(s.y, s.x);
+                EXPECT_FLOAT_EQ(box->getComponent<Body>()->mass(), s.x) << "mass times size";
+                Vec2 p = root.transform().position().xy();
+                EXPECT_NEAR(p.y, at("SpawnCenter").y, 1e-4f) << "on the drop line";
+                shares.push_back((p.x - centre) / reach);
+                looks.insert(box->getComponent<SpriteRenderer>()->sprite);
+                spawnedAt.push_back(clock);
+            }
+            return spawnedAt.size() >= 16;
+        },
+        10);
+    ASSERT_GE(spawnedAt.size(), 16u);
+    for (std::size_t i = 1; i < spawnedAt.size(); ++i) {
+        EXPECT_GE(spawnedAt[i] - spawnedAt[i - 1], 0.2f - 1.5f / 60) << i;
+        EXPECT_LE(spawnedAt[i] - spawnedAt[i - 1], 0.3f + 1.5f / 60) << i;
+    }
+    bool left = false, right = false;
+    for (float share : shares) {
+        EXPECT_GE(std::fabs(share), 0.5f - 1e-4f);
+        EXPECT_LE(std::fabs(share), 1 + 1e-4f);
+        (share < 0 ? left : right) = true;
+    }
+    EXPECT_TRUE(left && right) << "both ends of the line";
+    EXPECT_GE(looks.size(), 2u) << "the looks are drawn from the level's sprites";
+    for (const std::string& look : looks)
+        EXPECT_NE(std::find(manager().BoxSprites.begin(), manager().BoxSprites.end(), look),
+                  manager().BoxSprites.end());
+    // Each box: an interval, an end, a share of the way, a look and a size.
+    EXPECT_GE(engine->random().draws() - draws, 5 * spawnedAt.size());
 }
 
 }  // namespace
