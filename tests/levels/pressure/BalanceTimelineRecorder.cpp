@@ -11,9 +11,11 @@
 namespace nl::test {
 namespace {
 
-// Not a test: writes the pilot's tilts as an input timeline for the headless game, to take
-// pictures of the level (run with --gtest_also_run_disabled_tests).
-// NL_SHOT_SIZE=WxH and NL_SHOT_FRAMES="a,b,c" also take pictures at those frames.
+// Not a test: writes the pilot's winning tilts as an input timeline for the headless game
+// (timeline.json in NL_SHOT_DIR, default the test temporary folder), to replay the level with
+// `nightlight --headless --scene P3_Balance --input ...` (run with
+// --gtest_also_run_disabled_tests). NL_SHOT_SIZE=WxH and NL_SHOT_FRAMES="a,b,c" also take pictures
+// at those frames.
 class BalanceTimeline : public BalanceLevel {
 protected:
     void SetUp() override {
@@ -30,7 +32,9 @@ protected:
 };
 
 TEST_F(BalanceTimeline, DISABLED_Record) {
-    std::ofstream out("/tmp/balance/timeline.json");
+    const char* dir = std::getenv("NL_SHOT_DIR");
+    const std::string folder = dir ? dir : ::testing::TempDir();
+    std::ofstream out(folder + "/timeline.json");
     out << "[\n";
     int n = 0;
     Vec3 last{0, 0, -1};
@@ -46,7 +50,7 @@ TEST_F(BalanceTimeline, DISABLED_Record) {
         if (!shots.count(n)) return;
         auto* rs = engine->system<RenderSystem>();
         if (!rs || !rs->renderFrame()) return;
-        GraphicsDevice::get().readScreen().savePng("/tmp/balance/pic_" + std::to_string(n) + "_" +
+        GraphicsDevice::get().readScreen().savePng(folder + "/balance_" + std::to_string(n) + "_" +
                                                    std::to_string(Screen::width()) + ".png");
     };
     auto step = [&] {
