@@ -7,10 +7,13 @@
 
 namespace nl::test {
 
-// A scene-to-scene transition manager whose glide the test switches on and off.
+// A scene-to-scene transition manager whose flag the test alone switches on and off: it glides
+// nothing.
 class TestTransition : public LevelTransitionManager {
 public:
     void set(bool on) { transitioning_ = on; }
+    void onFirstFrame() override {}
+    void onLateFrame() override {}
 };
 
 class CameraTest : public ActorsTest {
