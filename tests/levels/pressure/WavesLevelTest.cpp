@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "actors/Dreamer.h"
+#include "camera/LevelTransitionManager.h"
 #include "levels/pressure/WavesFixture.h"
 #include "platform/anim/Animator.h"
 
@@ -32,6 +33,9 @@ protected:
 
 TEST_F(WavesLevel, TheAutopilotBurstsAllTwentyFiveBooksAndWins) {
     enterFromTheBedroom();
+    ASSERT_TRUE(LevelTransitionManager::Instance());
+    EXPECT_TRUE(LevelTransitionManager::Instance()->Transitioning())
+        << "the glide from the bedroom";
     EXPECT_TRUE(looping("bookbg"));
     EXPECT_FALSE(playing("pressurebedbg")) << "the bedroom's music stops on leaving";
     recorder->clearRequests();
