@@ -169,9 +169,11 @@ void UnderwaterLevelManager::Win() {
         audio->StopPlaying("3balloons");
         audio->Play("underwaterwin");
     }
+    // A swinging star's collider is on the star at the end of its arm.
     for (const auto& star : goldStars)
         if (star)
-            if (auto* collider = star->getComponent<Collider>()) collider->setEnabled(false);
+            for (Collider* collider : star->object().getComponentsInChildren<Collider>(true))
+                collider->setEnabled(false);
     start(LevelComplete(3));
 }
 
