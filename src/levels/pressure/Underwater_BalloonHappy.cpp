@@ -67,7 +67,9 @@ void Underwater_BalloonHappy::Burst() {
             animator->setTrigger("BalloonBlasted");
     if (UnderwaterLevelManager* manager = UnderwaterLevelManager::instance.get())
         manager->RespawnBalloon(startPos, startRotation);
-    engine().destroy(object());
+    // The whole balloon goes, its string and loop too: a string left hanging from the player
+    // would be carried on with nothing at its top.
+    engine().destroy(transform().root().object());
 }
 
 }  // namespace nl

@@ -37,7 +37,7 @@ protected:
         return out;
     }
     GameObject* grabPoint(Underwater_BalloonHappy& b) const {
-        Transform* t = b.transform().find("GrabPoint");
+        Transform* t = b.transform().parent()->find("GrabPoint");
         return t ? &t->object() : nullptr;
     }
     std::string text(const std::string& path) const {

@@ -95,7 +95,7 @@ TEST_F(UnderwaterTest, AStarBurstsTheCarriedBalloonAndANewOneWaitsWhereItStarted
     EXPECT_FLOAT_EQ(b->getComponent<SpriteRenderer>()->color.a, 1);
     recorder->clearRequests();
     Vec2 star = engine->find("Stars/SwimLeft")->transform().position().xy();
-    Ref<GameObject> old = &b->object();
+    Ref<GameObject> old = &b->transform().root().object();
     for (int i = 0; i < 5 && old && !old->isDestroyed(); ++i) {
         put(*b->getComponent<Body>(), star - Vec2{0, 0.55f});
         steps(1);
@@ -144,7 +144,7 @@ TEST_F(UnderwaterTest, ABalloonOnTheDreamerIgnoresStarsAndALoopWhileCarryingIsIg
 TEST_F(UnderwaterTest, TheStringIsBuiltLinkByLinkAndTheBalloonHangsFromItsTop) {
     settle();
     Underwater_BalloonHappy* b = freeBalloons()[0];
-    Rope* rope = b->transform().find("Rope")->object().getComponent<Rope>();
+    Rope* rope = b->transform().parent()->find("Rope")->object().getComponent<Rope>();
     ASSERT_EQ(rope->transform().childCount(), 7u);
     Body* previous = grabPoint(*b)->getComponent<Body>();
     for (Transform* link : rope->transform().children()) {
