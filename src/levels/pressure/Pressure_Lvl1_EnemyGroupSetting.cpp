@@ -47,7 +47,10 @@ void Pressure_Lvl1_EnemyGroupSetting::CheckChildrenCount() {
     } else if (manager) {
         manager->CheckWin();
     }
-    engine().destroy(object());
+    // Marked for the end of the frame only then: the dying book leaves the group after this
+    // call, and a destroy asked for now would take the book's own request with it, leaving it
+    // drawn on screen.
+    engine().destroy(object(), 0.0f);
 }
 
 }  // namespace nl

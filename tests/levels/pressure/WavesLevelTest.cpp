@@ -53,6 +53,8 @@ TEST_F(WavesLevel, TheAutopilotBurstsAllTwentyFiveBooksAndWins) {
         << "wave " << PressureLevelManager::CheckPoint + 1 << ", "
         << PressureLevelManager::EnemyKilled << " books";
     EXPECT_EQ(soundCount("bookdies"), 25);
+    frame();
+    EXPECT_TRUE(engine->findAllWithTag("Enemy_Pressure").empty()) << "no book is left behind";
     EXPECT_GT(closest, 3) << "the shelves never reached the circling books";
     EXPECT_LT(wall("LeftWall").Speed, 0);
     EXPECT_GT(wall("RightWall").Speed, 0);
