@@ -4,9 +4,7 @@
 #include "camera/LevelTransitionManager.h"
 #include "core/SaveGameData.h"
 #include "levels/pressure/BalanceLevel.h"
-#include "levels/pressure/UnderwaterLevelManager.h"
-#include "levels/pressure/Underwater_BalloonHappy.h"
-#include "levels/pressure/Underwater_GoldStar.h"
+#include "levels/pressure/UnderwaterCarrier.h"
 #include "levels/pressure/WavesFixture.h"
 #include "map/VignetteHouse.h"
 #include "platform/render/SpriteRenderer.h"
@@ -94,48 +92,7 @@ protected:
         ASSERT_TRUE(runUntil([&] { return won(); }, 5));
     }
 
-    // ---- the underwater balloons, on the route their own level test takes
     UnderwaterLevelManager& water() const { return *UnderwaterLevelManager::instance; }
-    static GameObject* loopOf(Underwater_BalloonHappy& b) {
-        Transform* t = b.transform().parent()->find("GrabPoint");
-        return t ? &t->object() : nullptr;
-    }
-    Underwater_BalloonHappy* nextFreeBalloon() const {
-        Underwater_BalloonHappy* best = nullptr;
-        for (auto* b : engine->findObjectsOfType<Underwater_BalloonHappy>()) {
-            if (b->touchedDreamer || b->object().isDestroyed() || !loopOf(*b)) continue;
-            if (!best || b->transform().position().x < best->transform().position().x) best = b;
-        }
-        return best;
-    }
-    Vec2 nextWaypoint() {
-        constexpr float kFloorRoute = -39.45f;
-        Vec2 here = Player::ins->transform().position().xy();
-        Vec2 child = water().dreamer->transform().position().xy();
-        if (water().balloonOnPlayer) {
-            if (carryingFrom == 0) carryingFrom = here.x < child.x ? -1.0f : 1.0f;
-            if (std::abs(here.y - kFloorRoute) > 0.6f && std::abs(here.x - child.x) > 2)
-                return {here.x, kFloorRoute};
-            if (carryingFrom > 0 && here.x > 3.9f && !starClear()) return {4.3f, kFloorRoute};
-            return {child.x - carryingFrom * 2.5f, kFloorRoute};
-        }
-        carryingFrom = 0;
-        Underwater_BalloonHappy* b = nextFreeBalloon();
-        if (!b) return here;
-        Vec2 loop = loopOf(*b)->transform().position().xy();
-        float side = here.x < loop.x ? -1.0f : 1.0f;
-        if (std::abs(here.x - loop.x) > 1.0f)
-            return {loop.x + side * 0.9f,
-                    here.y > kFloorRoute + 0.6f ? here.y - 1.5f : kFloorRoute};
-        return loop;
-    }
-    bool starClear() const {
-        GameObject* star = engine->find("Stars/SwimRight");
-        auto* swim = star ? star->getComponent<Underwater_GoldStar>() : nullptr;
-        return !swim || !swim->isMoving ||
-               (swim->speed < 0 && star->transform().position().y < -37.3f);
-    }
-    float carryingFrom = 0;
 
     // Out of the happy room's window; the map shows the house completed and the next one open.
     void outOfTheHappyRoom() {
@@ -188,14 +145,14 @@ TEST_F(PressureHouse, FromTheMapThroughItsThreeDreamsWithTheirGlidesAndBackToThe
 
     EXPECT_TRUE(gliding()) << "the glide from the waves";
     ASSERT_TRUE(runUntil([&] { return !water().LevelStart; }, 6)) << "the child sinks";
-    Autopilot pilot(*engine);
+    UnderwaterCarrier carrier(*engine);
     ASSERT_TRUE(runUntil(
         [&] {
-            pilot.steer(nextWaypoint(), 0.05f);
+            carrier.carry();
             return water().balloonsOnDreamer == 3;
         },
         180));
-    pilot.lieFlat();
+    carrier.rest();
     ASSERT_TRUE(runUntil([&] { return won(); }, 4));
     EXPECT_EQ(gm().GetVignetteData("House2_Pressure")->miniLevel, 2);
     goOn("P3_Balance");
