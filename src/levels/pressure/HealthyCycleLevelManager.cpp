@@ -91,7 +91,8 @@ void HealthyCycleLevelManager::StartDroppingCubes() {
 }
 
 void HealthyCycleLevelManager::StartWave() {
-    // A scene edited to fewer waves than a saved run had reached starts over.
+    // Past the last wave when the level was left during the win animation, before Win() set the
+    // index back (the developer's scene keys do that): such a visit starts over.
     if (waveIndex < 0 || static_cast<std::size_t>(waveIndex) >= waveData.size()) waveIndex = 0;
     const BalanceWaveData* wave = CurrentWave();
     if (!wave) return;
