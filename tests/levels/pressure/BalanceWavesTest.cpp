@@ -223,6 +223,14 @@ TEST_F(BalanceWaves, TheLiftClosesFourPercentOfTheWayEveryStepAndSnapsOntoTheHea
     EXPECT_TRUE(played().empty());
 }
 
+TEST_F(BalanceWaves, AVisitAfterALevelLeftDuringItsWinAnimationStartsAtTheFirstWave) {
+    HealthyCycleLevelManager::waveIndex = 2;  // past the last of the two waves, never set back
+    enterTheLevel();
+    EXPECT_EQ(HealthyCycleLevelManager::waveIndex, 0);
+    EXPECT_EQ(shownText("BalanceCanvas/Wave"), "Wave: 1/2");
+    EXPECT_EQ(manager().CubesLeft(), 5);
+}
+
 TEST_F(BalanceWaves, HandingOverThePlankStartsTheWavesAndHidesTheDummyInOneStep) {
     flyToTheDreamer();
     GameObject* fake = engine->find("Balance/FakePlane");
