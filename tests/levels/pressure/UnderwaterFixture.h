@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/LevelTransitionManager.h"
 #include "game/Autopilot.h"
 #include "game/GameTest.h"
 #include "levels/pressure/UnderwaterLevelManager.h"
@@ -55,11 +56,16 @@ protected:
             ->getComponent<Underwater_GoldStar>()
             ->isMoving;
     }
-    // The world let go and the dreamer at the bottom.
+    // The glide landed, the world let go and the dreamer at the bottom.
     void settle() {
         steps(1);
         ASSERT_TRUE(runUntil(
-            [&] { return Player::ins->playerRb->simulated() && !manager().LevelStart; }, 6));
+            [&] {
+                LevelTransitionManager* glide = LevelTransitionManager::Instance();
+                return !(glide && glide->Transitioning()) && Player::ins->playerRb->simulated() &&
+                       !manager().LevelStart;
+            },
+            6));
     }
     void put(Body& body, Vec2 at) {
         body.setPosition(at);

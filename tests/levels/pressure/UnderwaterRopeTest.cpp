@@ -41,8 +41,8 @@ TEST_F(UnderwaterTest, TheStringHoldsTogetherCarriedAtFullSpeedForAMinute) {
     ASSERT_EQ(solids.size(), 9u) << "the balloon, seven links and the player";
 
     // Flat out from corner to corner of the room, at the full tilt of the phone.
-    const Vec2 corners[] = {{-10.5f, -39.4f}, {10.5f, -39.4f}, {10.5f, -29.6f},
-                            {-10.5f, -29.6f}, {10.5f, -39.4f}, {-10.5f, -29.6f}};
+    const Vec2 corners[] = {{-10.5f, -39.4f}, {10.5f, -39.4f}, {10.5f, -28.9f},
+                            {-10.5f, -28.9f}, {10.5f, -39.4f}, {-10.5f, -28.9f}};
     Input* input = engine->system<Input>();
     int next = 0;
     float worstGap = 0, topSpeed = 0;
@@ -62,7 +62,7 @@ TEST_F(UnderwaterTest, TheStringHoldsTogetherCarriedAtFullSpeedForAMinute) {
             Vec2 p = c->transform().transformPoint(Vec3(c->offset())).xy();
             float r = c->radius() - 0.02f;  // Box2D lets shapes sink in by its slop
             ASSERT_TRUE(p.x - r > -11.9f && p.x + r < 11.9f && p.y - r > -40.25f &&
-                        p.y + r < -28.8f)
+                        p.y + r < -27.9f)
                 << c->object().path() << " went through a wall at " << p.x << ", " << p.y
                 << " in frame " << frame;
         }

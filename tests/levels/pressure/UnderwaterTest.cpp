@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "camera/LevelTransitionManager.h"
+#include "core/AudioManager.h"
 #include "levels/pressure/ConnectRopeEnd.h"
 #include "levels/pressure/Rope.h"
 #include "levels/pressure/UnderwaterFixture.h"
@@ -27,7 +28,7 @@ TEST_F(UnderwaterTest, TheDreamerSinksToTheBottomAndStopsThereExactly) {
         frame();
         EXPECT_FLOAT_EQ(d->transform().position().y, y0) << "no sinking while the glide runs";
     }
-    d->transform().setPosition({3.3f, d->transform().position().y, 0});
+    d->transform().setPosition({-2.7f, d->transform().position().y, 0});
     ASSERT_TRUE(runUntil([&] { return !manager().LevelStart; }, 3));
     Vec3 at = d->transform().position();
     EXPECT_EQ(at.x, 0);
@@ -35,6 +36,39 @@ TEST_F(UnderwaterTest, TheDreamerSinksToTheBottomAndStopsThereExactly) {
     EXPECT_EQ(at.z, 0);
     seconds(2);
     EXPECT_NEAR(d->transform().position().y, -40, 1e-4f) << "it stays at the bottom";
+}
+
+TEST_F(UnderwaterTest, OpensOnItsOwnWithoutAComplaint) {
+    LogCapture log;
+    frames(240);
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
+    EXPECT_TRUE(GameManager::ins && AudioManager::instance);
+}
+
+TEST_F(UnderwaterTest, CrossingTheSurfaceSplashesWhereThePlayerWent) {
+    settle();
+    GameObject* splash = engine->find("Splash");
+    float surface = engine->find("Surface")->transform().position().y;
+    struct Crossing {
+        float fromY, velocityY;
+        const char* state;
+    };
+    for (Crossing c :
+         {Crossing{surface - 1, 12, "DiveOut"}, Crossing{surface + 0.8f, -12, "DiveIn"}}) {
+        SCOPED_TRACE(c.state);
+        LogCapture log;
+        put(*Player::ins->playerRb, {-5.5f, c.fromY});
+        ASSERT_TRUE(runUntil(
+            [&] {
+                Player::ins->playerRb->setVelocity({0, c.velocityY});
+                return log.contains(LogLevel::Info, "Touched");
+            },
+            1));
+        frame();
+        EXPECT_EQ(splash->getComponent<Animator>()->currentState(), c.state);
+        EXPECT_NEAR(splash->transform().position().x, -5.5f, 0.05f);
+        EXPECT_FLOAT_EQ(splash->transform().position().y, surface);
+    }
 }
 
 TEST_F(UnderwaterTest, EveryBalloonHandedOverRaisesTheDifficultyAndTheThirdWins) {

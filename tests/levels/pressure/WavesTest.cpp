@@ -2,6 +2,7 @@
 #include <set>
 
 #include "actors/Dreamer.h"
+#include "core/AudioManager.h"
 #include "levels/pressure/Pressure_Lvl1_EnemyGroupSetting.h"
 #include "levels/pressure/Pressure_Lvl1_Shield.h"
 #include "levels/pressure/WavesFixture.h"
@@ -34,6 +35,13 @@ TEST_F(WavesTest, BeforeTheShieldTheShelvesAreHiddenAndTheShieldStartsTheFirstWa
     EXPECT_EQ(choices(log, 0).size(), 1u) << "the first group is chosen at once";
     EXPECT_EQ(text("Canvas/Counter/Books"), "0/3");
     EXPECT_EQ(text("Canvas/Counter/Wave"), "Wave: 1/3");
+}
+
+TEST_F(WavesTest, OpensOnItsOwnWithoutAComplaint) {
+    LogCapture log;
+    frames(240);
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
+    EXPECT_TRUE(GameManager::ins && AudioManager::instance);
 }
 
 TEST_F(WavesTest, TheLastGroupIsChosenOnlyWhenItIsTheOnlyOneLeft) {
