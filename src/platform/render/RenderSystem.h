@@ -37,6 +37,8 @@ public:
     std::uint32_t nextSequence() { return ++sequence_; }
 
     void update(float dt) override;
+    // Lets go of the atlas pages the new scene does not draw from.
+    void sceneLoaded() override;
 
     // Draws everything onto the screen; false when there is no GL context.
     bool renderFrame();
