@@ -142,6 +142,37 @@ nlohmann::json sceneIndex(const nl::art::SpriteUsage& usage, const std::vector<S
     return scenes;
 }
 
+// Says which scenes need more atlas than a phone can spare, and what is biggest in them: the art
+// of such a scene wants a lower data-zoom.
+void warnAboutBigScenes(const nlohmann::json& scenes, const AtlasPacker& packer,
+                        const nl::art::SpriteUsage& usage, const std::vector<Sprite>& sprites) {
+    constexpr double kBudgetMiB = 24;
+    for (auto& [scene, pages] : scenes.items()) {
+        double bytes = 0;
+        for (int p : pages) {
+            const auto& size = packer.pages()[static_cast<std::size_t>(p)];
+            bytes += 4.0 * size.width * size.height;
+        }
+        double mib = bytes / (1024.0 * 1024.0);
+        if (mib <= kBudgetMiB) continue;
+        std::vector<std::pair<long, std::string>> biggest;
+        for (const Sprite& s : sprites)
+            if (usage.scenesOf(s.name).count(scene)) {
+                auto [w, h] = packer.size(s.slot);
+                biggest.emplace_back(long(w) * h, s.name + " (" + std::to_string(w) + " x " +
+                                                      std::to_string(h) + ")");
+            }
+        std::sort(biggest.rbegin(), biggest.rend());
+        std::string list;
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, biggest.size()); ++i)
+            list += (i ? ", " : "") + biggest[i].second;
+        std::fprintf(stderr,
+                     "atlas: warning: the scene %s needs %.1f MiB of atlas pages, more than %.0f "
+                     "MiB; its biggest sprites are %s\n",
+                     scene.c_str(), mib, kBudgetMiB, list.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,6 +256,7 @@ int main(int argc, char** argv) {
     }
     nlohmann::json index = {{"pages", pages}, {"sprites", list}};
     index["scenes"] = sceneIndex(usage, sprites, packer);
+    warnAboutBigScenes(index["scenes"], packer, usage, sprites);
     AtlasPacker::Place b = packer.place(builtinSlot);
     index["builtin"] = {{"x", b.x}, {"y", b.y}};
     if (hasFont) {
