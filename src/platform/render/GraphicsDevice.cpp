@@ -1,6 +1,8 @@
 #include "platform/render/GraphicsDevice.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Log.h"
 #include "platform/render/Gl.h"
@@ -76,6 +78,17 @@ void GraphicsDevice::keepAtlasPages(const std::vector<int>& pages) {
         if (atlasPages_[i] &&
             std::find(pages.begin(), pages.end(), static_cast<int>(i)) == pages.end())
             atlasPages_[i]->releaseGpu();
+}
+
+void GraphicsDevice::frameDrawn() {
+    if (firstFrameSeen_) return;
+    firstFrameSeen_ = true;
+    const char* report = std::getenv("NL_STARTUP_REPORT");
+    if (!report || !*report) return;
+    glFinish();
+    std::printf("startup: first frame drawn; texture bytes %lld\n",
+                static_cast<long long>(textureBytes_));
+    std::fflush(stdout);
 }
 
 bool GraphicsDevice::bindScreen() {

@@ -41,6 +41,10 @@ public:
     // known).
     std::int64_t textureBytes() const { return textureBytes_; }
     void countTextureBytes(std::int64_t delta) { textureBytes_ += delta; }
+    // Called after each frame sent to the screen. With NL_STARTUP_REPORT set in the environment,
+    // the first one is waited for and announced with the texture bytes (the start-up benchmark
+    // reads it).
+    void frameDrawn();
 
     // Binds the screen (the window, or the off-screen picture sized to Screen) for drawing.
     bool bindScreen();
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<FrameBuffer> offscreen_;
     std::vector<std::unique_ptr<Texture>> atlasPages_;
     std::int64_t textureBytes_ = 0;
+    bool firstFrameSeen_ = false;
 };
 
 }  // namespace nl

@@ -166,6 +166,7 @@ bool RenderSystem::submitFrame() {
         submit(passes_[i], stats);
     device.bindScreen();
     lastStats_ = stats;
+    device.frameDrawn();
     return true;
 }
 
