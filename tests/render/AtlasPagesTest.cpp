@@ -106,9 +106,11 @@ TEST_F(AtlasPages, ASceneKeepsOnlyItsOwnPagesAndGetsThemBackUnchanged) {
 TEST_F(AtlasPages, APageIsReadAgainAfterTheContextIsLostAndNotKeptInMemory) {
     int reads = 0;
     Texture t;
-    t.setSource(4, 2, [&] {
+    t.setSource(4, 2, [&](const Texture::RowSink& sink) {
         ++reads;
-        return Image(4, 2, {10, 20, 30, 255});
+        Image band(4, 1, {10, 20, 30, 255});
+        sink(0, 1, band.data());
+        sink(1, 1, band.data());
     });
     std::int64_t before = GraphicsDevice::get().textureBytes();
     ASSERT_NE(t.glName(), 0u);

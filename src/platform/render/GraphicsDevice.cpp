@@ -67,8 +67,9 @@ Texture& GraphicsDevice::atlasTexture(int page) {
     if (!atlasPages_[i]) {
         atlasPages_[i] = std::make_unique<Texture>();
         auto [width, height] = atlas.pageSize(page);
-        atlasPages_[i]->setSource(width, height,
-                                  [page] { return SpriteAtlas::shared().loadPage(page); });
+        atlasPages_[i]->setSource(width, height, [page](const Texture::RowSink& sink) {
+            SpriteAtlas::shared().streamPage(page, sink);
+        });
     }
     return *atlasPages_[i];
 }

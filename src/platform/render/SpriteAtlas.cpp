@@ -195,19 +195,40 @@ Image SpriteAtlas::blankPage(int page) const {
     return img;
 }
 
+void SpriteAtlas::streamPage(int page, const Texture::RowSink& sink) const {
+    auto [width, height] = pageSize(page);
+    if (width == 0) return;
+    const std::string& path = pages_[static_cast<std::size_t>(page)].path;
+    auto rowBytes = static_cast<std::size_t>(width) * 4;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (path.empty() || !in || static_cast<std::size_t>(in.tellg()) != rowBytes * height) {
+        if (!path.empty())
+            Log::warning("The atlas page " + path + " cannot be read or is not the size its " +
+                         "index says: its sprites are not drawn.");
+        Image blank = blankPage(page);
+        sink(0, height, blank.data());
+        return;
+    }
+    in.seekg(0);
+    // Bands of about a megabyte: the page goes to the GPU without a whole copy in memory.
+    int band = std::max(1, static_cast<int>((1 << 20) / rowBytes));
+    std::vector<std::uint8_t> buffer(rowBytes * static_cast<std::size_t>(band));
+    for (int y = 0; y < height; y += band) {
+        int rows = std::min(band, height - y);
+        in.read(reinterpret_cast<char*>(buffer.data()),
+                static_cast<std::streamsize>(rowBytes * static_cast<std::size_t>(rows)));
+        if (!in) std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+        sink(y, rows, buffer.data());
+    }
+}
+
 Image SpriteAtlas::loadPage(int page) const {
     auto [width, height] = pageSize(page);
-    if (width == 0) return {};
-    const std::string& path = pages_[static_cast<std::size_t>(page)].path;
-    if (path.empty()) return blankPage(page);
     Image img(width, height);
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(img.data()), static_cast<std::streamsize>(img.byteSize()));
-    if (in.gcount() != static_cast<std::streamsize>(img.byteSize()) || in.peek() != EOF) {
-        Log::warning("The atlas page " + path + " cannot be read or is not the size its index " +
-                     "says: its sprites are not drawn.");
-        return blankPage(page);
-    }
+    streamPage(page, [&](int y, int rows, const std::uint8_t* pixels) {
+        std::copy(pixels, pixels + static_cast<std::size_t>(rows) * width * 4,
+                  img.data() + static_cast<std::size_t>(y) * width * 4);
+    });
     return img;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/Image.h"
 #include "platform/render/SpriteFrame.h"
+#include "platform/render/Texture.h"
 
 namespace nl {
 
@@ -49,8 +50,11 @@ public:
     // The pages a scene draws from, or null for a scene the index does not know (which then
     // keeps whatever is loaded).
     const std::vector<int>* pagesOf(std::string_view scene) const;
-    // A page's pixels, premultiplied, read from disk. A page that cannot be read comes back
-    // transparent (the first one still with the engine's pictures, so placeholders show).
+    // A page's pixels, premultiplied, read from disk band by band into `sink`. A page that cannot
+    // be read comes out transparent (the first one still with the engine's pictures, so
+    // placeholders show).
+    void streamPage(int page, const Texture::RowSink& sink) const;
+    // The same, as one picture.
     Image loadPage(int page) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+
 #include "platform/render/Gl.h"
 #include "platform/render/GraphicsDevice.h"
 
@@ -95,18 +97,22 @@ void Texture::expectSize(int width, int height) {
 }
 
 void Texture::upload() {
-    Image loaded;
-    const Image* source = &image_;
-    if (load_) {
-        loaded = load_();
-        source = &loaded;
-    }
     glBindTexture(GL_TEXTURE_2D, name_);
     setSampling();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    bool fits = source->width() == width_ && source->height() == height_;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 fits ? source->data() : nullptr);
+    if (!load_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image_.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        load_([this](int y, int rows, const std::uint8_t* pixels) {
+            rows = std::min(rows, height_ - y);
+            if (y >= 0 && rows > 0)
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                                pixels);
+        });
+    }
     dirty_ = false;
 }
 

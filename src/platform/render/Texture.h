@@ -14,7 +14,10 @@ namespace nl {
 // (`flippedRows`).
 class Texture {
 public:
-    using Loader = std::function<Image()>;
+    // Receives a picture band by band: `rows` rows from row `y` down (premultiplied RGBA).
+    using RowSink = std::function<void(int y, int rows, const std::uint8_t* pixels)>;
+    // Sends the whole picture to the sink, in as many bands as suit it.
+    using Loader = std::function<void(const RowSink& sink)>;
 
     Texture() = default;
     ~Texture();
@@ -32,8 +35,8 @@ public:
 
     // Takes these pixels (premultiplied) and sends them to the GPU when one is there ("apply").
     void setPixels(Image image);
-    // Pixels of this size that `load` returns whenever they must be (re)sent to the GPU; none are
-    // kept after the upload. A picture of another size is not uploaded.
+    // Pixels of this size that `load` sends whenever they must be (re)sent to the GPU, band by
+    // band so that no copy of the whole picture is ever made; none are kept after the upload.
     void setSource(int width, int height, Loader load);
     // Frees the GPU's copy; a texture with pixels or a source sends them again when next drawn.
     void releaseGpu();
