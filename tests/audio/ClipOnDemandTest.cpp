@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         engine = std::make_unique<Engine>();
         audio = engine->system<AudioSystem>();
+        audio->setSlicedSynthesis(true);  // as in a window; headless runs make clips at once
         recorder = &audio->useSilentBackend();
     }
     void frames(int n) {
@@ -77,6 +78,14 @@ TEST_F(ClipOnDemand, MusicAskedForAsASceneStartsIsMadeAtOnce) {
     frames(2);
     source("title").play();
     EXPECT_EQ(played(), (std::set<std::string>{"vingette"})) << "later, it waits for its slices";
+}
+
+// Headless runs repeat exactly: music starts in the frame it is asked for, whatever the clock.
+TEST_F(ClipOnDemand, WithoutSlicesMusicStartsAtOnce) {
+    audio->setSlicedSynthesis(false);
+    frames(2);
+    source("title").play();
+    EXPECT_EQ(played(), (std::set<std::string>{"title"}));
 }
 
 TEST_F(ClipOnDemand, MusicStoppedBeforeItIsReadyNeverStarts) {

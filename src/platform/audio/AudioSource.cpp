@@ -58,7 +58,7 @@ void AudioSource::play() {
     AudioSystem* audio = system();
     if (!audio || clip_.empty()) return;
     ClipLibrary& clips = audio->clips();
-    if (!clips.quick(clip_) && !audio->sceneStarting()) {
+    if (audio->slicedSynthesis() && !clips.quick(clip_) && !audio->sceneStarting()) {
         stop();
         waiting_ = true;
         clips.request(clip_);

@@ -32,6 +32,11 @@ public:
     // True from a scene's load to the end of its first frame: a scene's start is a long frame
     // anyway, and the music it starts then must start with it, so its clips are made at once.
     bool sceneStarting() const { return startingFrames_ > 0; }
+    // Whether long clips are made in slices between frames (a window or a page, where a long
+    // frame is felt) or at once when first played (headless runs at a fixed frame time, where a
+    // run must repeat exactly: a slice's size depends on the clock).
+    void setSlicedSynthesis(bool sliced) { sliced_ = sliced; }
+    bool slicedSynthesis() const { return sliced_; }
 
     ClipLibrary& clips() { return clips_; }
     AudioMixer& mixer() { return mixer_; }
@@ -61,6 +66,7 @@ private:
     int plays_ = 0;
     std::vector<Ref<AudioSource>> waiting_;
     int startingFrames_ = 0;
+    bool sliced_ = false;
 };
 
 }  // namespace nl

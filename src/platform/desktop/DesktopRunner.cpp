@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopRunner.h"
 
+#include "platform/audio/AudioSystem.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -94,6 +96,7 @@ int DesktopRunner::run(const AppOptions& options) {
         return HeadlessRunner::run(options);
     }
     Engine engine;
+    engine.system<AudioSystem>()->setSlicedSynthesis(true);  // no hitch when music starts
     DesktopInput input(*engine.system<Input>());
     installDevice(input);
     if (!startScene(engine, options)) return 1;
