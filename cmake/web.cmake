@@ -39,6 +39,8 @@ file(GLOB_RECURSE NL_GAME_SOURCES CONFIGURE_DEPENDS
 set(NL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
   -Wno-deprecated-experimental-coroutine)
 set(NL_WEB_FLAGS -fwasm-exceptions)
+# EM_ASM's JavaScript names its arguments $0, $1, ...
+set_source_files_properties(${NL_WEB_SOURCES} PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
 add_executable(nightlight ${NL_ENGINE_SOURCES} ${NL_GAME_SOURCES} ${NL_WEB_SOURCES})
 target_include_directories(nightlight PRIVATE src)
 target_include_directories(nightlight SYSTEM PRIVATE "${NL_WEB_INCLUDE}" "${NL_BOX2D_PREFIX}/include")

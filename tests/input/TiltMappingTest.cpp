@@ -106,9 +106,6 @@ TEST(TiltEmulator, AFullStickTiltsSixtyDegreesAndTheReadingEasesThere) {
     EXPECT_EQ(tilt.source(), TiltSource::None);
 }
 
-}  // namespace
-}  // namespace nl::test
-
 // A browser's devicemotion reading, on a screen turned the way the phone is held: tilting the
 // screen's right edge down steers right and tilting its top edge away steers up, in every hold.
 struct MotionCase {
@@ -140,3 +137,6 @@ TEST(TiltMapping, DeviceMotionFollowsTheScreenOrientation) {
         EXPECT_NEAR(r.z, -0.8660254f, 1e-4f) << m.hold;
     }
 }
+
+}  // namespace
+}  // namespace nl::test

@@ -39,6 +39,7 @@ struct ShapeFrame;
 // - rays do not meet a collider they start inside (so an object can look out of itself).
 class PhysicsWorld : public EngineSystem {
 public:
+    using EngineSystem::attach;  // beside attach(Collider&) below, which would hide it
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
     static constexpr float kUnboundedRay = 10000.0f;  // the reach of a ray without a length

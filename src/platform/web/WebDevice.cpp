@@ -29,14 +29,17 @@ void keepScreenAwake(bool on) {
             w.want = !!$0;
             if (!('wakeLock' in navigator)) return;
             const take = function() {
-                if (!w.want || w.lock || document.visibilityState !== 'visible') return;
+                if (!w.want || w.lock || document.visibilityState != = 'visible') return;
                 navigator.wakeLock.request('screen')
                     .then(function(lock) {
                         w.lock = lock;
-                        lock.addEventListener('release', function() { w.lock = null; });
-                        if (!w.want) lock.release().catch(function() {});
+                        lock.addEventListener(
+                            'release', function() { w.lock = null; });
+                        if (!w.want) lock.release().catch(function(){});
                     })
-                    .catch(function(err) { console.warn('Nightlight: the screen may dim (' + err + ')'); });
+                    .catch(function(err) {
+                        console.warn('Nightlight: the screen may dim (' + err + ')');
+                    });
             };
             if (!w.listening) {
                 w.listening = true;
@@ -45,7 +48,7 @@ void keepScreenAwake(bool on) {
             if (w.want)
                 take();
             else if (w.lock)
-                w.lock.release().catch(function() {});
+                w.lock.release().catch(function(){});
         },
         on);
 }
@@ -61,27 +64,31 @@ void WebDevice::install() {
 void WebDevice::firstGesture() {
     EM_ASM({
         const warn = function(what) {
-            return function(err) { console.warn('Nightlight: ' + what + ' (' + err + ')'); };
+            return function(err) {
+                console.warn('Nightlight: ' + what + ' (' + err + ')');
+            };
         };
-        if (typeof DeviceMotionEvent !== 'undefined' &&
-            typeof DeviceMotionEvent.requestPermission === 'function') {
+        if (typeof DeviceMotionEvent !=
+            = 'undefined' && typeof DeviceMotionEvent.requestPermission == = 'function') {
             DeviceMotionEvent.requestPermission()
                 .then(function(state) {
-                    if (state !== 'granted') console.warn('Nightlight: no motion sensor, so no tilt');
+                    if (state != = 'granted')
+                        console.warn('Nightlight: no motion sensor, so no tilt');
                 })
                 .catch(warn('no motion sensor, so no tilt'));
         }
-        if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&
-            AL.currentCtx.audioCtx.state === 'suspended')
+        if (typeof AL != = 'undefined' && AL.currentCtx&& AL.currentCtx.audioCtx&& AL.currentCtx
+                               .audioCtx.state == = 'suspended')
             AL.currentCtx.audioCtx.resume().catch(warn('no sound'));
         const root = document.documentElement;
-        if (Module.nlFullScreen !== false && root.requestFullscreen && !document.fullscreenElement) {
+        if (Module.nlFullScreen != = false && root.requestFullscreen &&
+                                     !document.fullscreenElement) {
             root.requestFullscreen({navigationUI : 'hide'})
                 .then(function() {
                     if (screen.orientation && screen.orientation.lock)
                         return screen.orientation.lock('landscape');
                 })
-                .catch(function() {});  // a desktop browser or an embedded view: play as it is
+                .catch(function(){});  // a desktop browser or an embedded view: play as it is
         }
     });
 }

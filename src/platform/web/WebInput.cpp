@@ -42,9 +42,9 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* user) {
 
 int screenAngle() {
     return EM_ASM_INT({
-        if (screen.orientation && typeof screen.orientation.angle === 'number')
+        if (screen.orientation&& typeof screen.orientation.angle == = 'number')
             return screen.orientation.angle;
-        return typeof window.orientation === 'number' ? window.orientation : 0;
+        return typeof window.orientation == = 'number' ? window.orientation : 0;
     });
 }
 
@@ -123,7 +123,8 @@ void WebInput::key(int type, const EmscriptenKeyboardEvent& e) {
 }
 
 void WebInput::deviceMotion(const EmscriptenDeviceMotionEvent& e) {
-    if (!(e.supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
+    if (!(e.supportedFields &
+          EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
         return;
     Vec3 a{static_cast<float>(e.accelerationIncludingGravityX),
            static_cast<float>(e.accelerationIncludingGravityY),

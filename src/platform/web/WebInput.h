@@ -7,6 +7,11 @@
 #include "platform/core/Vec3.h"
 #include "platform/input/TiltEmulator.h"
 
+struct EmscriptenTouchEvent;
+struct EmscriptenMouseEvent;
+struct EmscriptenKeyboardEvent;
+struct EmscriptenDeviceMotionEvent;
+
 namespace nl {
 
 class Input;
@@ -33,10 +38,10 @@ public:
     Vec3 reading() const { return tilt_.reading(); }
 
     // html5.h's callbacks; public only so that the C callbacks can reach them.
-    void touch(int type, const struct EmscriptenTouchEvent& e);
-    void mouse(int type, const struct EmscriptenMouseEvent& e);
-    void key(int type, const struct EmscriptenKeyboardEvent& e);
-    void deviceMotion(const struct EmscriptenDeviceMotionEvent& e);
+    void touch(int type, const EmscriptenTouchEvent& e);
+    void mouse(int type, const EmscriptenMouseEvent& e);
+    void key(int type, const EmscriptenKeyboardEvent& e);
+    void deviceMotion(const EmscriptenDeviceMotionEvent& e);
     void focusLost();
 
 private:

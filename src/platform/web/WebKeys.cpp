@@ -11,12 +11,18 @@ struct Named {
     Key key;
 };
 constexpr Named kNamed[] = {
-    {"ArrowLeft", Key::LeftArrow},     {"ArrowRight", Key::RightArrow},
-    {"ArrowUp", Key::UpArrow},         {"ArrowDown", Key::DownArrow},
-    {"Escape", Key::Escape},           {"Space", Key::Space},
-    {"Enter", Key::Return},            {"Tab", Key::Tab},
-    {"Backspace", Key::Backspace},     {"ShiftLeft", Key::LeftShift},
-    {"ShiftRight", Key::RightShift},   {"ControlLeft", Key::LeftControl},
+    {"ArrowLeft", Key::LeftArrow},
+    {"ArrowRight", Key::RightArrow},
+    {"ArrowUp", Key::UpArrow},
+    {"ArrowDown", Key::DownArrow},
+    {"Escape", Key::Escape},
+    {"Space", Key::Space},
+    {"Enter", Key::Return},
+    {"Tab", Key::Tab},
+    {"Backspace", Key::Backspace},
+    {"ShiftLeft", Key::LeftShift},
+    {"ShiftRight", Key::RightShift},
+    {"ControlLeft", Key::LeftControl},
     {"ControlRight", Key::RightControl},
 };
 }  // namespace

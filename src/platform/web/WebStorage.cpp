@@ -13,14 +13,17 @@ void WebStorage::mount() {
             } catch (e) {
             }
             FS.mount(IDBFS, {}, folder);
-            FS.syncfs(true, function(err) {
-                if (err) console.warn('Nightlight: the saved games could not be read (' + err + ')');
-                _nl_web_storage_loaded();
-            });
+            FS.syncfs(
+                true, function(err) {
+                    if (err)
+                        console.warn('Nightlight: the saved games could not be read (' + err + ')');
+                    _nl_web_storage_loaded();
+                });
             // A tab may be closed without another save: write what is there when it is hidden.
-            document.addEventListener('visibilitychange', function() {
-                if (document.visibilityState === 'hidden') _nl_web_storage_sync();
-            });
+            document.addEventListener(
+                'visibilitychange', function() {
+                    if (document.visibilityState == = 'hidden') _nl_web_storage_sync();
+                });
         },
         kFolder);
 }
@@ -34,16 +37,17 @@ void WebStorage::sync() {
         }
         s.busy = true;
         const run = function() {
-            FS.syncfs(false, function(err) {
-                if (err) console.warn('Nightlight: the game could not be saved (' + err + ')');
-                if (s.again) {
-                    s.again = false;
-                    run();
-                    return;
-                }
-                s.busy = false;
-                s.done++;
-            });
+            FS.syncfs(
+                false, function(err) {
+                    if (err) console.warn('Nightlight: the game could not be saved (' + err + ')');
+                    if (s.again) {
+                        s.again = false;
+                        run();
+                        return;
+                    }
+                    s.busy = false;
+                    s.done++;
+                });
         };
         run();
     });
