@@ -39,8 +39,6 @@ file(GLOB_RECURSE NL_GAME_SOURCES CONFIGURE_DEPENDS
 set(NL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
   -Wno-deprecated-experimental-coroutine)
 set(NL_WEB_FLAGS -fwasm-exceptions)
-# EM_ASM's JavaScript names its arguments $0, $1, ...
-set_source_files_properties(${NL_WEB_SOURCES} PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
 add_executable(nightlight ${NL_ENGINE_SOURCES} ${NL_GAME_SOURCES} ${NL_WEB_SOURCES})
 target_include_directories(nightlight PRIVATE src)
 target_include_directories(nightlight SYSTEM PRIVATE "${NL_WEB_INCLUDE}" "${NL_BOX2D_PREFIX}/include")
@@ -52,15 +50,17 @@ target_link_libraries(nightlight PRIVATE "${NL_BOX2D_PREFIX}/lib/libbox2d.a")
 set(NL_ATLAS_STAGE "${CMAKE_BINARY_DIR}/atlas-stage")
 file(GLOB NL_CONTENT_FILES CONFIGURE_DEPENDS content/*)
 target_link_options(nightlight PRIVATE ${NL_WEB_FLAGS}
+  # Debian's emcc 3.1.6 fails in its HTML minifier; the page is small anyway.
+  -sMINIFY_HTML=0
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-  -sEXPORTED_RUNTIME_METHODS=ccall -sEXPORTED_FUNCTIONS=_main,_nl_web_debug_state,_nl_web_storage_loaded,_nl_web_storage_sync,_nl_web_debug_component
-  -lopenal -lidbfs.js
-  --shell-file "${CMAKE_SOURCE_DIR}/tools/web/shell.html"
-  --preload-file "${CMAKE_SOURCE_DIR}/content@/content"
-  --preload-file "${NL_ATLAS_STAGE}@/atlas")
+  -sEXPORTED_RUNTIME_METHODS=ccall -sEXPORTED_FUNCTIONS=_main,_nl_web_debug_state,_nl_web_storage_loaded,_nl_web_debug_component
+  -lopenal -lidbfs.js --js-library "${CMAKE_SOURCE_DIR}/src/platform/web/WebLibrary.js"
+  "SHELL:--shell-file '${CMAKE_SOURCE_DIR}/tools/web/shell.html'"
+  "SHELL:--preload-file '${CMAKE_SOURCE_DIR}/content@/content'"
+  "SHELL:--preload-file '${NL_ATLAS_STAGE}@/atlas'")
 set_target_properties(nightlight PROPERTIES SUFFIX ".html" OUTPUT_NAME "index"
   RUNTIME_OUTPUT_DIRECTORY "${NL_SITE_DIR}"
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/tools/web/shell.html")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/tools/web/shell.html;${CMAKE_SOURCE_DIR}/src/platform/web/WebLibrary.js")
 
 # Only the atlas itself goes into the package, not the rest of the native build folder.
 add_custom_target(nl_web_atlas

@@ -1,6 +1,6 @@
 #include "platform/web/WebApp.h"
 
-#include <emscripten.h>
+#include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "platform/save/SaveFile.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebInput.h"
+#include "platform/web/WebJs.h"
 #include "platform/web/WebStorage.h"
 
 namespace nl {
@@ -75,9 +76,7 @@ void WebApp::frame() {
     measure(stepped - now, emscripten_get_now() - stepped);
     if (!shown_) {
         shown_ = true;
-        EM_ASM({
-            if (Module.nlFirstFrame) Module.nlFirstFrame(performance.now());
-        });
+        nl_js_first_frame();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "platform/web/WebInput.h"
 
-#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "platform/input/TiltMapper.h"
 #include "platform/render/Screen.h"
 #include "platform/web/WebCanvas.h"
+#include "platform/web/WebJs.h"
 #include "platform/web/WebKeys.h"
 
 namespace nl {
@@ -38,14 +38,6 @@ EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* e, void* user) {
 EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* user) {
     self(user).focusLost();
     return EM_FALSE;
-}
-
-int screenAngle() {
-    return EM_ASM_INT({
-        if (screen.orientation&& typeof screen.orientation.angle == = 'number')
-            return screen.orientation.angle;
-        return typeof window.orientation == = 'number' ? window.orientation : 0;
-    });
 }
 
 }  // namespace
@@ -130,7 +122,7 @@ void WebInput::deviceMotion(const EmscriptenDeviceMotionEvent& e) {
            static_cast<float>(e.accelerationIncludingGravityY),
            static_cast<float>(e.accelerationIncludingGravityZ)};
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(a.z)) return;
-    motion_ = TiltMapper::fromDeviceMotion(a, screenAngle());
+    motion_ = TiltMapper::fromDeviceMotion(a, nl_js_screen_angle());
 }
 
 void WebInput::focusLost() {
