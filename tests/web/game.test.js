@@ -67,6 +67,8 @@ async function phone(hold) {
     if (m.type() === 'error') problems.push(`${hold.name}: console error: ${m.text()}`);
   });
   page.on('pageerror', (e) => problems.push(`${hold.name}: page error: ${e.message}`));
+  // Playwright's own viewport first (it sets it again on some calls), then the orientation.
+  await page.setViewportSize(hold.size);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setDeviceMetricsOverride', {
     width: hold.size.width, height: hold.size.height, deviceScaleFactor: 3, mobile: true,
@@ -84,13 +86,16 @@ async function phone(hold) {
       type: 'linear-acceleration', reading: { xyz: { x: 0, y: 0, z: 0 } },
     });
   };
-  await setTilt(tilt(0, 0));
   return { page, cdp, setTilt };
 }
 
-async function open(page, query) {
+async function open(page, query, hold) {
   await page.goto(`${base}/?windowed&nosw${query ? '&' + query : ''}`);
   await page.waitForFunction(() => Module.nlFirstFrameMs !== undefined, null, { timeout: 120000 });
+  const seen = await page.evaluate(() => ({
+    width: innerWidth, height: innerHeight, angle: screen.orientation.angle, ratio: devicePixelRatio,
+  }));
+  assert.deepEqual(seen, { ...hold.size, angle: hold.angle, ratio: 3 }, `the page is held ${hold.name}`);
 }
 
 const state = (page) => page.evaluate(() => Module.nlDebug());
@@ -122,10 +127,10 @@ after(async () => {
 });
 
 test('the menu comes up, and its first frame is timed', async () => {
-  for (const [name, size] of [['landscape', LANDSCAPE], ['portrait', PORTRAIT]]) {
-    const { page } = await phone({ name, type: size === LANDSCAPE ? 'landscapePrimary' : 'portraitPrimary',
-      angle: size === LANDSCAPE ? 90 : 0, size });
-    await open(page);
+  for (const hold of [HOLDS[0], HOLDS[2]]) {
+    const { name, size } = hold;
+    const { page } = await phone(hold);
+    await open(page, '', hold);
     const ms = await page.evaluate(() => Module.nlFirstFrameMs);
     console.log(`# ${name}: page load to the first frame of the menu: ${Math.round(ms)} ms`);
     await page.waitForTimeout(1500);
@@ -140,7 +145,10 @@ test('the menu comes up, and its first frame is timed', async () => {
 for (const hold of HOLDS) {
   test(`held ${hold.name}, the dreamwalker goes where the phone is tilted`, async () => {
     const { page, setTilt } = await phone(hold);
-    await open(page, `scene=${MAP}`);
+    await open(page, `scene=${MAP}`, hold);
+    // Chromium's emulated sensors report to a page only readings given after it started
+    // listening (which the game does when it starts), and a repeated reading not at all.
+    await setTilt(tilt(0, 0));
     const middle = { x: hold.size.width / 2, y: hold.size.height / 2 };
     await page.touchscreen.tap(middle.x, middle.y);
     const start = await settle(page, 1500);
@@ -158,33 +166,45 @@ for (const hold of HOLDS) {
     assert.ok(away.y - right.y > 0.3, `tilted away it moves up: ${right.y} -> ${away.y}`);
     if (hold.name === 'landscape-primary') {
       await setTilt(tilt(0, 0));
-      const s = await settle(page, 3000);
-      console.log(`# browser, ${MAP} at ${s.width}x${s.height}: engine frame ${s.stepMs.toFixed(2)} ms, ` +
-        `drawing ${s.drawMs.toFixed(2)} ms`);
-      if (fs.existsSync(NATIVE)) compareWithNative(s.stepMs);
+      const a = await settle(page, 500);
+      const b = await settle(page, 4000);
+      const frames = b.drawn - a.drawn;
+      assert.ok(frames > 30, `frames are drawn: ${frames}`);
+      // Per second of game time, as a slow page runs more physics steps in each of its frames.
+      const seconds = b.seconds - a.seconds;
+      const step = (b.stepMsTotal - a.stepMsTotal) / seconds;
+      const draw = (b.drawMsTotal - a.drawMsTotal) / frames;
+      console.log(`# browser, ${MAP} at ${b.width}x${b.height}: ${frames} frames in ` +
+        `${seconds.toFixed(1)} s; engine ${step.toFixed(2)} ms a game second ` +
+        `(${((b.stepMsTotal - a.stepMsTotal) / frames).toFixed(3)} ms a frame), drawing ` +
+        `${draw.toFixed(3)} ms a frame`);
+      if (fs.existsSync(NATIVE)) compareWithNative(step);
       else console.log('# no native release build: no frame-time ratio');
     }
     await page.close();
   });
 }
 
-// The native build's engine frame on the same scene: a headless run of many frames less one of none.
-function compareWithNative(browserStepMs) {
+// The native build's engine on the same scene, per second of game time: a headless run of many
+// frames at 1/60 s less one of none.
+function compareWithNative(browserMsPerSecond) {
   const run = (frames) => {
     const t = process.hrtime.bigint();
     execFileSync(NATIVE, ['--headless', '--scene', MAP, '--frames', String(frames),
       '--data', fs.mkdtempSync(path.join(os.tmpdir(), 'nightlight-native-'))], { stdio: 'ignore' });
     return Number(process.hrtime.bigint() - t) / 1e6;
   };
-  const frames = 600;
-  const nativeMs = Math.max(0.001, (run(frames) - run(0)) / frames);
-  console.log(`# native, ${MAP}: engine frame ${nativeMs.toFixed(3)} ms; ` +
-    `browser / native = ${(browserStepMs / nativeMs).toFixed(1)}`);
+  const frames = 6000;
+  // The quickest of three: other work on the machine only ever slows a run down.
+  const tries = [0, 1, 2].map(() => (run(frames) - run(0)) / frames);
+  const nativeMs = Math.max(0.001, Math.min(...tries)) * 60;
+  console.log(`# native, ${MAP}: engine ${nativeMs.toFixed(2)} ms a game second; ` +
+    `browser / native = ${(browserMsPerSecond / nativeMs).toFixed(1)}`);
 }
 
 test('a saved tilt setting survives a reload', async () => {
   const { page } = await phone(HOLDS[0]);
-  await open(page, `scene=${MAP}`);
+  await open(page, `scene=${MAP}`, HOLDS[0]);
   await page.touchscreen.tap(400, 200);
   await page.waitForTimeout(500);
   const before = await page.evaluate(() => Module.nlComponent('TiltSensitivityUI'));

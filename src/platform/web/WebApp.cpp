@@ -20,11 +20,6 @@
 
 namespace nl {
 
-namespace {
-// Frame times are averaged over this many frames for the debug line.
-constexpr int kWindow = 120;
-}  // namespace
-
 WebApp::WebApp(AppOptions options) : options_(std::move(options)) {
     options_.dataDir = WebStorage::kFolder;
     WebStorage::mount();
@@ -69,6 +64,7 @@ void WebApp::frame() {
     last_ = now;
     input_->frame(dt);
     engine_->runFrame(dt);
+    gameSeconds_ += dt;
     double stepped = emscripten_get_now();
     auto* renderer = engine_->system<RenderSystem>();
     if (renderer->sceneUnstarted()) return;
@@ -81,14 +77,9 @@ void WebApp::frame() {
 }
 
 void WebApp::measure(double stepMs, double drawMs) {
-    stepWindow_ += stepMs;
-    drawWindow_ += drawMs;
-    if (++windowFrames_ == kWindow) {
-        stepMean_ = stepWindow_ / kWindow;
-        drawMean_ = drawWindow_ / kWindow;
-        stepWindow_ = drawWindow_ = 0;
-        windowFrames_ = 0;
-    }
+    stepTotal_ += stepMs;
+    drawTotal_ += drawMs;
+    ++drawnFrames_;
 }
 
 const std::string& WebApp::debugState() {
@@ -99,13 +90,14 @@ const std::string& WebApp::debugState() {
     Vec3 r = input_ ? input_->reading() : Vec3{0, 0, -1};
     std::snprintf(buf, sizeof buf,
                   "{\"scene\":\"%s\",\"frames\":%llu,\"player\":%s,\"x\":%.4f,\"y\":%.4f,"
-                  "\"tilt\":[%.4f,%.4f,%.4f],\"motion\":%s,\"stepMs\":%.3f,\"drawMs\":%.3f,"
+                  "\"tilt\":[%.4f,%.4f,%.4f],\"motion\":%s,\"drawn\":%ld,\"stepMsTotal\":%.3f,"
+                  "\"drawMsTotal\":%.3f,\"seconds\":%.3f,"
                   "\"width\":%d,\"height\":%d}",
                   scene.c_str(),
                   static_cast<unsigned long long>(engine_ ? engine_->frameCount() : 0),
                   player ? "true" : "false", p.x, p.y, r.x, r.y, r.z,
-                  input_ && input_->motion() ? "true" : "false", stepMean_, drawMean_,
-                  Screen::width(), Screen::height());
+                  input_ && input_->motion() ? "true" : "false", drawnFrames_, stepTotal_,
+                  drawTotal_, gameSeconds_, Screen::width(), Screen::height());
     debug_ = buf;
     return debug_;
 }

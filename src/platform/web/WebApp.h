@@ -42,11 +42,10 @@ private:
     bool failed_ = false;
     bool shown_ = false;
     double last_ = 0;
-    // Work per frame, averaged over a window of frames: the engine's frame and the drawing (not
-    // the wait for the display).
-    double stepWindow_ = 0, drawWindow_ = 0;
-    int windowFrames_ = 0;
-    double stepMean_ = 0, drawMean_ = 0;
+    // Work of the frames drawn so far: the engine's frames and the drawing (not the wait for the
+    // display). A reader takes two readings and divides the differences.
+    double stepTotal_ = 0, drawTotal_ = 0, gameSeconds_ = 0;
+    long drawnFrames_ = 0;
     std::string debug_;
 };
 

@@ -115,9 +115,7 @@ void WebInput::key(int type, const EmscriptenKeyboardEvent& e) {
 }
 
 void WebInput::deviceMotion(const EmscriptenDeviceMotionEvent& e) {
-    if (!(e.supportedFields &
-          EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
-        return;
+    // Emscripten 3.1.6 never fills in supportedFields; a reading the browser lacks arrives as NaN.
     Vec3 a{static_cast<float>(e.accelerationIncludingGravityX),
            static_cast<float>(e.accelerationIncludingGravityY),
            static_cast<float>(e.accelerationIncludingGravityZ)};
