@@ -220,6 +220,25 @@ test('a saved tilt setting survives a reload', async () => {
   await page.close();
 });
 
+test('after the first visit the game plays offline', async () => {
+  const { page } = await phone(HOLDS[0]);
+  await page.goto(`${base}/?windowed`);
+  await page.waitForFunction(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    const keys = await caches.keys();
+    if (!reg.active || keys.length !== 1) return false;
+    return (await (await caches.open(keys[0])).keys()).length >= 8;
+  }, null, { timeout: 120000, polling: 500 });
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    await page.waitForFunction(() => Module.nlFirstFrameMs !== undefined, null, { timeout: 120000 });
+  } finally {
+    await context.setOffline(false);
+  }
+  await page.close();
+});
+
 test('nothing was logged at error level', () => {
   assert.deepEqual(problems, []);
 });
