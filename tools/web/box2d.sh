@@ -2,7 +2,8 @@
 # Builds Box2D 2.4.1 for the browser from Debian's own source package, under build/web-deps/.
 # Debian ships no wasm build of it. The source is fetched with apt through a private sources
 # folder and lists folder, so the machine's apt configuration is left as it is; apt checks the
-# package against the archive's signed Release file, and dpkg-source checks the unpacked files.
+# package against the archive's signed Release file, and dpkg-source checks the unpacked files
+# against it.
 # Prints the install prefix on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -44,11 +45,16 @@ if [[ -z "$dsc" ]]; then
     exit 1
 fi
 rm -rf "$root/src/box2d"
-dpkg-source -x "$dsc" "$root/src/box2d" >/dev/null
+# dpkg-source checks the unpacked files against the .dsc; the .dsc's own maintainer signature
+# would need debian-keyring, and apt has already checked it against the signed archive index.
+dpkg-source -x "$dsc" "$root/src/box2d" >"$root/dpkg-source.log" 2>&1 || {
+    cat "$root/dpkg-source.log" >&2
+    exit 1
+}
 # Only the library: its tests and samples want glfw and other things the browser has no use for.
 emcmake cmake -S "$root/src/box2d" -B "$root/box2d-build" -DCMAKE_BUILD_TYPE=Release \
     -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" >"$root/box2d-configure.log" 2>&1
 cmake --build "$root/box2d-build" -j "$jobs" >/dev/null
 cmake --install "$root/box2d-build" >/dev/null
 echo "$prefix"
