@@ -106,5 +106,37 @@ TEST(TiltEmulator, AFullStickTiltsSixtyDegreesAndTheReadingEasesThere) {
     EXPECT_EQ(tilt.source(), TiltSource::None);
 }
 
+// A browser's devicemotion reading, on a screen turned the way the phone is held: tilting the
+// screen's right edge down steers right and tilting its top edge away steers up, in every hold.
+struct MotionCase {
+    const char* hold;
+    int screenAngle;
+    Vec3 accelerationIncludingGravity;  // the device's own axes, m/s²
+    float expectX, expectY;
+};
+
+TEST(TiltMapping, DeviceMotionFollowsTheScreenOrientation) {
+    const float s = 9.81f * 0.5f;  // a 30° tilt
+    const float c = 9.81f * 0.8660254f;
+    const MotionCase cases[] = {
+        {"portrait, right edge down", 0, {-s, 0, c}, 0.5f, 0},
+        {"portrait, top edge away", 0, {0, -s, c}, 0, 0.5f},
+        // landscape-primary: the device's top is on the left, its right edge at the top
+        {"landscape-primary, right edge down", 90, {0, s, c}, 0.5f, 0},
+        {"landscape-primary, top edge away", 90, {-s, 0, c}, 0, 0.5f},
+        // landscape-secondary: the device's top is on the right
+        {"landscape-secondary, right edge down", 270, {0, -s, c}, 0.5f, 0},
+        {"landscape-secondary, top edge away", 270, {s, 0, c}, 0, 0.5f},
+        {"portrait upside down, right edge down", 180, {s, 0, c}, 0.5f, 0},
+        {"an angle past a turn counts as the same hold", -270, {0, s, c}, 0.5f, 0},
+    };
+    for (const MotionCase& m : cases) {
+        Vec3 r = TiltMapper::fromDeviceMotion(m.accelerationIncludingGravity, m.screenAngle);
+        EXPECT_NEAR(r.x, m.expectX, 1e-4f) << m.hold;
+        EXPECT_NEAR(r.y, m.expectY, 1e-4f) << m.hold;
+        EXPECT_NEAR(r.z, -0.8660254f, 1e-4f) << m.hold;
+    }
+}
+
 }  // namespace
 }  // namespace nl::test

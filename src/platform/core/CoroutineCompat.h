@@ -18,3 +18,10 @@ using std::experimental::suspend_always;
 using std::experimental::suspend_never;
 }  // namespace nl::co
 #endif
+
+// Symmetric transfer (an awaiter that returns the next routine to run) relies on tail calls,
+// which WebAssembly only has with -mtail-call, and which older phone browsers lack. Without them
+// the next routine is resumed by an ordinary call instead (see Routine.h).
+#if defined(__EMSCRIPTEN__) && !defined(__wasm_tail_call__)
+#define NL_CO_NO_SYMMETRIC_TRANSFER 1
+#endif

@@ -18,13 +18,18 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
+#ifdef NL_CO_NO_SYMMETRIC_TRANSFER
+        void await_suspend(Handle h) noexcept;
+#else
         co::coroutine_handle<> await_suspend(Handle h) noexcept;
+#endif
         void await_resume() noexcept {}
     };
 
     struct promise_type {
         RoutineTask* task = nullptr;
         co::coroutine_handle<> continuation;
+        bool startedInline = false;  // being run from the parent's co_await (no tail calls)
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         co::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -50,11 +55,24 @@ public:
     struct ChildAwaiter {
         Handle child;
         bool await_ready() noexcept { return !child || child.done(); }
+#ifdef NL_CO_NO_SYMMETRIC_TRANSFER
+        // Runs the child up to its first wait; false (go on at once) when it ended before one.
+        bool await_suspend(Handle parent) noexcept {
+            child.promise().task = parent.promise().task;
+            child.promise().continuation = parent;
+            child.promise().startedInline = true;
+            child.resume();
+            if (child.done()) return false;
+            child.promise().startedInline = false;
+            return true;
+        }
+#else
         co::coroutine_handle<> await_suspend(Handle parent) noexcept {
             child.promise().task = parent.promise().task;
             child.promise().continuation = parent;
             return child;
         }
+#endif
         void await_resume() noexcept {}
     };
     ChildAwaiter operator co_await() & { return {handle_}; }

@@ -7,12 +7,27 @@
 
 namespace nl {
 
+#ifdef NL_CO_NO_SYMMETRIC_TRANSFER
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    auto& p = h.promise();
+    if (p.continuation) {
+        // A child that ended inside its parent's co_await lets the parent go on by itself.
+        if (p.startedInline) return;
+        // Resuming the parent may destroy this frame: nothing of it is touched afterwards.
+        co::coroutine_handle<> parent = p.continuation;
+        parent.resume();
+        return;
+    }
+    if (p.task) p.task->done = true;
+}
+#else
 co::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
     if (p.continuation) return p.continuation;
     if (p.task) p.task->done = true;
     return co::noop_coroutine();
 }
+#endif
 
 void Routine::promise_type::unhandled_exception() {
     Log::error("A timed routine ended with an exception; it is stopped.");

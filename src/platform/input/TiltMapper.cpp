@@ -24,3 +24,24 @@ Vec3 TiltMapper::fromControllerAccelerometer(Vec3 a) {
 }
 
 }  // namespace nl
+
+namespace nl {
+
+Vec3 TiltMapper::fromDeviceMotion(Vec3 a, int screenAngleDegrees) {
+    // Browsers report the push that holds the phone up; the reading says where down is.
+    Vec3 d = a / -9.81f;
+    // The screen's axes are the device's turned by the angle: its right is the device's right
+    // turned counter-clockwise, its up the device's up turned the same way.
+    switch (((screenAngleDegrees % 360) + 360) % 360) {
+        case 90:
+            return {-d.y, d.x, d.z};
+        case 180:
+            return {-d.x, -d.y, d.z};
+        case 270:
+            return {d.y, -d.x, d.z};
+        default:
+            return d;
+    }
+}
+
+}  // namespace nl

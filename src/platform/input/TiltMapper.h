@@ -16,6 +16,12 @@ public:
     // A game controller's accelerometer (SDL's axes: x right, y up out of the face, z toward the
     // player; m/s², gravity read as +9.81 upward) as a phone held the same way would read it.
     static Vec3 fromControllerAccelerometer(Vec3 metresPerSecondSquared);
+
+    // A browser's devicemotion `accelerationIncludingGravity` (m/s² on the device's own axes, as
+    // held upright in its natural orientation; +9.81 upward) seen on a screen turned by
+    // `screenAngleDegrees` (screen.orientation.angle: 0, 90, 180 or 270, counter-clockwise), so a
+    // phone steers the way it is tilted however it is held.
+    static Vec3 fromDeviceMotion(Vec3 accelerationIncludingGravity, int screenAngleDegrees);
 };
 
 }  // namespace nl

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/BitCast.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec2.h"
 #include "platform/physics/ReceiverCache.h"
@@ -54,7 +55,7 @@ protected:
     void geometryChanged();
 
     static std::uint64_t digest(std::uint64_t seed, float value) {
-        std::uint64_t bits = std::bit_cast<std::uint32_t>(value);
+        std::uint64_t bits = bitCast<std::uint32_t>(value);
         return (seed ^ bits) * 0x100000001b3ull + (seed >> 29);
     }
 

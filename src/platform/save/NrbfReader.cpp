@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/BitCast.h"
 #include "platform/save/ByteReader.h"
 
 namespace nl {
@@ -22,10 +23,10 @@ using ArrayObject = NrbfDocument::ArrayObject;
 // While parsing, object values hold the stream's object id; resolve() turns them into
 // document indices once every object is known (references may point forwards).
 NrbfValue idValue(std::int32_t id) {
-    return NrbfValue::objectAt(std::bit_cast<std::uint32_t>(id));
+    return NrbfValue::objectAt(bitCast<std::uint32_t>(id));
 }
 std::int32_t idOf(const NrbfValue& v) {
-    return std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(v.bits));
+    return bitCast<std::int32_t>(static_cast<std::uint32_t>(v.bits));
 }
 
 class Parser {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/BitCast.h"
 #include "platform/save/NrbfTypes.h"
 
 namespace nl {
@@ -28,10 +29,10 @@ struct NrbfValue {
         return primitiveBits(NrbfPrimitiveType::Boolean, v ? 1 : 0);
     }
     static NrbfValue int32(std::int32_t v) {
-        return primitiveBits(NrbfPrimitiveType::Int32, std::bit_cast<std::uint32_t>(v));
+        return primitiveBits(NrbfPrimitiveType::Int32, bitCast<std::uint32_t>(v));
     }
     static NrbfValue single(float v) {
-        return primitiveBits(NrbfPrimitiveType::Single, std::bit_cast<std::uint32_t>(v));
+        return primitiveBits(NrbfPrimitiveType::Single, bitCast<std::uint32_t>(v));
     }
     static NrbfValue objectAt(std::size_t index) {
         return {Kind::Object, NrbfPrimitiveType::Null, static_cast<std::uint64_t>(index)};
@@ -47,11 +48,11 @@ struct NrbfValue {
     }
     std::optional<std::int32_t> asInt32() const {
         if (!isPrimitive(NrbfPrimitiveType::Int32)) return std::nullopt;
-        return std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+        return bitCast<std::int32_t>(static_cast<std::uint32_t>(bits));
     }
     std::optional<float> asSingle() const {
         if (!isPrimitive(NrbfPrimitiveType::Single)) return std::nullopt;
-        return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        return bitCast<float>(static_cast<std::uint32_t>(bits));
     }
     std::optional<std::size_t> objectIndex() const {
         if (kind != Kind::Object) return std::nullopt;

@@ -115,7 +115,13 @@ SaveFile::WriteResult SaveFile::replace(const std::string& path,
         return r;
     }
     r.status = WriteResult::Status::Written;
+    if (onReplaced()) onReplaced()(path);
     return r;
+}
+
+std::function<void(const std::string& path)>& SaveFile::onReplaced() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
 }
 
 // "<path>.<process>.<n>.tmp", created only if nothing (not even a dangling link) is there, so a

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ public:
     // (CloseFailed: the flush or close) the old file is left as it was and the temporary one is
     // removed.
     static WriteResult replace(const std::string& path, std::span<const std::uint8_t> bytes);
+
+    // Called with the path after every replacement that was written: the browser's data folder
+    // lives in memory and is copied to lasting storage then. Empty on the desktop.
+    static std::function<void(const std::string& path)>& onReplaced();
 
     // Renames the file to "<path>.unreadable" (or "<path>.unreadable-2", "-3", ... when that
     // is taken) and returns the new path; nullopt when it could not be moved, with the reason in

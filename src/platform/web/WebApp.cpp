@@ -1,0 +1,124 @@
+#include "platform/web/WebApp.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/app/HeadlessRunner.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/save/SaveFile.h"
+#include "platform/web/WebDevice.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebJs.h"
+#include "platform/web/WebStorage.h"
+
+namespace nl {
+
+WebApp::WebApp(AppOptions options) : options_(std::move(options)) {
+    options_.dataDir = WebStorage::kFolder;
+    WebStorage::mount();
+    SaveFile::onReplaced() = [](const std::string&) { WebStorage::sync(); };
+    WebDevice::install();
+}
+
+WebApp::~WebApp() {
+    input_.reset();
+    engine_.reset();
+    SaveFile::onReplaced() = nullptr;
+}
+
+bool WebApp::start() {
+    HeadlessRunner::prepare(options_);
+    if (!canvas_.open()) return false;
+    double begun = emscripten_get_now();
+    engine_ = std::make_unique<Engine>();
+    engine_->system<AudioSystem>()->setSlicedSynthesis(true);  // a long frame freezes the page
+    input_ = std::make_unique<WebInput>(*engine_->system<Input>(), canvas_);
+    input_->onFirstGesture(&WebDevice::firstGesture);
+    std::string scene = options_.scene.empty() ? engine_->sceneNameAt(0) : options_.scene;
+    if (scene.empty() || (!engine_->loadSceneNow(scene) && engine_->sceneName() != scene)) {
+        Log::error("There is no scene to start.");
+        return false;
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "Playing \"%s\" in the browser (started in %.0f ms).",
+                  scene.c_str(), emscripten_get_now() - begun);
+    Log::info(line);
+    last_ = emscripten_get_now();
+    return true;
+}
+
+void WebApp::frame() {
+    if (failed_ || !storageLoaded_) return;  // the page's loading bar stays up meanwhile
+    if (!engine_) {
+        failed_ = !start();
+        return;
+    }
+    double now = emscripten_get_now();
+    auto dt = static_cast<float>(std::clamp((now - last_) / 1000.0, 0.0, 0.1));
+    last_ = now;
+    input_->frame(dt);
+    engine_->runFrame(dt);
+    gameSeconds_ += dt;
+    double stepped = emscripten_get_now();
+    auto* renderer = engine_->system<RenderSystem>();
+    if (renderer->sceneUnstarted()) return;
+    renderer->renderFrame();
+    measure(stepped - now, emscripten_get_now() - stepped);
+    if (!shown_) {
+        shown_ = true;
+        nl_js_first_frame();
+    }
+}
+
+void WebApp::measure(double stepMs, double drawMs) {
+    stepTotal_ += stepMs;
+    drawTotal_ += drawMs;
+    ++drawnFrames_;
+}
+
+const std::string& WebApp::debugState() {
+    char buf[512];
+    std::string scene = engine_ ? engine_->sceneName() : "";
+    GameObject* player = engine_ ? engine_->findWithTag("Player") : nullptr;
+    Vec3 p = player ? player->transform().position() : Vec3{};
+    Vec3 r = input_ ? input_->reading() : Vec3{0, 0, -1};
+    std::snprintf(buf, sizeof buf,
+                  "{\"scene\":\"%s\",\"frames\":%llu,\"player\":%s,\"x\":%.4f,\"y\":%.4f,"
+                  "\"tilt\":[%.4f,%.4f,%.4f],\"motion\":%s,\"drawn\":%ld,\"stepMsTotal\":%.3f,"
+                  "\"drawMsTotal\":%.3f,\"seconds\":%.3f,"
+                  "\"width\":%d,\"height\":%d}",
+                  scene.c_str(),
+                  static_cast<unsigned long long>(engine_ ? engine_->frameCount() : 0),
+                  player ? "true" : "false", p.x, p.y, r.x, r.y, r.z,
+                  input_ && input_->motion() ? "true" : "false", drawnFrames_, stepTotal_,
+                  drawTotal_, gameSeconds_, Screen::width(), Screen::height());
+    debug_ = buf;
+    return debug_;
+}
+
+const std::string& WebApp::debugComponent(const std::string& type, const std::string& op) {
+    debug_ = "null";
+    if (!engine_) return debug_;
+    for (GameObject* o : engine_->liveObjects())
+        for (const auto& c : o->components()) {
+            const TypeInfo* info = c->typeInfo();
+            if (!info || info->name != type) continue;
+            if (const OpInfo* named = op.empty() ? nullptr : info->op(op)) named->call(c.get(), {});
+            nlohmann::json fields = nlohmann::json::object();
+            for (const FieldInfo& f : info->fields)
+                fields[f.name] = f.dump(c.get());
+            debug_ = fields.dump();
+            return debug_;
+        }
+    return debug_;
+}
+
+}  // namespace nl

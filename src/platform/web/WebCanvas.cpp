@@ -1,0 +1,45 @@
+#include "platform/web/WebCanvas.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Screen.h"
+
+namespace nl {
+
+bool WebCanvas::open() {
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    attrs.majorVersion = 1;
+    attrs.minorVersion = 0;
+    attrs.alpha = EM_FALSE;
+    attrs.antialias = EM_FALSE;
+    attrs.premultipliedAlpha = EM_FALSE;
+    // Screenshots of the page read the canvas after the frame has been shown.
+    attrs.preserveDrawingBuffer = EM_TRUE;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(kSelector, &attrs);
+    if (ctx <= 0 || emscripten_webgl_make_context_current(ctx) != EMSCRIPTEN_RESULT_SUCCESS) {
+        Log::error("This browser has no WebGL: the game cannot draw.");
+        return false;
+    }
+    fit();
+    GraphicsDevice::get().contextCreated(true);
+    return true;
+}
+
+void WebCanvas::fit() {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size(kSelector, &cssW, &cssH);
+    scale_ = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
+    int w = std::max(1, static_cast<int>(std::lround(cssW * scale_)));
+    int h = std::max(1, static_cast<int>(std::lround(cssH * scale_)));
+    emscripten_set_canvas_element_size(kSelector, w, h);
+    Screen::setSize(w, h);
+    Screen::setDpi(static_cast<float>(96.0 * scale_));
+}
+
+}  // namespace nl

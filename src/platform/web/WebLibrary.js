@@ -1,0 +1,99 @@
+// The page's side of the web platform layer: what only JavaScript can reach. Linked with
+// --js-library; each function is declared extern "C" in WebJs.h. Every promise is caught, so a
+// browser that refuses something says it as a warning and the game plays on.
+mergeInto(LibraryManager.library, {
+  nl_js_screen_angle: function () {
+    if (screen.orientation && typeof screen.orientation.angle === 'number') return screen.orientation.angle;
+    return typeof window.orientation === 'number' ? window.orientation : 0;
+  },
+
+  nl_js_vibrate: function (ms) {
+    if (navigator.vibrate) try { navigator.vibrate(ms); } catch (e) {}
+  },
+
+  // Browsers let a wake lock go when the page is hidden: it is taken again when it comes back.
+  nl_js_keep_awake: function (on) {
+    const w = Module.nlWake || (Module.nlWake = { want: false, lock: null, listening: false });
+    w.want = !!on;
+    if (!('wakeLock' in navigator)) return;
+    const take = function () {
+      if (!w.want || w.lock || document.visibilityState !== 'visible') return;
+      navigator.wakeLock.request('screen').then(function (lock) {
+        w.lock = lock;
+        lock.addEventListener('release', function () { w.lock = null; });
+        if (!w.want) lock.release().catch(function () {});
+      }).catch(function (err) { console.warn('Nightlight: the screen may dim (' + err + ')'); });
+    };
+    if (!w.listening) {
+      w.listening = true;
+      document.addEventListener('visibilitychange', take);
+    }
+    if (w.want) take();
+    else if (w.lock) w.lock.release().catch(function () {});
+  },
+
+  // What only a gesture may do: the motion sensor on iOS, the sound, full screen in landscape.
+  nl_js_first_gesture: function () {
+    const warn = function (what) {
+      return function (err) { console.warn('Nightlight: ' + what + ' (' + err + ')'); };
+    };
+    if (typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function') {
+      DeviceMotionEvent.requestPermission().then(function (state) {
+        if (state !== 'granted') console.warn('Nightlight: no motion sensor, so no tilt');
+      }).catch(warn('no motion sensor, so no tilt'));
+    }
+    if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&
+        AL.currentCtx.audioCtx.state === 'suspended') {
+      AL.currentCtx.audioCtx.resume().catch(warn('no sound'));
+    }
+    const root = document.documentElement;
+    if (Module.nlFullScreen !== false && root.requestFullscreen && !document.fullscreenElement) {
+      root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+      }).catch(function () {});  // a desktop browser or an embedded view: play as it is
+    }
+  },
+
+  nl_js_first_frame: function () {
+    if (Module.nlFirstFrame) Module.nlFirstFrame(performance.now());
+  },
+
+  nl_js_storage_mount__deps: ['$FS', 'nl_js_storage_sync'],
+  nl_js_storage_mount: function (folderPtr) {
+    const folder = UTF8ToString(folderPtr);
+    try { FS.mkdir(folder); } catch (e) {}
+    FS.mount(IDBFS, {}, folder);
+    FS.syncfs(true, function (err) {
+      if (err) console.warn('Nightlight: the saved games could not be read (' + err + ')');
+      _nl_web_storage_loaded();
+    });
+    // A tab may be closed without another save: write what is there when it is hidden.
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') _nl_js_storage_sync();
+    });
+  },
+
+  // One write at a time; a request during a write runs again after it.
+  nl_js_storage_sync__deps: ['$FS'],
+  nl_js_storage_sync: function () {
+    const s = Module.nlStorage || (Module.nlStorage = { busy: false, again: false, done: 0 });
+    if (s.busy) {
+      s.again = true;
+      return;
+    }
+    s.busy = true;
+    const run = function () {
+      FS.syncfs(false, function (err) {
+        if (err) console.warn('Nightlight: the game could not be saved (' + err + ')');
+        if (s.again) {
+          s.again = false;
+          run();
+          return;
+        }
+        s.busy = false;
+        s.done++;
+      });
+    };
+    run();
+  },
+});

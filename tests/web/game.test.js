@@ -1,0 +1,244 @@
+// The browser build in headless Chromium as a phone: an 844 x 390 touch screen at device scale 3,
+// its motion sensors emulated through the DevTools protocol. The game is steered by tilting the
+// emulated phone, held in landscape either way round and in portrait, and must follow.
+//
+// Needs build/web (./run web-test builds it) and, for the frame-time comparison,
+// build/release/nightlight. Prints the figures it measures.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { chromium } = require('playwright-core');
+const serve = require('../../tools/web/serve.js');
+
+const ROOT = path.resolve(__dirname, '../..');
+const SITE = path.join(ROOT, 'build/web');
+const NATIVE = path.join(ROOT, 'build/release/nightlight');
+const SHOTS = path.join(ROOT, 'build/web-test');
+const G = 9.81;
+const LANDSCAPE = { width: 844, height: 390 };
+const PORTRAIT = { width: 390, height: 844 };
+const HOLDS = [
+  { name: 'landscape-primary', type: 'landscapePrimary', angle: 90, size: LANDSCAPE },
+  { name: 'landscape-secondary', type: 'landscapeSecondary', angle: 270, size: LANDSCAPE },
+  { name: 'portrait', type: 'portraitPrimary', angle: 0, size: PORTRAIT },
+];
+const MAP = 'Vignette';
+
+let server;
+let base;
+let context;
+let userDataDir;
+const problems = [];
+
+function onPath(name) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(dir, name);
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error(`${name} is not on PATH (Debian package chromium; ./run web-test installs it)`);
+}
+
+// What the accelerometer reports (m/s², the device's own axes, +g upward) when the screen, turned
+// by `angle`, is tilted so that a phone held that way reads `screen` (g, the screen's axes).
+function deviceReading(screen, angle) {
+  const turned = {
+    0: { x: screen.x, y: screen.y },
+    90: { x: screen.y, y: -screen.x },
+    180: { x: -screen.x, y: -screen.y },
+    270: { x: -screen.y, y: screen.x },
+  }[angle];
+  return { x: -turned.x * G, y: -turned.y * G, z: -screen.z * G };
+}
+
+// A screen reading for a tilt of `degrees` toward the right (x) or away from the player (y).
+function tilt(x, y) {
+  const sx = Math.sin((x * Math.PI) / 180);
+  const sy = Math.sin((y * Math.PI) / 180);
+  return { x: sx, y: sy, z: -Math.sqrt(Math.max(0, 1 - sx * sx - sy * sy)) };
+}
+
+async function phone(hold) {
+  const page = await context.newPage();
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(`${hold.name}: console error: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => problems.push(`${hold.name}: page error: ${e.message}`));
+  // Playwright's own viewport first (it sets it again on some calls), then the orientation.
+  await page.setViewportSize(hold.size);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setDeviceMetricsOverride', {
+    width: hold.size.width, height: hold.size.height, deviceScaleFactor: 3, mobile: true,
+    screenOrientation: { type: hold.type, angle: hold.angle },
+  });
+  await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  for (const type of ['accelerometer', 'gravity', 'linear-acceleration']) {
+    await cdp.send('Emulation.setSensorOverrideEnabled', { enabled: true, type, metadata: { available: true } });
+  }
+  const setTilt = async (screen) => {
+    const a = deviceReading(screen, hold.angle);
+    await cdp.send('Emulation.setSensorOverrideReadings', { type: 'accelerometer', reading: { xyz: a } });
+    await cdp.send('Emulation.setSensorOverrideReadings', { type: 'gravity', reading: { xyz: a } });
+    await cdp.send('Emulation.setSensorOverrideReadings', {
+      type: 'linear-acceleration', reading: { xyz: { x: 0, y: 0, z: 0 } },
+    });
+  };
+  return { page, cdp, setTilt };
+}
+
+async function open(page, query, hold) {
+  await page.goto(`${base}/?windowed&nosw${query ? '&' + query : ''}`);
+  await page.waitForFunction(() => Module.nlFirstFrameMs !== undefined, null, { timeout: 120000 });
+  const seen = await page.evaluate(() => ({
+    width: innerWidth, height: innerHeight, angle: screen.orientation.angle, ratio: devicePixelRatio,
+  }));
+  assert.deepEqual(seen, { ...hold.size, angle: hold.angle, ratio: 3 }, `the page is held ${hold.name}`);
+}
+
+const state = (page) => page.evaluate(() => Module.nlDebug());
+
+async function settle(page, ms) {
+  await page.waitForTimeout(ms);
+  return state(page);
+}
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(SITE, 'index.html')), 'build/web is missing: run ./run web-test');
+  fs.mkdirSync(SHOTS, { recursive: true });
+  server = await new Promise((resolve) => serve.start({ host: '127.0.0.1', port: 0, root: SITE }, resolve));
+  base = `http://127.0.0.1:${server.address().port}`;
+  userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'nightlight-chromium-'));
+  context = await chromium.launchPersistentContext(userDataDir, {
+    executablePath: onPath('chromium'),
+    headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+    viewport: LANDSCAPE, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+  });
+});
+
+after(async () => {
+  if (context) await context.close();
+  if (server) server.close();
+  if (userDataDir) fs.rmSync(userDataDir, { recursive: true, force: true });
+});
+
+test('the menu comes up, and its first frame is timed', async () => {
+  for (const hold of [HOLDS[0], HOLDS[2]]) {
+    const { name, size } = hold;
+    const { page } = await phone(hold);
+    await open(page, '', hold);
+    const ms = await page.evaluate(() => Module.nlFirstFrameMs);
+    console.log(`# ${name}: page load to the first frame of the menu: ${Math.round(ms)} ms`);
+    await page.waitForTimeout(1500);
+    const shot = path.join(SHOTS, `menu-${size.width}x${size.height}.png`);
+    await page.screenshot({ path: shot });
+    const s = await state(page);
+    assert.equal(s.width, size.width * 2, 'the drawing buffer follows the canvas (ratio capped at 2)');
+    await page.close();
+  }
+});
+
+for (const hold of HOLDS) {
+  test(`held ${hold.name}, the dreamwalker goes where the phone is tilted`, async () => {
+    const { page, setTilt } = await phone(hold);
+    await open(page, `scene=${MAP}`, hold);
+    // Chromium's emulated sensors report to a page only readings given after it started
+    // listening (which the game does when it starts), and a repeated reading not at all.
+    await setTilt(tilt(0, 0));
+    const middle = { x: hold.size.width / 2, y: hold.size.height / 2 };
+    await page.touchscreen.tap(middle.x, middle.y);
+    const start = await settle(page, 1500);
+    assert.ok(start.player, `the ${MAP} scene has a player`);
+    assert.ok(start.motion, 'the page receives devicemotion');
+
+    await setTilt(tilt(25, 0));
+    const right = await settle(page, 1500);
+    assert.ok(right.tilt[0] > 0.3, `the reading turns right: ${right.tilt}`);
+    assert.ok(right.x - start.x > 0.3, `tilted right it moves right: ${start.x} -> ${right.x}`);
+
+    await setTilt(tilt(0, 25));
+    const away = await settle(page, 1500);
+    assert.ok(away.tilt[1] > 0.3, `the reading turns up: ${away.tilt}`);
+    assert.ok(away.y - right.y > 0.3, `tilted away it moves up: ${right.y} -> ${away.y}`);
+    if (hold.name === 'landscape-primary') {
+      await setTilt(tilt(0, 0));
+      const a = await settle(page, 500);
+      const b = await settle(page, 4000);
+      const frames = b.drawn - a.drawn;
+      assert.ok(frames > 30, `frames are drawn: ${frames}`);
+      // Per second of game time, as a slow page runs more physics steps in each of its frames.
+      const seconds = b.seconds - a.seconds;
+      const step = (b.stepMsTotal - a.stepMsTotal) / seconds;
+      const draw = (b.drawMsTotal - a.drawMsTotal) / frames;
+      console.log(`# browser, ${MAP} at ${b.width}x${b.height}: ${frames} frames in ` +
+        `${seconds.toFixed(1)} s; engine ${step.toFixed(2)} ms a game second ` +
+        `(${((b.stepMsTotal - a.stepMsTotal) / frames).toFixed(3)} ms a frame), drawing ` +
+        `${draw.toFixed(3)} ms a frame`);
+      if (fs.existsSync(NATIVE)) compareWithNative(step);
+      else console.log('# no native release build: no frame-time ratio');
+    }
+    await page.close();
+  });
+}
+
+// The native build's engine on the same scene, per second of game time: a headless run of many
+// frames at 1/60 s less one of none.
+function compareWithNative(browserMsPerSecond) {
+  const run = (frames) => {
+    const t = process.hrtime.bigint();
+    execFileSync(NATIVE, ['--headless', '--scene', MAP, '--frames', String(frames),
+      '--data', fs.mkdtempSync(path.join(os.tmpdir(), 'nightlight-native-'))], { stdio: 'ignore' });
+    return Number(process.hrtime.bigint() - t) / 1e6;
+  };
+  const frames = 6000;
+  // The quickest of three: other work on the machine only ever slows a run down.
+  const tries = [0, 1, 2].map(() => (run(frames) - run(0)) / frames);
+  const nativeMs = Math.max(0.001, Math.min(...tries)) * 60;
+  console.log(`# native, ${MAP}: engine ${nativeMs.toFixed(2)} ms a game second; ` +
+    `browser / native = ${(browserMsPerSecond / nativeMs).toFixed(1)}`);
+}
+
+test('a saved tilt setting survives a reload', async () => {
+  const { page } = await phone(HOLDS[0]);
+  await open(page, `scene=${MAP}`, HOLDS[0]);
+  await page.touchscreen.tap(400, 200);
+  await page.waitForTimeout(500);
+  const before = await page.evaluate(() => Module.nlComponent('TiltSensitivityUI'));
+  assert.ok(before, 'the tilt settings are there');
+  const raised = await page.evaluate(() => Module.nlComponent('TiltSensitivityUI', 'PlusGravity'));
+  assert.notEqual(raised.data.Sensitivity, before.data.Sensitivity, 'the plus button raises it');
+  await page.waitForFunction(() => Module.nlStorage && !Module.nlStorage.busy && Module.nlStorage.done > 0);
+  await page.reload();
+  await page.waitForFunction(() => Module.nlFirstFrameMs !== undefined, null, { timeout: 120000 });
+  await page.waitForTimeout(500);
+  const after = await page.evaluate(() => Module.nlComponent('TiltSensitivityUI'));
+  assert.equal(after.data.Sensitivity, raised.data.Sensitivity, 'the raised setting is read back');
+  await page.close();
+});
+
+test('after the first visit the game plays offline', async () => {
+  const { page } = await phone(HOLDS[0]);
+  await page.goto(`${base}/?windowed`);
+  await page.waitForFunction(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    const keys = await caches.keys();
+    if (!reg.active || keys.length !== 1) return false;
+    return (await (await caches.open(keys[0])).keys()).length >= 8;
+  }, null, { timeout: 120000, polling: 500 });
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    await page.waitForFunction(() => Module.nlFirstFrameMs !== undefined, null, { timeout: 120000 });
+  } finally {
+    await context.setOffline(false);
+  }
+  await page.close();
+});
+
+test('nothing was logged at error level', () => {
+  assert.deepEqual(problems, []);
+});
