@@ -4,7 +4,8 @@
 
 namespace nl {
 
-// Developer key: Escape jumps to the dream map.
+// Developer key: Escape jumps to the dream map, in developer mode only (players' Escape opens the
+// pause panel).
 class DebugInputHandler : public Behaviour {
 public:
     static void describe(Describe<DebugInputHandler>&) {}

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "core/GameManager.h"
+#include "platform/core/DeveloperMode.h"
+#include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIText.h"
 
@@ -33,6 +35,10 @@ void show(const Ref<UIText>& text, const std::string& value) {
     if (UIText* t = text.get()) t->text = value;
 }
 }  // namespace
+
+void DeveloperStatsUIManager::onCreate() {
+    if (!DeveloperMode::on()) object().setActive(false);
+}
 
 void DeveloperStatsUIManager::onFrame() {
     GameManager* gm = GameManager::ins.get();

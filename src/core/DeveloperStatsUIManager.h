@@ -9,7 +9,7 @@ namespace nl {
 class UIText;
 
 // The on-screen statistics panel for play-testing: the game manager's times and deaths, in
-// whole seconds.
+// whole seconds. Outside developer mode its object hides itself.
 class DeveloperStatsUIManager : public Behaviour {
 public:
     Ref<UIText> TotalTime;
@@ -20,6 +20,7 @@ public:
 
     static void describe(Describe<DeveloperStatsUIManager>& d);
 
+    void onCreate() override;
     void onFrame() override;
 
     // A statistic cut toward zero to a whole number, as the panel shows it.

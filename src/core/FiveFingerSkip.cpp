@@ -1,6 +1,7 @@
 #include "core/FiveFingerSkip.h"
 
 #include "core/AudioManager.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
@@ -21,7 +22,7 @@ int fingersDown(const Input& input) {
 
 bool FiveFingerSkip::Check(Engine& engine) {
     Input* input = engine.system<Input>();
-    if (!input || fingersDown(*input) != kFingers) return false;
+    if (!DeveloperMode::on() || !input || fingersDown(*input) != kFingers) return false;
     // The last scene of the build order has none after it: the skip stays put there rather
     // than asking for a scene that does not exist every frame.
     int next = engine.sceneIndex() + 1;

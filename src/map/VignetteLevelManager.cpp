@@ -7,6 +7,7 @@
 #include "map/OpenableCloud.h"
 #include "map/SeedGrow.h"
 #include "map/VignetteHouse.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
@@ -80,7 +81,7 @@ void VignetteLevelManager::onFirstFrame() {
 
 void VignetteLevelManager::onFrame() {
     Input* input = engine().system<Input>();
-    if (!input) return;
+    if (!input || !DeveloperMode::on()) return;  // S and Escape are developer keys here
     if (input->keyDown(Key::S))
         if (GameManager* gm = GameManager::ins.get())
             SaveGameData::SaveVignetteData(gm->VignetteWrapper);

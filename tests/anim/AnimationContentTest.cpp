@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AnimTest, ContentCheckReportsEventsAndCurvesThatFindNothing) {
     LogCapture log;
     int problems = ContentCheck::run(*engine);
-    EXPECT_EQ(problems, 5) << log.text();
+    EXPECT_EQ(problems, 7) << log.text();
     const char* expected[] = {
         "NoReceiver: Animator: animations/Checked.json, clip \"only\": an event calls \"Mark\"",
         "NoReceiver: Animator: animations/Checked.json, clip \"only\": an event calls \"Count\"",
@@ -87,10 +87,25 @@ TEST_F(AnimTest, ContentCheckReportsEventsAndCurvesThatFindNothing) {
         "AnimTestSprite.color.a on \"Body\": there is no child \"Body\"",
         "WrongArgument: Animator: animations/WrongArgument.json, clip \"only\": the event calling "
         "\"Mark\" does not give the argument it takes",
-        "NoGraph: Animator: names no \"controller\""};
+        "NoGraph: Animator: names no \"controller\"",
+        "Stranded: Animator: controller \"Stranded\" (animations/Stranded.json): the state "
+        "\"Lost\" cannot be reached: no transition leads to it from \"Idle\"",
+        "TwoBodies: Animator: animations/Checked.json, clip \"only\": the curve of "
+        "AnimTestSprite.color.a on \"Body\": \"TwoBodies/Body\" holds 2 AnimTestSprite "
+        "components: name one with \"index\""};
     for (const char* e : expected)
         EXPECT_TRUE(log.contains(LogLevel::Warning, e)) << e;
     EXPECT_FALSE(log.contains("Good:"));
+    EXPECT_FALSE(log.contains("Picked:"));
+}
+
+TEST_F(AnimTest, ACurveWithAnIndexAnimatesThatOneOfSeveralComponents) {
+    ASSERT_TRUE(engine->loadSceneNow("Checked"));
+    frames(30, 1.0f / 60.0f);
+    auto sprites = engine->find("Picked/Body")->getComponents<AnimTestSprite>();
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_FLOAT_EQ(sprites[0]->color.a, 1.0f);
+    EXPECT_NEAR(sprites[1]->color.a, 0.5f, 0.05f);
 }
 
 }  // namespace

@@ -142,5 +142,24 @@ TEST_F(CoreTest, BackgroundLoadReportsProgressAndWaitsForActivation) {
     EXPECT_EQ(engine->sceneName(), "Next");
 }
 
+TEST_F(CoreTest, TheLatestLoadRequestWinsOverAPendingBackgroundLoad) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine&)> request;
+    } cases[] = {{"a load", [](Engine& e) { e.loadScene("Kept"); }},
+                 {"another background load", [](Engine& e) { e.loadSceneAsync("Kept"); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(engine->loadSceneNow("Hooks"));
+        auto op = engine->loadSceneAsync("Next");
+        frames(1);
+        c.request(*engine);
+        frames(4);
+        EXPECT_EQ(engine->sceneName(), "Kept");
+        EXPECT_TRUE(op->isDone());
+        EXPECT_TRUE(op->cancelled());
+    }
+}
+
 }  // namespace
 }  // namespace nl::test

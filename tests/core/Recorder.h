@@ -16,12 +16,14 @@ class HookRecorder : public Behaviour {
 public:
     std::string label;
     Ref<GameObject> partner;
+    Ref<HookRecorder> buddy;
     std::vector<Ref<GameObject>> friends;
     int counter = 0;
 
     static void describe(Describe<HookRecorder>& d) {
         d.field("label", &HookRecorder::label)
             .field("partner", &HookRecorder::partner)
+            .field("buddy", &HookRecorder::buddy)
             .field("friends", &HookRecorder::friends)
             .field("counter", &HookRecorder::counter)
             .op("Bump", &HookRecorder::Bump)
@@ -58,7 +60,9 @@ struct Waypoint {
     Vec2 at;
     Ref<GameObject> marker;
     static void describe(Describe<Waypoint>& d) {
-        d.field("name", &Waypoint::name).field("at", &Waypoint::at).field("marker", &Waypoint::marker);
+        d.field("name", &Waypoint::name)
+            .field("at", &Waypoint::at)
+            .field("marker", &Waypoint::marker);
     }
 };
 

@@ -6,6 +6,8 @@
 #include "map/SeedGrow.h"
 #include "map/VignetteCanvasInGameBehavior.h"
 #include "map/VignetteHouse.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace nl::test {
 namespace {
@@ -69,6 +71,40 @@ TEST_F(GameScenes, TheDreamMapHasTheHousesOfTheHierarchyAndTheTutorialsPieces) {
     EXPECT_FALSE(engine->findAllWithTag("PurifyTrap").empty()) << "flowers";
     EXPECT_FALSE(engine->findAllWithTag("DreamFuel").empty());
     EXPECT_EQ(gm.LevelManager->name(), "VignetteLevelManager");
+}
+
+TEST_F(GameScenes, EachWallOfTheMapAndTheBedroomsIsAColliderOfItsOwn) {
+    struct Walls {
+        const char* scene;
+        const char* object;
+        Vec2 half;  // half the walled-in area, to the walls' centres
+    } walls[] = {{"Vignette", "Borders", {30.5f, 16.5f}},
+                 {"0_BedRoom", "Walls", {9.9f, 5.55f}},
+                 {"0_Bedroom", "Walls", {9.9f, 5.55f}}};
+    for (const Walls& w : walls) {
+        SCOPED_TRACE(w.scene);
+        open(w.scene);
+        GameObject* o = engine->find(w.object);
+        ASSERT_NE(o, nullptr);
+        std::vector<BoxCollider*> boxes = o->getComponents<BoxCollider>();
+        ASSERT_EQ(boxes.size(), 4u);
+        float left = 0, right = 0, top = 0;
+        for (BoxCollider* b : boxes) {
+            left = std::min(left, b->offset().x);
+            right = std::max(right, b->offset().x);
+            top = std::max(top, b->offset().y);
+        }
+        EXPECT_FLOAT_EQ(left, -w.half.x);
+        EXPECT_FLOAT_EQ(right, w.half.x);
+        EXPECT_FLOAT_EQ(top, w.half.y);
+        // And each stops what comes at it from outside.
+        Vec2 centre = o->transform().position().xy();
+        for (Vec2 side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            Vec2 outside = centre + Vec2{side.x * (w.half.x + 5), side.y * (w.half.y + 5)};
+            RaycastHit hit = engine->system<PhysicsWorld>()->raycast(outside, side * -1.0f);
+            EXPECT_EQ(hit.object(), o) << side.x << ", " << side.y;
+        }
+    }
 }
 
 TEST_F(GameScenes, TheBedroomsFollowTheSavedProgress) {

@@ -1,9 +1,14 @@
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "core/DebugInputHandler.h"
 #include "core/DebugPrint.h"
 #include "core/DeveloperStatsUIManager.h"
 #include "core/FiveFingerSkip.h"
 #include "core/PortalToNextLevel.h"
 #include "game/GameTest.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UIText.h"
@@ -137,6 +142,88 @@ TEST_F(DeveloperAids, TheStatisticsShowWholeSeconds) {
                  {-1.5f, "-1"}, {3e9f, "3000000000"}, {std::nanf(""), "0"}};
     for (auto& w : whole)
         EXPECT_EQ(DeveloperStatsUIManager::Whole(w.seconds), w.shown) << w.seconds;
+}
+
+// Developer mode off for one test, as a player's game has it.
+class AsAPlayer {
+public:
+    AsAPlayer() { DeveloperMode::set(false); }
+    ~AsAPlayer() { DeveloperMode::set(true); }
+};
+
+TEST_F(DeveloperAids, OutsideDeveloperModeTheSkipAndEscapeDoNothing) {
+    AsAPlayer player;
+    ASSERT_TRUE(engine->loadSceneNow("MainMenu"));
+    engine->createObject("Debug").addComponent<DebugInputHandler>();
+    fingers(5);
+    EXPECT_FALSE(FiveFingerSkip::Check(*engine));
+    input().pressKey(Key::Escape);
+    frames(2);
+    EXPECT_EQ(engine->sceneName(), "MainMenu");
+}
+
+class DeveloperAidsInTheGame : public DeveloperAids {
+protected:
+    std::string contentDir() const override { return NL_CONTENT_DIR; }
+    std::string firstScene() const override { return "EngineDemo"; }
+};
+
+TEST_F(DeveloperAidsInTheGame, TheMapsKeysAndTheStatisticsPanelAreForDevelopersOnly) {
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        AsAPlayer player;
+        DeveloperMode::set(developer);
+        newRun();
+        ASSERT_TRUE(engine->loadSceneNow("Vignette"));
+        frames(2);
+        input().pressKey(Key::S);
+        frames(1);
+        input().releaseKey(Key::S);
+        EXPECT_EQ(saved("VignetteDictionary.fun"), developer) << "S saves the progress";
+        input().pressKey(Key::Escape);
+        frames(2);
+        input().releaseKey(Key::Escape);
+        EXPECT_EQ(engine->sceneName(), developer ? engine->sceneNameAt(0) : "Vignette");
+
+        ASSERT_TRUE(engine->loadSceneNow("EndingScene"));
+        frames(2);
+        EXPECT_EQ(engine->find("EndingCanvas/Journey") != nullptr, developer)
+            << "the statistics panel";
+    }
+}
+
+TEST_F(DeveloperAidsInTheGame, SkippingThroughTheLoadingScreenLeavesItsLoadBehind) {
+    ASSERT_TRUE(engine->loadSceneNow("MainMenu"));
+    fingers(5);  // held from here on: one scene a frame
+    std::vector<std::string> visited = {engine->sceneName()};
+    while (visited.back() != "EndingScene" && visited.size() < 8) {
+        frames(1);
+        visited.push_back(engine->sceneName());
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"LoadingScreen", "Vignette", "0_BedRoom",
+                                                  "0_Bedroom", "EndingScene"}));
+    for (int i = 0; i < 5; ++i)
+        input().endTouch(10 + i, {100, 300});
+    frames(30);
+    EXPECT_EQ(engine->sceneName(), "EndingScene") << "the loading screen's load was cancelled";
+}
+
+TEST(DeveloperOption, TurnsDeveloperModeOnForTheRun) {
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "--developer" : "without");
+        std::string dir = ::testing::TempDir() + "/nl-developer-" + std::to_string(developer);
+        std::string cmd = "SDL_VIDEODRIVER=offscreen '" + std::string(NL_GAME_EXE) +
+                          "' --headless --scene EndingScene --frames 3 --data '" + dir +
+                          "' --dump '" + dir + ".json'" + (developer ? " --developer" : "") +
+                          " > /dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::ifstream in(dir + ".json");
+        nlohmann::json dump = nlohmann::json::parse(in);
+        bool shown = false;
+        for (const auto& o : dump["objects"])
+            if (o["path"] == "EndingCanvas/Journey") shown = o["activeInHierarchy"];
+        EXPECT_EQ(shown, developer);
+    }
 }
 
 TEST_F(DeveloperAids, ThePortalSwitchesTheCollidersAndTheNextTouchRestoresThem) {

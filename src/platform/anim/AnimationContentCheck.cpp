@@ -1,5 +1,7 @@
 #include "platform/anim/AnimationContentCheck.h"
 
+#include <vector>
+
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Behaviour.h"
@@ -37,6 +39,31 @@ const OpInfo* offeredBy(GameObject& o, const std::string& operation) {
     return nullptr;
 }
 
+// States that no path of transitions leads to from the default state; any-state transitions
+// leave every state that can be reached.
+std::vector<std::string> unreachableStates(const AnimatorController& c) {
+    std::vector<bool> reached(c.states.size(), false);
+    std::vector<int> todo;
+    auto reach = [&](int s) {
+        if (s >= 0 && s < static_cast<int>(reached.size()) && !reached[static_cast<std::size_t>(s)])
+            reached[static_cast<std::size_t>(s)] = true, todo.push_back(s);
+    };
+    if (c.states.empty()) return {};
+    reach(c.defaultState);
+    for (const AnimatorTransition& t : c.anyState)
+        reach(t.to);
+    while (!todo.empty()) {
+        int s = todo.back();
+        todo.pop_back();
+        for (const AnimatorTransition& t : c.states[static_cast<std::size_t>(s)].transitions)
+            reach(t.to);
+    }
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < c.states.size(); ++i)
+        if (!reached[i]) out.push_back(c.states[i].name);
+    return out;
+}
+
 }  // namespace
 
 int AnimationContentCheck::check(const std::string& file, GameObject& root) {
@@ -55,6 +82,10 @@ int AnimationContentCheck::check(const std::string& file, GameObject& root) {
         }
         const AnimatorController* c = system->library().get(a->controllerName());
         if (!c) continue;  // the library has reported why
+        for (const std::string& state : unreachableStates(*c))
+            say("controller \"" + a->controllerName() + "\" (" + c->file + "): the state \"" +
+                state + "\" cannot be reached: no transition leads to it from \"" +
+                c->states[static_cast<std::size_t>(c->defaultState)].name + "\"");
         for (const AnimationClip& clip : c->clips) {
             std::string in = c->file + ", clip \"" + clip.name + "\": ";
             for (const AnimationEvent& e : clip.events) {

@@ -84,6 +84,12 @@ std::optional<AnimationCurve> AnimationCurve::parse(const nlohmann::json& j,
         report(where, "a curve of a component needs a \"field\"");
         return std::nullopt;
     }
+    if (auto i = j.find("index"); i != j.end()) {
+        if (i->is_number_integer() && i->get<int>() >= 0)
+            c.index = i->get<int>();
+        else
+            report(where + ".index", "expected a whole number from 0");
+    }
     std::string interpolation = j.value("interpolation", std::string("linear"));
     if (interpolation != "linear" && interpolation != "step")
         report(where + ".interpolation", "expected \"linear\" or \"step\"");

@@ -13,7 +13,8 @@ namespace nl {
 //   { "path": "Body" (child path from the animator's object, "" = itself),
 //     "component": a component type name, or "transform" or "active",
 //     "field": "color", "color.a", "sprite", "position.x", "rotation", "scale", ...,
-//     "keys": [[time, value], ...], "interpolation": "linear" | "step" }
+//     "keys": [[time, value], ...], "interpolation": "linear" | "step",
+//     "index": n (which of several components of the type, 0 for the first) }
 // Values are numbers, [numbers], true/false or texts; flags and texts always step.
 class AnimationCurve {
 public:
@@ -27,6 +28,7 @@ public:
     std::string path;
     std::string component;
     std::string field;
+    int index = -1;  // -1: the object holds one component of the type
     Target target = Target::Field;
     bool stepped = false;
     std::vector<Key> keys;
@@ -35,7 +37,10 @@ public:
     AnimValue evaluate(float time) const;
     float endTime() const { return keys.empty() ? 0.0f : keys.back().time; }
     // "path|component|field": curves with the same key drive the same property.
-    std::string propertyKey() const { return path + "|" + component + "|" + field; }
+    std::string propertyKey() const {
+        return path + "|" + component + (index > 0 ? "#" + std::to_string(index) : "") + "|" +
+               field;
+    }
 
     static std::optional<AnimationCurve> parse(const nlohmann::json& j, const std::string& where,
                                                const Report& report);

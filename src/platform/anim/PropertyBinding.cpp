@@ -1,6 +1,8 @@
 #include "platform/anim/PropertyBinding.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Component.h"
@@ -91,9 +93,16 @@ bool PropertyBinding::resolve(GameObject& root, const AnimationCurve& curve, std
     const TypeInfo* info = TypeRegistry::find(curve.component);
     if (!info) return fail("there is no component type \"" + curve.component + "\"");
     component_.reset();
+    std::vector<Component*> all;
     for (auto& c : t->object().components())
-        if (c->typeInfo() == info && !c->isDestroyed()) component_ = c.get();
-    if (!component_) return fail("\"" + t->object().path() + "\" has no " + curve.component);
+        if (c->typeInfo() == info && !c->isDestroyed()) all.push_back(c.get());
+    if (all.empty()) return fail("\"" + t->object().path() + "\" has no " + curve.component);
+    auto at = static_cast<std::size_t>(std::max(curve.index, 0));
+    if (at >= all.size())
+        return fail("\"" + t->object().path() + "\" has no " + curve.component + " at index " +
+                    std::to_string(curve.index));
+    component_ = all[at];
+    several_ = curve.index < 0 && all.size() > 1 ? all.size() : 0;
     std::string base = curve.field;
     channel_ = -1;
     if (auto dot = base.find('.'); dot != std::string::npos) {
@@ -111,6 +120,9 @@ std::string PropertyBinding::problem(GameObject& root, const AnimationCurve& cur
     PropertyBinding b;
     std::string why;
     if (!b.resolve(root, curve, &why)) return why;
+    if (b.several_)
+        return "\"" + b.target_->path() + "\" holds " + std::to_string(b.several_) + " " +
+               curve.component + " components: name one with \"index\"";
     if (curve.target != AnimationCurve::Target::Field || curve.keys.empty()) return {};
     shaped(b.field_->dump(static_cast<const Component*>(b.component_.get())), curve.keys[0].value,
            b.channel_, &why);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/anim/AnimValue.h"
@@ -32,6 +33,7 @@ private:
     Ref<Component> component_;
     const FieldInfo* field_ = nullptr;
     int channel_ = -1;
+    std::size_t several_ = 0;  // components that fit a curve without an index, when more than one
     bool warned_ = false;
     bool hasLast_ = false;
     AnimValue last_;

@@ -1,6 +1,7 @@
 #include "platform/app/AppOptions.h"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace nl {
@@ -13,11 +14,33 @@ std::string AppOptions::usage() {
            "  --dt SECONDS         headless: the duration of one frame (default 1/60)\n"
            "  --input FILE         headless: a scripted input timeline (JSON)\n"
            "  --screenshot FILE    write a PNG of the last frame\n"
+           "  --dump FILE          headless: write the scene's objects and the game's state at\n"
+           "                       the end as JSON\n"
+           "  --size WxH           headless: the screen's size in pixels, and so the picture's\n"
+           "                       (default 1280x720)\n"
            "  --data DIR           keep save files in DIR\n"
            "  --content DIR        read content from DIR\n"
+           "  --developer          developer mode: the five-finger scene skip, the debug keys\n"
+           "                       and the statistics panel work\n"
            "  --check-content      load every scene and template and report every problem\n"
            "  --help               show this text\n";
 }
+
+namespace {
+// "1280x720": both from 1 to 8192.
+bool parseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](const std::string& part, int& into) {
+        if (part.empty() || part.size() > 4 ||
+            part.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        into = std::stoi(part);
+        return into >= 1 && into <= 8192;
+    };
+    return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
+}
+}  // namespace
 
 bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -35,6 +58,8 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& erro
             out.help = true;
         } else if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--developer") {
+            out.developer = true;
         } else if (a == "--check-content") {
             out.checkContent = true;
         } else if (a == "--scene") {
@@ -43,6 +68,14 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& erro
             if (!value(out.inputFile)) return false;
         } else if (a == "--screenshot") {
             if (!value(out.screenshot)) return false;
+        } else if (a == "--dump") {
+            if (!value(out.dump)) return false;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            if (!parseSize(v, out.width, out.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels (such as 1280x720), not \"" + v + "\"";
+                return false;
+            }
         } else if (a == "--data") {
             if (!value(out.dataDir)) return false;
         } else if (a == "--content") {

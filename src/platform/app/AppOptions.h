@@ -8,11 +8,15 @@ struct AppOptions {
     bool help = false;
     bool headless = false;
     bool checkContent = false;
-    std::string scene;  // empty: the first scene of the build order
-    int frames = -1;    // headless: how many frames to run (default 600)
+    bool developer = false;  // developer mode: the developer aids work
+    std::string scene;       // empty: the first scene of the build order
+    int frames = -1;         // headless: how many frames to run (default 600)
     float frameSeconds = 1.0f / 60.0f;
-    std::string inputFile;        // headless: a scripted input timeline
-    std::string screenshot;       // write a PNG of the last frame
+    std::string inputFile;   // headless: a scripted input timeline
+    std::string screenshot;  // write a PNG of the last frame
+    std::string dump;        // write what the run ended with, as JSON
+    int width = 0;           // headless: the screen's size in pixels (0: 1280 x 720)
+    int height = 0;
     std::string dataDir;          // the persistent data folder (default: the user's data directory)
     std::string platformDataDir;  // the platform's per-user folder, filled in by main
     std::string contentDir;       // default: the content folder of the build

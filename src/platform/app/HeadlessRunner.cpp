@@ -1,10 +1,13 @@
 #include "platform/app/HeadlessRunner.h"
 
 #include "platform/app/DataFolder.h"
+#include "platform/app/RunDump.h"
 #include "platform/core/ContentCheck.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/render/Screen.h"
 
 namespace nl {
 
@@ -22,6 +25,7 @@ std::function<void(Engine&, const AppOptions&)>& HeadlessRunner::headlessSetup()
 }
 
 bool HeadlessRunner::prepare(const AppOptions& options) {
+    if (options.developer) DeveloperMode::set(true);
     if (!options.contentDir.empty()) Paths::setContentPath(options.contentDir);
     Paths::setPersistentDataPath(
         DataFolder::prepare(DataFolder::choose(options.dataDir, options.platformDataDir)));
@@ -37,6 +41,7 @@ int HeadlessRunner::runApp(const AppOptions& options) {
 }
 
 int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engine&)>& eachFrame) {
+    if (options.width > 0) Screen::setSize(options.width, options.height);
     Engine engine;
     if (headlessSetup()) headlessSetup()(engine, options);
     std::string scene = options.scene.empty() ? engine.sceneNameAt(0) : options.scene;
@@ -57,6 +62,7 @@ int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engi
             return 1;
         }
     }
+    if (!options.dump.empty() && !RunDump::write(engine, options.dump)) return 1;
     Log::info("Finished " + std::to_string(frames) + " frames in scene \"" + engine.sceneName() +
               "\".");
     return 0;

@@ -82,6 +82,7 @@ public:
 
     // ---- scenes
     // Loads at the end of the current frame (or of the next one, when called between frames).
+    // Every load request cancels the background loads still pending: the latest request wins.
     void loadScene(const std::string& name);
     void loadScene(int buildIndex);
     std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name);
@@ -135,6 +136,7 @@ private:
     void destructionPhase();
     void scenePhase();
     void advanceAsyncLoads();
+    void cancelBackgroundLoads();
 
     void refreshActivity(GameObject& object, bool parentActive);
     void enterWorld(GameObject& object);

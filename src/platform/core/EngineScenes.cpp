@@ -49,7 +49,17 @@ bool Engine::sceneExists(const std::string& name, const char* action) const {
 }
 
 void Engine::loadScene(const std::string& name) {
-    if (sceneExists(name, "loaded")) pendingLoad_ = name;
+    if (!sceneExists(name, "loaded")) return;
+    cancelBackgroundLoads();
+    pendingLoad_ = name;
+}
+
+void Engine::cancelBackgroundLoads() {
+    for (auto& op : asyncLoads_) {
+        op->cancelled_ = op->failed_ = op->done_ = true;
+        op->document_ = nullptr;
+    }
+    asyncLoads_.clear();
 }
 
 void Engine::loadScene(int buildIndex) {
@@ -70,6 +80,7 @@ std::shared_ptr<SceneLoadOperation> Engine::loadSceneAsync(const std::string& na
         op->failed_ = op->done_ = true;
         return op;
     }
+    cancelBackgroundLoads();
     asyncLoads_.push_back(op);
     return op;
 }
@@ -82,6 +93,7 @@ bool Engine::loadSceneNow(const std::string& name) {
     if (!sceneExists(name, "loaded")) return false;
     auto doc = ContentFiles::parse(ContentFiles::scenePath(name));
     if (!doc) return false;
+    cancelBackgroundLoads();
     bool was = inFrame_;
     inFrame_ = true;
     unloadScene();

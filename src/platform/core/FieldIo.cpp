@@ -83,3 +83,29 @@ nlohmann::json dumpRecord(const TypeInfo& info, const void* self) {
 }
 
 }  // namespace nl::fieldio
+
+namespace nl::fieldio {
+
+bool componentIndex(const nlohmann::json& j, const nlohmann::json*& object, int& index,
+                    FieldContext& ctx) {
+    object = &j;
+    index = -1;
+    if (!j.is_object()) return true;
+    if (auto p = j.find("path"); p != j.end()) object = &*p;
+    auto i = j.find("index");
+    if (i == j.end()) return true;
+    if (!i->is_number_integer() || i->get<long long>() < 0) {
+        ctx.report("a reference's \"index\" is a whole number from 0");
+        return false;
+    }
+    index = static_cast<int>(i->get<long long>());
+    return true;
+}
+
+std::string severalOfType(const GameObject& go, std::size_t count) {
+    return "the object \"" + go.path() + "\" holds " + std::to_string(count) +
+           " components of the field's type: name one with {\"path\": \"" + go.path() +
+           "\", \"index\": n}";
+}
+
+}  // namespace nl::fieldio

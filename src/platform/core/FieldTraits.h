@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <concepts>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -138,6 +139,15 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
 };
 
+namespace fieldio {
+// The object part and the index of a component reference: "Walls", or { "path": "Walls", "index":
+// 2 } for one of several components of the field's type (-1: no index given). False, reported,
+// when the index is not a whole number from 0.
+bool componentIndex(const nlohmann::json& j, const nlohmann::json*& object, int& index,
+                    FieldContext& ctx);
+std::string severalOfType(const GameObject& go, std::size_t count);
+}  // namespace fieldio
+
 template <typename T>
 struct FieldTraits<Ref<T>> {
     static bool load(const nlohmann::json& j, Ref<T>& v, FieldContext& c) {
@@ -145,26 +155,42 @@ struct FieldTraits<Ref<T>> {
             v.reset();
             return true;
         }
-        GameObject* go = c.resolveObject(j);
+        const nlohmann::json* where = &j;
+        int index = -1;
+        if (!fieldio::componentIndex(j, where, index, c)) return false;
+        GameObject* go = c.resolveObject(*where);
         if (!go) return false;
         if constexpr (std::is_same_v<T, GameObject>) {
             v = go;
         } else {
-            T* comp = go->getComponent<T>();
-            if (!comp) {
+            std::vector<T*> all = go->getComponents<T>();
+            if (all.empty()) {
                 c.report("the object \"" + go->path() + "\" has no component of the field's type");
                 return false;
             }
-            v = comp;
+            if (index < 0 && all.size() > 1) {
+                c.report(fieldio::severalOfType(*go, all.size()));
+                return false;
+            }
+            if (index >= static_cast<int>(all.size())) {
+                c.report("the object \"" + go->path() + "\" has " + std::to_string(all.size()) +
+                         " components of the field's type, so no index " + std::to_string(index));
+                return false;
+            }
+            v = all[static_cast<std::size_t>(std::max(index, 0))];
         }
         return true;
     }
     static nlohmann::json dump(const Ref<T>& v) {
         if (!v) return nullptr;
-        if constexpr (std::is_same_v<T, GameObject>)
+        if constexpr (std::is_same_v<T, GameObject>) {
             return v->path();
-        else
-            return v->object().path();
+        } else {
+            std::vector<T*> all = v->object().template getComponents<T>();
+            if (all.size() < 2) return v->object().path();
+            auto at = std::find(all.begin(), all.end(), v.get()) - all.begin();
+            return {{"path", v->object().path()}, {"index", at}};
+        }
     }
     static void copy(Ref<T>& dst, const Ref<T>& src, const CloneMap& map) {
         T* target = src.get();

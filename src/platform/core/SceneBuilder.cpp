@@ -1,5 +1,7 @@
 #include "platform/core/SceneBuilder.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/Log.h"
@@ -169,27 +171,37 @@ void SceneBuilder::addComponents(GameObject& object, const nlohmann::json& entry
         pop();
         return;
     }
+    // A template's components of a type take the values of the entries of that type in order;
+    // every other entry makes a component of its own.
+    std::vector<Component*> inherited;
+    for (auto& c : object.components())
+        inherited.push_back(c.get());
     for (std::size_t i = 0; i < list->size(); ++i) {
         const auto& componentEntry = (*list)[i];
         push("components[" + std::to_string(i) + "]");
-        std::string type = componentEntry.is_object() ? componentEntry.value("type", std::string()) : std::string();
+        std::string type = componentEntry.is_object() ? componentEntry.value("type", std::string())
+                                                      : std::string();
         const TypeInfo* info = type.empty() ? nullptr : TypeRegistry::find(type);
         if (!componentEntry.is_object() || type.empty()) {
             report("a component needs a \"type\"");
         } else if (!info || !info->create) {
             report("unknown component type \"" + type + "\"");
         } else {
-            Component* target = nullptr;
-            for (auto& c :
-                 object.components())  // a template's component of this type takes the values
-                if (c->typeInfo() == info) target = c.get();
+            Component* target = takeInherited(inherited, info);
             if (!target) target = &object.attach(info->make());
-            if (auto e = componentEntry.find("enabled"); e != componentEntry.end() && e->is_boolean())
+            if (auto e = componentEntry.find("enabled");
+                e != componentEntry.end() && e->is_boolean())
                 target->enabled_ = e->get<bool>();
             pending_.push_back({target, &componentEntry, path});
         }
         pop();
     }
+}
+
+Component* SceneBuilder::takeInherited(std::vector<Component*>& inherited, const TypeInfo* info) {
+    for (auto& c : inherited)
+        if (c && c->typeInfo() == info) return std::exchange(c, nullptr);
+    return nullptr;
 }
 
 void SceneBuilder::loadFields() {
@@ -237,7 +249,9 @@ GameObject* SceneBuilder::resolveObject(const nlohmann::json& value) {
         report("no template \"" + name + "\"");
         return nullptr;
     }
-    report("expected a reference: an object path or {\"template\": name}");
+    report(
+        "expected a reference: an object path, {\"path\": path, \"index\": n} or {\"template\": "
+        "name}");
     return nullptr;
 }
 

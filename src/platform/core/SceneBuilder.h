@@ -11,15 +11,20 @@ namespace nl {
 class Component;
 class Engine;
 class GameObject;
+struct TypeInfo;
 
 // Builds object trees from content. An object is
 //   { "name", "tag", "active", "position": [x, y, z], "rotation": degrees about z | [x, y, z, w],
 //     "scale": s | [x, y, z], "template": name, "components": [{ "type": T, "enabled", fields...
 //     }], "children": [objects...] }
-// With "template" the template's tree is cloned first and the rest of the entry overrides it (a
-// component entry of a type the template has sets that component's fields). References are paths of
-// object names from the file's roots ("Canvas/PausePanel"), or { "template": name }. Trouble is
-// reported with file, object path and field, and the value is left out.
+// Each component entry makes a component of its own, so an object may carry several of one type
+// (four colliders for four walls). With "template" the template's tree is cloned first and the
+// rest of the entry overrides it: the n-th entry of a type sets the fields of the template's n-th
+// component of that type, and entries beyond the template's make new ones. References are paths
+// of object names from the file's roots ("Canvas/PausePanel"), or { "template": name }; a
+// reference to one of several components of its type adds the index among them:
+// { "path": "Walls", "index": 2 }. Trouble is reported with file, object path and field, and the
+// value is left out.
 class SceneBuilder : public FieldContext {
 public:
     using Maker = std::function<GameObject&(const std::string& name)>;
@@ -43,6 +48,7 @@ private:
                             const std::string& parentPath);
     void applyPose(GameObject& object, const nlohmann::json& entry);
     void addComponents(GameObject& object, const nlohmann::json& entry, const std::string& path);
+    static Component* takeInherited(std::vector<Component*>& inherited, const TypeInfo* info);
     void loadFields();
     GameObject* findPath(const std::string& path) const;
 

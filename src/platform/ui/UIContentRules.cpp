@@ -20,7 +20,9 @@ int checkList(const std::string& file, const GameObject& o, const std::string& f
               const std::vector<UIListener>& listeners) {
     int problems = 0;
     for (std::size_t i = 0; i < listeners.size(); ++i)
-        if (std::string p = listeners[i].problem(); !p.empty()) {
+        if (std::string p =
+                listeners[i].problem().empty() ? listeners[i].ambiguity() : listeners[i].problem();
+            !p.empty()) {
             Log::warning(file + ": " + o.path() + ": " + field + "[" + std::to_string(i) +
                          "]: " + p);
             ++problems;

@@ -1,5 +1,8 @@
 #include "platform/ui/UIListener.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -38,19 +41,39 @@ void UIListener::describe(Describe<UIListener>& d) {
     d.field("target", &UIListener::target)
         .field("component", &UIListener::component)
         .field("operation", &UIListener::operation)
-        .field("argument", &UIListener::argument);
+        .field("argument", &UIListener::argument)
+        .field("index", &UIListener::index);
 }
 
 namespace {
-Component* findComponent(GameObject& target, const std::string& type, const std::string& op) {
+std::vector<Component*> candidates(GameObject& target, const std::string& type,
+                                   const std::string& op) {
+    std::vector<Component*> out;
     for (auto& c : target.components()) {
         const TypeInfo* info = c->typeInfo();
         if (!info) continue;
-        if (type.empty() ? info->op(op) != nullptr : info->name == type) return c.get();
+        if (type.empty() ? info->op(op) != nullptr : info->name == type) out.push_back(c.get());
     }
-    return nullptr;
+    return out;
+}
+
+Component* findComponent(GameObject& target, const std::string& type, const std::string& op,
+                         int index) {
+    auto all = candidates(target, type, op);
+    auto at = static_cast<std::size_t>(std::max(index, 0));
+    return at < all.size() ? all[at] : nullptr;
 }
 }  // namespace
+
+std::string UIListener::ambiguity() const {
+    GameObject* t = target.get();
+    if (!t || index >= 0 || component == "GameObject") return {};
+    auto all = candidates(*t, component, operation);
+    if (all.size() < 2) return {};
+    std::string what = component.empty() ? "with the operation \"" + operation + "\"" : component;
+    return "\"" + t->path() + "\" holds " + std::to_string(all.size()) + " components " + what +
+           ": name one with \"index\"";
+}
 
 std::string UIListener::problem() const {
     GameObject* t = target.get();
@@ -60,7 +83,9 @@ std::string UIListener::problem() const {
         if (operation == "SetActive") return {};
         return "objects have no operation \"" + operation + "\" (only SetActive)";
     }
-    Component* c = findComponent(*t, component, operation);
+    Component* c = findComponent(*t, component, operation, index);
+    if (!c && index > 0 && !candidates(*t, component, operation).empty())
+        return "\"" + t->path() + "\" has no component at index " + std::to_string(index);
     if (!c)
         return component.empty() ? "\"" + t->path() + "\" has no component with the operation \"" +
                                        operation + "\""
@@ -80,7 +105,7 @@ bool UIListener::invoke(const std::string& owner) const {
         t.setActive(on ? *on : true);
         return true;
     }
-    Component* c = findComponent(t, component, operation);
+    Component* c = findComponent(t, component, operation, index);
     const OpInfo* op = c->typeInfo()->op(operation);
     op->call(static_cast<void*>(c), op->arg == OpArgKind::None ? OpArg{} : argument);
     return true;

@@ -21,12 +21,14 @@ struct FieldTraits<OpArg> {
 //   { "target": "GameManager", "component": "GameManager", "operation": "LoadNextLevel",
 //     "argument": true }
 // The component "GameObject" stands for the object itself, with the operation "SetActive" (bool).
-// Without "component", the first component of the target that has the operation is used.
+// Without "component", the first component of the target that has the operation is used. A
+// target with several components of the type names one with "index" (0 for the first).
 struct UIListener {
     Ref<GameObject> target;
     std::string component;
     std::string operation;
     OpArg argument;
+    int index = -1;
 
     static void describe(Describe<UIListener>& d);
 
@@ -35,6 +37,8 @@ struct UIListener {
     bool invoke(const std::string& owner) const;
     // What is wrong with it, or empty when it can be called.
     std::string problem() const;
+    // Why the component it calls is a guess (the target holds several that fit), or empty.
+    std::string ambiguity() const;
 };
 
 }  // namespace nl
