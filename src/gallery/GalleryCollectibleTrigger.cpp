@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace nl {
 
@@ -29,6 +30,12 @@ void GalleryCollectibleTrigger::describe(Describe<GalleryCollectibleTrigger>& d)
         .field("lerpSpeed", &GalleryCollectibleTrigger::lerpSpeed)
         .field("arcMult", &GalleryCollectibleTrigger::arcMult)
         .op("EnvelopeOpened", &GalleryCollectibleTrigger::EnvelopeOpened);
+}
+
+void GalleryCollectibleTrigger::onCreate() {
+    Transform* picture = transform().find("Picture");
+    SpriteRenderer* sprite = picture ? picture->object().getComponent<SpriteRenderer>() : nullptr;
+    if (sprite && !collectible.BigSprite().empty()) sprite->sprite = collectible.BigSprite();
 }
 
 void GalleryCollectibleTrigger::onTriggerEnter(Collider& other) {

@@ -9,7 +9,8 @@ namespace nl {
 
 // A gallery piece lying in a dream as a closed envelope. The player's touch records it at once;
 // the envelope's "Open" animation ends by calling EnvelopeOpened, and the picture then flies to
-// the player on a bow, shrinking, and is gone on arrival.
+// the player on a bow, shrinking, and is gone on arrival. A child named "Picture" with a sprite
+// shows the piece's own drawing once the envelope is open.
 class GalleryCollectibleTrigger : public Behaviour {
 public:
     GalleryCollectible collectible;
@@ -25,6 +26,7 @@ public:
 
     const std::string& CollectibleTag() const { return collectible.CollectibleTag(); }
 
+    void onCreate() override;
     void onTriggerEnter(Collider& other) override;
     void onFrame() override;
     void EnvelopeOpened();
