@@ -1,0 +1,193 @@
+#include "gallery/GalleryCanvas.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+
+namespace nl {
+
+NL_COMPONENT(GalleryCanvas);
+
+Ref<GalleryCanvas> GalleryCanvas::instance;
+Event<> GalleryCanvas::onMenuExited;
+
+namespace {
+
+// "1234567" as "1,234,567".
+std::string groupDigits(int n) {
+    std::string digits = std::to_string(std::abs(n)), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return n < 0 ? "-" + out : out;
+}
+
+void setImage(UIButton& button, const std::string& sprite) {
+    if (auto* image = button.getComponent<UIImage>()) image->sprite = sprite;
+}
+
+}  // namespace
+
+void GalleryCanvas::describe(Describe<GalleryCanvas>& d) {
+    d.field("characters", &GalleryCanvas::characters)
+        .field("group", &GalleryCanvas::group)
+        .field("homeButton", &GalleryCanvas::homeButton)
+        .field("backButton", &GalleryCanvas::backButton)
+        .field("nextButton", &GalleryCanvas::nextButton)
+        .field("imageButtons", &GalleryCanvas::imageButtons)
+        .field("galleryCollectibleImage", &GalleryCanvas::galleryCollectibleImage)
+        .field("pageNumber", &GalleryCanvas::pageNumber)
+        .field("unknownSprite", &GalleryCanvas::unknownSprite)
+        .field("fadeTime", &GalleryCanvas::fadeTime)
+        .op("NextPage", &GalleryCanvas::NextPage)
+        .op("PreviousPage", &GalleryCanvas::PreviousPage)
+        .op("HideFullImage", &GalleryCanvas::HideFullImage);
+}
+
+void GalleryCanvas::onCreate() {
+    instance = this;
+}
+
+void GalleryCanvas::onDestroy() {
+    if (instance.get() == this) instance.reset();
+    onMenuExited.clear();
+}
+
+void GalleryCanvas::onFirstFrame() {
+    if (CanvasGroup* g = group.get()) g->object().setActive(false);
+    pageCount = ComputePageCount();
+    for (int i = 0; i < slotCount(); ++i)
+        if (UIButton* b = imageButtons[static_cast<std::size_t>(i)].get())
+            b->addListener([this, i] { OnImageButton(i); }, this);
+    if (UIButton* b = galleryCollectibleImage.get())
+        b->addListener([this] { HideFullImage(); }, this);
+    if (UIButton* b = backButton.get()) b->addListener([this] { PreviousPage(); }, this);
+    if (UIButton* b = nextButton.get()) b->addListener([this] { NextPage(); }, this);
+    if (UIButton* b = homeButton.get()) b->addListener([] { HideGalleryCanvas(); }, this);
+}
+
+int GalleryCanvas::ComputePageCount() const {
+    int total = 0;
+    for (const auto& c : characters)
+        total += c.GetPageCount(slotCount());
+    return total;
+}
+
+void GalleryCanvas::ShowGalleryCanvas() {
+    if (GalleryCanvas* screen = instance.get()) screen->Show();
+}
+
+void GalleryCanvas::HideGalleryCanvas() {
+    if (GalleryCanvas* screen = instance.get()) screen->Hide();
+}
+
+void GalleryCanvas::Show() {
+    if (GameManager* gm = GameManager::ins.get()) gm->PausePlayer();
+    if (CanvasGroup* g = group.get()) g->alpha = 0;
+    fadeTimer = fadeTime;
+    pageIndex = 0;
+    SetPageNumber();
+    SetupImageButtons();
+    SetPageButtons();
+    shown = true;
+    if (CanvasGroup* g = group.get()) g->object().setActive(true);
+}
+
+void GalleryCanvas::Hide() {
+    if (onMenuExited.size() > 0) onMenuExited.fire();
+    if (GameManager* gm = GameManager::ins.get()) gm->UnPausePlayer();
+    fadeTimer = fadeTime;
+    shown = false;
+}
+
+void GalleryCanvas::onFrame() {
+    if (fadeTimer <= 0) return;
+    fadeTimer -= engine().time().deltaTime();
+    float t = fadeTime > 0 ? std::clamp(fadeTimer / fadeTime, 0.0f, 1.0f) : 0;
+    CanvasGroup* g = group.get();
+    if (shown) {
+        if (g) g->alpha = 1 - t;
+    } else {
+        if (g) g->alpha = t;
+        if (fadeTimer <= 0 && g) g->object().setActive(false);
+    }
+}
+
+void GalleryCanvas::NextPage() {
+    if (pageIndex + 1 >= pageCount) return;
+    ++pageIndex;
+    SetPageNumber();
+    SetupImageButtons();
+    SetPageButtons();
+}
+
+void GalleryCanvas::PreviousPage() {
+    if (pageIndex <= 0) return;
+    --pageIndex;
+    SetPageNumber();
+    SetupImageButtons();
+    SetPageButtons();
+}
+
+void GalleryCanvas::OnImageButton(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(pageCollectibles.size())) return;
+    UIButton* view = galleryCollectibleImage.get();
+    if (!view) return;
+    setImage(*view, pageCollectibles[static_cast<std::size_t>(slot)].BigSprite());
+    view->object().setActive(true);
+}
+
+void GalleryCanvas::HideFullImage() {
+    if (UIButton* view = galleryCollectibleImage.get()) view->object().setActive(false);
+}
+
+const GalleryCollectibleCharacter* GalleryCanvas::CharacterOfPage(int page, int& pageWithin) const {
+    int before = 0;
+    for (const auto& c : characters) {
+        int pages = c.GetPageCount(slotCount());
+        if (page < before + pages) {
+            pageWithin = page - before;
+            return &c;
+        }
+        before += pages;
+    }
+    return nullptr;
+}
+
+void GalleryCanvas::SetupImageButtons() {
+    int within = 0;
+    const GalleryCollectibleCharacter* character = CharacterOfPage(pageIndex, within);
+    pageCollectibles = character ? character->GetPageCollectibles(within, slotCount())
+                                 : std::vector<GalleryCollectible>(imageButtons.size());
+    for (std::size_t i = 0; i < imageButtons.size(); ++i) {
+        UIButton* button = imageButtons[i].get();
+        if (!button) continue;
+        const GalleryCollectible& piece = pageCollectibles[i];
+        if (piece.empty()) {
+            button->object().setActive(false);
+            continue;
+        }
+        bool collected = piece.IsCollected();
+        setImage(*button, collected ? piece.BigSprite() : unknownSprite);
+        button->interactable = collected;
+        button->object().setActive(true);
+    }
+}
+
+void GalleryCanvas::SetPageButtons() {
+    if (UIButton* b = backButton.get()) b->object().setActive(pageIndex > 0);
+    if (UIButton* b = nextButton.get()) b->object().setActive(pageIndex < pageCount - 1);
+}
+
+void GalleryCanvas::SetPageNumber() {
+    if (UIText* text = pageNumber.get()) text->text = groupDigits(pageIndex + 1);
+}
+
+}  // namespace nl

@@ -1,0 +1,84 @@
+#include "gallery/GalleryCollectibleTrigger.h"
+
+#include <algorithm>
+
+#include "actors/Player.h"
+#include "core/AudioManager.h"
+#include "gallery/GalleryManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace nl {
+
+NL_COMPONENT(GalleryCollectibleTrigger);
+
+namespace {
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+Vec3 playerPosition(const Vec3& otherwise) {
+    return Player::ins ? Player::ins->transform().position() : otherwise;
+}
+}  // namespace
+
+void GalleryCollectibleTrigger::describe(Describe<GalleryCollectibleTrigger>& d) {
+    d.field("collectible", &GalleryCollectibleTrigger::collectible)
+        .field("lerpSpeed", &GalleryCollectibleTrigger::lerpSpeed)
+        .field("arcMult", &GalleryCollectibleTrigger::arcMult)
+        .op("EnvelopeOpened", &GalleryCollectibleTrigger::EnvelopeOpened);
+}
+
+void GalleryCollectibleTrigger::onCreate() {
+    Transform* picture = transform().find("Picture");
+    SpriteRenderer* sprite = picture ? picture->object().getComponent<SpriteRenderer>() : nullptr;
+    if (sprite && !collectible.BigSprite().empty()) sprite->sprite = collectible.BigSprite();
+}
+
+void GalleryCollectibleTrigger::onTriggerEnter(Collider& other) {
+    if (isCollected || other.object().tag() != "Player") return;
+    isCollected = true;
+    // Recorded before any animation: leaving the level now keeps the piece.
+    if (GalleryManager* store = GalleryManager::Instance())
+        store->CollectCollectible(collectible);
+    else
+        Log::warning("No gallery store: the piece \"" + CollectibleTag() + "\" is not kept.");
+    if (Animator* animator = getComponent<Animator>()) animator->setTrigger("Open");
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("collect");
+}
+
+void GalleryCollectibleTrigger::EnvelopeOpened() {
+    startScale = transform().localScale();
+    lerpStart = transform().position();
+    Vec3 d = playerPosition(lerpStart) - lerpStart;
+    lerpTime = lerpSpeed > 0 ? d.length() / lerpSpeed : 0;
+    arcOffset = Vec3(-d.y, d.x, 0) * arcMult;
+    lerpTimer = 0;
+    lerping = true;
+}
+
+float GalleryCollectibleTrigger::GetParabolicT() const {
+    // A flight of no length is over at once: no bow.
+    float x = lerpTime > 0 ? lerpTimer / lerpTime : 1;
+    return 4 * x * (1 - x);
+}
+
+void GalleryCollectibleTrigger::onFrame() {
+    if (!lerping) return;
+    lerpTimer += engine().time().deltaTime();
+    float x = clamp01(lerpTime > 0 ? lerpTimer / lerpTime : 1);
+    Vec3 p = playerPosition(lerpStart);
+    Vec3 base = lerpStart + (p - lerpStart) * x;
+    transform().setPosition(base + arcOffset * clamp01(GetParabolicT()));
+    transform().setLocalScale(startScale * (1 - x));
+    if (lerpTimer >= lerpTime) {
+        lerping = false;
+        onCollected.fire();
+        object().setActive(false);
+    }
+}
+
+}  // namespace nl

@@ -1,0 +1,45 @@
+#include "gallery/PlayerCompleteWholeGame.h"
+
+#include <algorithm>
+
+#include "actors/Player.h"
+#include "core/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+
+namespace nl {
+
+NL_COMPONENT(PlayerCompleteWholeGame);
+
+void PlayerCompleteWholeGame::describe(Describe<PlayerCompleteWholeGame>& d) {
+    d.field("ThankyouCanvas", &PlayerCompleteWholeGame::ThankyouCanvas);
+}
+
+void PlayerCompleteWholeGame::onTriggerEnter(Collider& other) {
+    GameManager* gm = GameManager::ins.get();
+    if (other.object().tag() == "Player" && !touched && gm) {
+        if (Player* player = gm->player.get())
+            if (Animator* animator = player->PlayerAnimator.get())
+                animator->setTrigger("BecomeStar");
+        touched = true;
+        gm->PausePlayer();
+        lerping = true;
+    }
+    if (GameObject* canvas = ThankyouCanvas.get()) canvas->setActive(true);
+}
+
+void PlayerCompleteWholeGame::onFrame() {
+    if (!lerping) return;
+    GameManager* gm = GameManager::ins.get();
+    Player* player = gm ? gm->player.get() : nullptr;
+    if (!player) return;
+    float f = std::clamp(engine().time().deltaTime(), 0.0f, 1.0f);
+    Vec3 from = player->transform().position();
+    Vec3 to = transform().position();
+    player->transform().setPosition(
+        Vec3(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f, 0));
+}
+
+}  // namespace nl

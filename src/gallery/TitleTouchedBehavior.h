@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Describe.h"
+
+namespace nl {
+
+// The title standing in a dream: the player's first touch sets off fireworks, and the title and
+// the gallery piece beside it transform.
+class TitleTouchedBehavior : public Behaviour {
+public:
+    Ref<GameObject> Firework;
+    Ref<GameObject> FXPos;
+    Ref<GameObject> GalleryPiece;
+    bool touched = false;
+
+    static void describe(Describe<TitleTouchedBehavior>& d);
+
+    void onTriggerEnter(Collider& other) override;
+};
+
+}  // namespace nl

@@ -1,0 +1,116 @@
+#include <filesystem>
+#include <functional>
+
+#include "core/SaveGameData.h"
+#include "gallery/GalleryCanvas.h"
+#include "gallery/GalleryCollectibleTrigger.h"
+#include "gallery/GalleryManager.h"
+#include "gallery/GalleryTrigger.h"
+#include "game/Autopilot.h"
+#include "game/GameTest.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+
+namespace nl::test {
+namespace {
+
+// The game from its first scene over a save folder with the map's tutorial done, played by the
+// autopilot: the piece hidden on the dream map, picked up with its real envelope and animation.
+class GalleryWholeGame : public GameTest {
+protected:
+    std::string contentDir() const override { return NL_CONTENT_DIR; }
+    std::string firstScene() const override { return engine->sceneNameAt(0); }
+
+    void frame() { engine->runFrame(1.0f / 60.0f); }
+    bool runUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    bool flyTo(Vec2 target, float reach = 0.35f, float seconds = 20) {
+        Autopilot pilot(*engine);
+        bool arrived = runUntil([&] { return pilot.steer(target, reach); }, seconds);
+        pilot.lieFlat();
+        return arrived;
+    }
+    void click(const std::string& path) {
+        GameObject* o = engine->find(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->getComponent<UIButton>()->click();
+    }
+    Vec2 at(const std::string& path) const {
+        GameObject* o = engine->find(path);
+        return o ? o->transform().position().xy() : Vec2{};
+    }
+    // The start menu, play, the loading screen, then the map until the player may move.
+    void toTheMap() {
+        frame();
+        runUntil([] { return false; }, 5);  // the start menu's animation
+        click("Menu/Play");
+        ASSERT_TRUE(runUntil([&] { return engine->sceneName() == "Vignette"; }, 10));
+        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 8));
+        runUntil([] { return false; }, 4);  // the camera's look over the map
+    }
+    std::string slotPicture(int i) const {
+        GameObject* o = engine->find("GalleryCanvas/Group/Slots/Slot" + std::to_string(i));
+        return o ? o->getComponent<UIImage>()->sprite : "hidden";
+    }
+};
+
+TEST_F(GalleryWholeGame, AHiddenPieceComesToThePlayerBringsTheGalleryAndStaysCollected) {
+    std::filesystem::copy_file(std::string(NL_TEST_DATA) + "/game/saves/TutorialCompleted.fun",
+                               Paths::persistentDataPath() + "/TutorialCompleted.fun");
+    newRun();
+    toTheMap();
+    ASSERT_TRUE(engine->find("GalleryPiece_Map"));
+    Ref<GalleryCollectibleTrigger> piece =
+        engine->find("GalleryPiece_Map")->getComponent<GalleryCollectibleTrigger>();
+    GalleryTrigger* gallery = engine->find("GalleryObject/Trigger")->getComponent<GalleryTrigger>();
+    Vec2 home = at("GalleryObject");
+    ASSERT_FALSE(piece->collectible.IsCollected());
+
+    recorder->clearRequests();
+    flyTo(at("GalleryPiece_Map"), 0.3f, 15);
+    ASSERT_TRUE(piece->isCollected)
+        << "the player touched the envelope; it is at " << Player::ins->transform().position().x
+        << ", " << Player::ins->transform().position().y << " in " << engine->sceneName();
+    EXPECT_EQ(SaveGameData::LoadGalleryData().data, std::vector<std::string>{"Pressure_Balloons"});
+    std::vector<std::string> sounds = played();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "collect"), sounds.end());
+    ASSERT_TRUE(runUntil([&] { return piece->lerping; }, 3)) << "the envelope opened";
+    ASSERT_TRUE(runUntil([&] { return !piece->object().activeSelf(); }, 5)) << "the flight ended";
+    EXPECT_TRUE(gallery->lerpToPlayer);
+
+    GalleryCanvas* screen = GalleryCanvas::instance.get();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(runUntil([&] { return screen->shown; }, 6)) << "the gallery came to the player";
+    EXPECT_LT(Vec2::distance(at("GalleryObject"), Player::ins->transform().position().xy()),
+              gallery->lerpTargetDistance);
+    EXPECT_EQ(screen->pageIndex, 0);
+    EXPECT_EQ(slotPicture(2), "gallery_pressure_balloons") << "the piece's own picture";
+    EXPECT_EQ(slotPicture(0), "gallery_unknown");
+    click("GalleryCanvas/Group/Slots/Slot2");
+    EXPECT_EQ(engine->find("GalleryCanvas/Group/FullImage")->getComponent<UIImage>()->sprite,
+              "gallery_pressure_balloons");
+    click("GalleryCanvas/Group/FullImage");
+    click("GalleryCanvas/Group/Home");
+    ASSERT_TRUE(runUntil([&] { return !gallery->lerpHome; }, 4));
+    EXPECT_NEAR(at("GalleryObject").x, home.x, 1e-3f);
+    EXPECT_NEAR(at("GalleryObject").y, home.y, 1e-3f);
+
+    // ---- a new run over the saved file
+    newRun();
+    toTheMap();
+    EXPECT_FALSE(engine->find("GalleryPiece_Map")) << "a collected piece is gone";
+    ASSERT_TRUE(GalleryManager::Instance());
+    EXPECT_TRUE(GalleryCollectible::find("Pressure_Balloons")->IsCollected());
+    flyTo(home, 0.3f, 15);
+    ASSERT_TRUE(runUntil([&] { return GalleryCanvas::instance->shown; }, 2))
+        << "flying into the gallery opens it";
+    EXPECT_EQ(slotPicture(2), "gallery_pressure_balloons");
+}
+
+}  // namespace
+}  // namespace nl::test
