@@ -27,14 +27,10 @@ void Onboarding_LevelManager::onFirstFrame() {
     GameManager* gm = GameManager::ins.get();
     if (gm) gm->LevelManager = &object();
     if (winPanel) winPanel->setActive(false);
+    // Once explained, a fall and the reload that follows start again at once. (The canvas hides
+    // itself when the tutorial is done or the game was restarted.)
     GameObject* canvas = explanation.get();
-    if (!canvas || !canvas->activeSelf()) return;
-    // The canvas hides itself when the tutorial is done or the game was restarted; either way,
-    // whichever of the two first-frame hooks runs first, the world ends up running.
-    if (explained)
-        StartOnboarding();
-    else
-        engine().time().setTimeScale(0);
+    if (explained && canvas && canvas->activeSelf()) StartOnboarding();
 }
 
 void Onboarding_LevelManager::onFrame() {

@@ -5,9 +5,10 @@
 
 namespace nl {
 
-// The tilt onboarding's scene: it makes the scene a played one (the pause button shows), holds the
-// world while the explanation is up, and once the shielded player has caught the chaser shows the
-// win panel, whose button goes on to `nextScene` (the loading screen, and so the map).
+// The tilt onboarding's scene: it makes the scene a played one (the pause button shows), lets the
+// world go from the explanation's button (the start menu left time frozen), and once the shielded
+// player has caught the chaser shows the win panel, whose button goes on to `nextScene` (the
+// loading screen, and so the map).
 //
 // The explanation is shown once per run: a fall reloads the scene, and the player who has
 // started once starts again at once.

@@ -105,6 +105,7 @@ TEST_F(Onboarding, TheHintGoesWhenAnythingMovesIntoItsTrigger) {
 
 TEST_F(Onboarding, WonWithTheShieldAndOnToTheLoadingScreen) {
     LogCapture log;
+    engine->time().setTimeScale(0);  // as the start menu leaves it
     playTheOnboarding(true);
     EXPECT_EQ(gm().gameState, GameManager::GameState::WIN);
     EXPECT_TRUE(engine->find("OnboardingWinCanvas/Panel"));
@@ -119,6 +120,7 @@ TEST_F(Onboarding, WonWithTheShieldAndOnToTheLoadingScreen) {
 }
 
 TEST_F(Onboarding, LostWithoutTheShieldAndTriedAgainWithoutTheExplanation) {
+    engine->time().setTimeScale(0);
     playTheOnboarding(false);
     EXPECT_NE(gm().gameState, GameManager::GameState::WIN);
     EXPECT_FALSE(engine->find("OnboardingWinCanvas/Panel"));
