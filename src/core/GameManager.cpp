@@ -123,6 +123,9 @@ void GameManager::LEVELCOMPLETE() {
         ShowNextLevelCanvas(route->title);
     } else if (name == "VignetteLevelManager") {
         LoadLevel(sceneToLoad);
+    } else if (name == "OnboardingLevelManager" || name == "StarTrialLevelManager") {
+        // The tilt onboarding and the star trial belong to no house: their scenes show their own
+        // win panel, whose button leads on.
     } else {
         Log::error("[GameManager] Can't locate the title name");
     }

@@ -1,5 +1,6 @@
 #include "core/MainMenu.h"
 
+#include "core/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -10,10 +11,18 @@ namespace nl {
 NL_COMPONENT(MainMenu);
 
 void MainMenu::describe(Describe<MainMenu>& d) {
-    d.op("PlayGame", &MainMenu::PlayGame).op("QuitGame", &MainMenu::QuitGame);
+    d.field("onboardingScene", &MainMenu::onboardingScene)
+        .op("PlayGame", &MainMenu::PlayGame)
+        .op("QuitGame", &MainMenu::QuitGame);
 }
 
 void MainMenu::PlayGame() {
+    GameManager* gm = GameManager::ins.get();
+    if (gm && !onboardingScene.empty() && !gm->TutorialCompletedWrapper.completed) {
+        engine().loadScene(onboardingScene);
+        return;
+    }
+    engine().time().setTimeScale(1);
     engine().loadScene(engine().sceneIndex() + 1);
 }
 

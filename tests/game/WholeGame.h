@@ -6,6 +6,7 @@
 
 #include "game/Autopilot.h"
 #include "game/GameTest.h"
+#include "levels/prototypes/OnBoarding_playerBehavior.h"
 #include "map/SeedGrow.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/UIButton.h"
@@ -64,6 +65,13 @@ protected:
         EXPECT_EQ(engine->time().timeScale(), expectedTimeScaleAfterMenu);
         EXPECT_TRUE(brokenListeners().empty()) << ::testing::PrintToString(brokenListeners());
         click("Menu/Play");
+        if (!gm().TutorialCompletedWrapper.completed) {
+            frame();
+            ASSERT_TRUE(inScene("TiltOnboarding")) << "a first start plays the tilt onboarding";
+            playTheOnboarding(true);
+            ASSERT_TRUE(engine->find("OnboardingWinCanvas/Panel/Box/GoOn"));
+            click("OnboardingWinCanvas/Panel/Box/GoOn");
+        }
         EXPECT_EQ(engine->time().timeScale(), 1) << "play lets time run";
         frame();
         ASSERT_TRUE(inScene("LoadingScreen"));
@@ -76,6 +84,40 @@ protected:
         ASSERT_TRUE(inScene("Vignette"));
         frame();
         EXPECT_TRUE(engine->find("GameManager/TiltSensiCanvas/SettingButton")) << "the map pauses";
+    }
+
+    // The tilt onboarding of a first start, from its explanation: the shield and then the chaser
+    // win it; the chaser alone loses it. Returns once it is decided.
+    void playTheOnboarding(bool withShield) {
+        frame();
+        ASSERT_TRUE(engine->find("TiltOnboardingCanvas")) << "the explanation";
+        EXPECT_EQ(engine->time().timeScale(), 0) << "the world waits for it";
+        click("TiltOnboardingCanvas/Panel/Start");
+        EXPECT_EQ(engine->time().timeScale(), 1);
+        runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 3);
+        auto* onboarding = Player::ins->getComponent<OnBoarding_playerBehavior>();
+        ASSERT_NE(onboarding, nullptr);
+        if (withShield) {
+            Vec2 shield = at("ShieldPickUp");
+            Autopilot pilot(*engine);
+            ASSERT_TRUE(runUntil(
+                [&] {
+                    pilot.steer(shield, 0);
+                    return onboarding->Shielded;
+                },
+                8))
+                << "the shield";
+        }
+        Autopilot pilot(*engine);
+        bool decided = runUntil(
+            [&] {
+                if (!Player::ins->playerRb->simulated()) return true;  // caught: the world stops
+                pilot.steer(at("Chaser"), 0);
+                return false;
+            },
+            15);
+        pilot.lieFlat();
+        ASSERT_TRUE(decided) << "the chaser caught";
     }
 
     // The seeds of the tutorial in their order, each fed with fuel from the nearest drop.

@@ -1,0 +1,18 @@
+#include "levels/prototypes/Exam_LevelManagerLink.h"
+
+#include "core/GameManager.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace nl {
+
+NL_COMPONENT(Exam_LevelManagerLink);
+
+void Exam_LevelManagerLink::describe(Describe<Exam_LevelManagerLink>& d) {
+    d.field("levelManager", &Exam_LevelManagerLink::levelManager);
+}
+
+void Exam_LevelManagerLink::onFirstFrame() {
+    if (GameManager* gm = GameManager::ins.get()) gm->LevelManager = levelManager;
+}
+
+}  // namespace nl

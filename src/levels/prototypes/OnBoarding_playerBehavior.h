@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Describe.h"
+
+namespace nl {
+
+// The onboarding's player: the shield pick-up arms it; the chaser caught before that loses the
+// onboarding, after it wins it.
+class OnBoarding_playerBehavior : public Behaviour {
+public:
+    Ref<GameObject> Shield;
+    bool Shielded = false;
+
+    static void describe(Describe<OnBoarding_playerBehavior>& d);
+
+    void onTriggerEnter(Collider& other) override;
+};
+
+}  // namespace nl

@@ -1,0 +1,24 @@
+#include "levels/prototypes/PrototypeWinPanel.h"
+
+#include "core/GameManager.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace nl {
+
+NL_COMPONENT(PrototypeWinPanel);
+
+void PrototypeWinPanel::describe(Describe<PrototypeWinPanel>& d) {
+    d.field("panel", &PrototypeWinPanel::panel);
+}
+
+void PrototypeWinPanel::onFirstFrame() {
+    if (panel) panel->setActive(false);
+}
+
+void PrototypeWinPanel::onFrame() {
+    GameManager* gm = GameManager::ins.get();
+    if (gm && gm->gameState == GameManager::GameState::WIN && panel && !panel->activeSelf())
+        panel->setActive(true);
+}
+
+}  // namespace nl

@@ -1,0 +1,19 @@
+#include "levels/prototypes/TiltOnboarding.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace nl {
+
+NL_COMPONENT(TiltOnboarding);
+
+void TiltOnboarding::describe(Describe<TiltOnboarding>& d) {
+    d.field("TiltAnimatedObject", &TiltOnboarding::TiltAnimatedObject);
+}
+
+void TiltOnboarding::onTriggerEnter(Collider&) {
+    if (GameObject* hint = TiltAnimatedObject.get()) engine().destroy(*hint);
+    engine().destroy(object());
+}
+
+}  // namespace nl
