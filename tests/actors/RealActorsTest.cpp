@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -30,10 +31,15 @@ protected:
         // In the build order, as a level is: a death reloads the level by its number.
         nlohmann::json order = nlohmann::json::parse(std::ifstream(real / "build-order.json"));
         order["scenes"].push_back("IntroDemo");
-        order["scenes"].push_back("1_SaveChild");
+        if (std::find(order["scenes"].begin(), order["scenes"].end(), "1_SaveChild") ==
+            order["scenes"].end())
+            order["scenes"].push_back("1_SaveChild");
         std::ofstream(content_ / "build-order.json") << order.dump();
+        // Every scene but the one the small dream stands in for, which gets a copy of its own:
+        // copying onto a link would write through it into the real level.
         for (const auto& entry : fs::directory_iterator(real / "scenes"))
-            fs::create_symlink(entry.path(), content_ / "scenes" / entry.path().filename());
+            if (entry.path().filename() != "1_SaveChild.json")
+                fs::create_symlink(entry.path(), content_ / "scenes" / entry.path().filename());
         fs::copy_file(real / "scenes" / "IntroDemo.json", content_ / "scenes" / "1_SaveChild.json",
                       fs::copy_options::overwrite_existing);
         GameTest::SetUp();
