@@ -72,7 +72,7 @@ TEST_F(ChaseRules, ThePausePanelsRestartStartsFromTheBeginning) {
     ASSERT_EQ(GoodBad_CandyJarLevelManager::checkpointIndex, 0);
     click("GameManager/TiltSensiCanvas/SettingButton");
     frame();
-    click("GameManager/TiltSensiCanvas/PausePanel/Restart");
+    click("GameManager/TiltSensiCanvas/PausePanel/Card/Restart");
     frames(3);
     EXPECT_EQ(GoodBad_CandyJarLevelManager::checkpointIndex, -1);
     EXPECT_EQ(engine->time().timeScale(), 1);

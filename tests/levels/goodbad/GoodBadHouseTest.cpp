@@ -246,11 +246,11 @@ TEST_F(GoodBadHouse, FromTheBedroomThroughItsThreeDreamsToTheHappyRoomAndTheEndi
     glidesIn(true);
     playTheLaserLevel();
     ASSERT_EQ(gm().sceneToLoad, "2_HandsCave");
-    bool laserPicture = takesAPicture();
+    ASSERT_TRUE(takesAPicture());
     goOn();
 
     ASSERT_TRUE(inScene("2_HandsCave"));
-    glidesIn(laserPicture);
+    glidesIn(true);
     EXPECT_FALSE(playing("eyesbg"));
     EXPECT_TRUE(looping("handsbg"));
     clearTheCave();
