@@ -73,10 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Into the dream from the bedroom: the panel speaks of the dream ahead, not of a nightmare
-// cleared. The dream cannot be opened (it is not built): the bedroom starts again, and the player
-// gets a dreamwalker again and can fly.
+// cleared. The dream cannot be opened (the house names a scene that is not built): the bedroom
+// starts again, and the player gets a dreamwalker again and can fly.
 TEST_F(Guidance, ADreamThatCannotOpenLeavesTheBedroomPlayable) {
     open("0_BedRoom");
+    std::vector<House>& houses = GameManager::ins->houseHierarchy;
+    ASSERT_FALSE(houses.empty() || houses[0].levels.empty());
+    ASSERT_EQ(houses[0].bedroomSceneName, "0_BedRoom");
+    houses[0].levels[0].levelSceneName = "P1_NotBuilt";
     callTheDreamwalker();
     Autopilot pilot(*engine);
     Vec2 door = engine->find("UnhappyDreamer/DreamDoor")->transform().position().xy();
@@ -95,7 +99,7 @@ TEST_F(Guidance, ADreamThatCannotOpenLeavesTheBedroomPlayable) {
     LogCapture log;
     click("GameManager/NextLvlCanvas/Panel/Buttons/Next");
     frames(2);
-    EXPECT_TRUE(log.contains(LogLevel::Error, "\"P1_PressureWaves\"")) << log.text();
+    EXPECT_TRUE(log.contains(LogLevel::Error, "\"P1_NotBuilt\"")) << log.text();
     EXPECT_EQ(engine->sceneName(), "0_BedRoom");
     EXPECT_FALSE(gm.NextLvl->activeSelf());
     EXPECT_EQ(engine->time().timeScale(), 1);

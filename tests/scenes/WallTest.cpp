@@ -2,6 +2,7 @@
 #include <fstream>
 #include <limits>
 
+#include "camera/PositionLimit.h"
 #include "game/GameTest.h"
 #include "map/BedroomUI.h"
 #include "platform/input/Input.h"
@@ -51,6 +52,7 @@ std::vector<WallCase> cases() {
 }
 
 // The rectangle the scene's walls enclose: the bounds of every solid collider that does not move.
+// Where the player carries a PositionLimit, the rectangle inside both.
 struct Box {
     float left = std::numeric_limits<float>::max(), bottom = left;
     float right = std::numeric_limits<float>::lowest(), top = right;
@@ -74,6 +76,31 @@ bool bounds(const Collider& c, Vec2& lo, Vec2& hi) {
     return true;
 }
 
+// The scenes whose player is held in, or stopped, by something other than fixed walls, and why.
+struct OwnRule {
+    const char* scene;
+    const char* direction;  // nullptr: every direction
+    const char* why;
+    float travel;  // how far the tilt must carry the player at least
+};
+constexpr OwnRule kOwnRules[] = {
+    {"P3_Balance", nullptr,
+     "no walls: the player's PositionLimit holds it in until it is carried onto the dreamer's "
+     "head, where the tilt turns the plank",
+     1},
+    {"3_CandyChase", "Left",
+     "the girl follows at the player's heels, 2 units behind it at the start: tilted back, the "
+     "player is stopped by her before the back wall",
+     0.8f},
+};
+
+const OwnRule* ownRuleOf(const WallCase& c) {
+    for (const OwnRule& r : kOwnRules)
+        if (c.scene == r.scene && (!r.direction || std::string(r.direction) == c.direction.name))
+            return &r;
+    return nullptr;
+}
+
 // Full tilt held one way for 20 seconds: the player slides along the walls and never leaves.
 class Walls : public GameTest, public ::testing::WithParamInterface<WallCase> {
 protected:
@@ -93,6 +120,18 @@ protected:
             box.right = std::max(box.right, hi.x);
             box.top = std::max(box.top, hi.y);
         }
+        // The limit sets the player on its edge, which counts as inside.
+        if (auto* limit = Player::ins ? Player::ins->getComponent<PositionLimit>() : nullptr) {
+            constexpr float kEdge = 1e-3f;
+            if (box.left > box.right) {  // no walls: the limit alone
+                box.left = box.bottom = std::numeric_limits<float>::lowest();
+                box.right = box.top = std::numeric_limits<float>::max();
+            }
+            box.left = std::max(box.left, limit->xMin - kEdge);
+            box.bottom = std::max(box.bottom, limit->yMin - kEdge);
+            box.right = std::min(box.right, limit->xMax + kEdge);
+            box.top = std::min(box.top, limit->yMax + kEdge);
+        }
         return box;
     }
     // The player as a player gets one: the scene's own, or the bedroom's star tapped.
@@ -111,6 +150,9 @@ protected:
 
 TEST_P(Walls, HoldThePlayerInAtFullTilt) {
     callThePlayer();
+    const OwnRule* own = ownRuleOf(GetParam());
+    ::testing::ScopedTrace trace(__FILE__, __LINE__,
+                                 own ? std::string("its own rule: ") + own->why : "its walls");
     Box box = wallBox();
     ASSERT_LT(box.left, box.right) << "the scene has no walls";
     Direction d = GetParam().direction;
@@ -128,7 +170,7 @@ TEST_P(Walls, HoldThePlayerInAtFullTilt) {
             << box.bottom << " to " << box.top << ") at " << p.x << ", " << p.y << " after "
             << frame << " frames";
     }
-    EXPECT_GT(furthest, 1) << "the tilt moved the player";
+    EXPECT_GT(furthest, own ? own->travel : 1) << "the tilt moved the player";
     EXPECT_EQ(engine->sceneName(), GetParam().scene);
 }
 

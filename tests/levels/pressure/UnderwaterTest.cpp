@@ -141,6 +141,7 @@ TEST_F(UnderwaterTest, AStarBurstsTheCarriedBalloonAndANewOneWaitsWhereItStarted
     put(*Player::ins->playerRb, {-6, -33});  // away from the new balloon's loop
     EXPECT_TRUE(
         runUntil([] { return Player::ins->PlayerAnimator->currentState() == "Blasted"; }, 1));
+    steps(1);  // the new balloon's first frame, where it notes its start
     auto balloons = freeBalloons();
     ASSERT_EQ(balloons.size(), 3u) << "replaced";
     bool atStart = std::any_of(balloons.begin(), balloons.end(),
