@@ -8,7 +8,9 @@
 #include "autoplay/MapPlan.h"
 #include "autoplay/MenuPlan.h"
 #include "core/GameManager.h"
+#include "platform/app/ResidentMemory.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace nl {
 
@@ -20,6 +22,10 @@ namespace {
 }();
 
 constexpr int kCanvasSettle = 90;  // frames the next-level canvas shows before the tap
+constexpr int kCanvasTaps = 3;     // a canvas that has not led on after these is stuck
+constexpr int kGiveUp = 1800;      // frames in a scene without a plan before Escape
+constexpr int kTooLong = 7200;     // frames in any scene: two minutes without getting on
+constexpr int kRepeat = 600;
 
 template <typename Plan>
 std::unique_ptr<ScenePlan> make() {
@@ -44,16 +50,38 @@ void GamePilot::beforeFrame(Input& input) {
     if (!hand_) hand_.emplace(*engine, input);
     hand_->beginFrame();
     if (engine->sceneName() != scene_ || !sceneMarker_) {
-        scene_ = engine->sceneName();
         sceneMarker_ = engine->findWithTag("MainCamera");
-        plan_ = planFor(scene_);
-        canvasFrames_ = 0;
+        sceneChanged(engine->sceneName());
     }
+    ++sceneFrames_;
+    giveUpNowAndThen(*hand_);
     if (goOnFromTheNextLevelCanvas(*hand_)) return;
     if (plan_)
         plan_->frame(*hand_);
     else
         hand_->lieFlat();
+}
+
+void GamePilot::sceneChanged(const std::string& scene) {
+    bool newScene = scene != scene_;
+    scene_ = scene;
+    plan_ = planFor(scene_);
+    canvasFrames_ = canvasTaps_ = 0;
+    if (!newScene) return;  // a reload after a death
+    sceneFrames_ = 0;
+    if (scene_ == "0_BedRoom" || scene_ == "0_Bedroom") beenInAHouse_ = true;
+    if (scene_ == "MainMenu" && loop_++ > 0)
+        Log::info("Autoplay: loop " + std::to_string(loop_ - 1) + " ended; resident memory " +
+                  std::to_string(ResidentMemory::kib() / 1024) + " MiB.");
+    if (scene_ == "MainMenu") beenInAHouse_ = false;
+}
+
+void GamePilot::giveUpNowAndThen(PilotHand& hand) {
+    bool stuck = !plan_ || canvasTaps_ >= kCanvasTaps || sceneFrames_ >= kTooLong;
+    bool loopDone = scene_ == "Vignette" && beenInAHouse_;
+    if (loopDone && sceneFrames_ == kCanvasSettle) hand.press(Key::Escape);
+    if (stuck && sceneFrames_ >= kGiveUp && (sceneFrames_ - kGiveUp) % kRepeat == 0)
+        hand.press(Key::Escape);
 }
 
 bool GamePilot::goOnFromTheNextLevelCanvas(PilotHand& hand) {

@@ -12,9 +12,17 @@
 namespace nl {
 
 void PilotHand::beginFrame() {
+    if (keyDown_ != Key::Unknown) input_.releaseKey(keyDown_);
+    keyDown_ = Key::Unknown;
     if (!fingerDown_) return;
     input_.endTouch(kFinger, fingerAt_);
     fingerDown_ = false;
+}
+
+void PilotHand::press(Key key) {
+    if (keyDown_ != Key::Unknown) return;
+    input_.pressKey(key);
+    keyDown_ = key;
 }
 
 bool PilotHand::steer(Vec2 target, float reach) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Vec2.h"
+#include "platform/input/Key.h"
 
 namespace nl {
 
@@ -23,13 +24,16 @@ public:
 
     PilotHand(Engine& engine, Input& input) : engine_(engine), input_(input) {}
 
-    // Lifts the finger of last frame's tap: every tap is down for one frame and up the next.
+    // Lifts the finger of last frame's tap and the key of last frame's press: each is down for one
+    // frame and up the next.
     void beginFrame();
     // Tilts for this frame toward the target; true (and flat) when the player is within reach.
     bool steer(Vec2 target, float reach);
     void lieFlat() { tilt(0, 0); }
     // Taps the middle of a UI object ("Canvas/Panel/Button"); false if it is not on screen.
     bool tap(const std::string& path);
+    // Presses a key for this frame; it is let go the next.
+    void press(Key key);
     Engine& engine() const { return engine_; }
 
 private:
@@ -39,6 +43,7 @@ private:
     Engine& engine_;
     Input& input_;
     bool fingerDown_ = false;
+    Key keyDown_ = Key::Unknown;
     Vec2 fingerAt_;
 };
 
