@@ -52,6 +52,8 @@ void Dreamer::KillDreamer() {
         clone.transform().setLocalScale({deathFXsize, deathFXsize, deathFXsize});
     }
     Device::vibrate();
+    // The losing animation is the death; its end reloads the level.
+    if (Animator* animator = DreamerAnimator.get()) animator->setTrigger("Lose");
     OnDreamerDeathSpecial();
 }
 

@@ -1,5 +1,6 @@
 #include "actors/Player.h"
 
+#include "camera/CameraPan.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "map/FlowerGrow.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace nl {
@@ -122,6 +124,10 @@ void Player::SetTrigger(const char* name) {
 }
 
 void Player::UnpausePlayerAfterSpawnAnim() {
+    // A level's camera introduction keeps the world still until it has shown the way.
+    if (Camera* camera = Camera::main())
+        if (CameraPan* pan = camera->getComponent<CameraPan>(); pan && pan->PlayingIntroduction())
+            return;
     if (GameManager* gm = GameManager::ins.get()) gm->UnPause();
 }
 

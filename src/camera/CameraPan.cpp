@@ -52,6 +52,7 @@ void CameraPan::onFirstFrame() {
 // With the world's bodies held: the player, two seconds later the dreamer, three more and the
 // whole scene, when the world is let go.
 void CameraPan::PlayIntroduction() {
+    introducing_ = true;
     if (GameManager* gm = GameManager::ins.get()) gm->Pause();
     focusPlayer();
     invoke("PanToDreamer", delay_PanToDreamer);
@@ -59,6 +60,7 @@ void CameraPan::PlayIntroduction() {
 }
 
 void CameraPan::EndIntroduction() {
+    introducing_ = false;
     PanToMap();
     if (GameManager* gm = GameManager::ins.get()) gm->UnPause();
 }

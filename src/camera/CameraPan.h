@@ -43,12 +43,16 @@ public:
     // Where the current mode is taking the camera. When the actor it follows is missing, the
     // camera's present position: it stays where it is.
     Vec3 GetTargetPos() const;
+    // True while the introduction of "1_SaveChild" plays: it holds the world until it ends.
+    bool PlayingIntroduction() const { return introducing_; }
 
 private:
     void PlayIntroduction();
     void EndIntroduction();
     bool Target(Vec3& out) const;
     Vec3 Clamped(Vec3 p) const;
+
+    bool introducing_ = false;
 };
 
 std::span<const char* const> enumNames(CameraPan::CameraMode);

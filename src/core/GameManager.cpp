@@ -4,6 +4,7 @@
 #include "core/FiveFingerSkip.h"
 #include "core/LevelManager.h"
 #include "core/SaveGameData.h"
+#include "platform/core/ContentFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -187,6 +188,11 @@ void GameManager::LoadLevel(const std::string& sceneName) {
 
 void GameManager::LoadNextLevel(bool) {
     LoadLevel(sceneToLoad);
+    // A next scene that cannot be opened (the load said why) must not leave the player on a won
+    // scene whose dreamwalker has gone on: that scene starts again instead.
+    const std::string& here = engine().sceneName();
+    if (!ContentFiles::exists(ContentFiles::scenePath(sceneToLoad)) && !here.empty())
+        engine().loadScene(here);
 }
 
 void GameManager::RestartCurrentLevel() {

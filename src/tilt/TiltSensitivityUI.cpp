@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
+#include "platform/input/Key.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 
@@ -67,12 +68,31 @@ void TiltSensitivityUI::onFirstFrame() {
     ShowSensitivity();
     SetNeutralPhoneAngle(data.NeutralPhoneAngle);
     TiltSensiAnimator = getComponent<Animator>();
-    show(holdFlatGraphics, !data.HoldingUprightEnabled);
-    show(holdUprightGraphics, data.HoldingUprightEnabled);
+    ShowHoldingUpright();
+    // A scene never opens under the pause panel, whatever key or button left the last one.
+    engine().sceneLoaded.add(
+        [this](const std::string&, int) {
+            if (PausePanel && PausePanel->activeSelf()) Resume();
+        },
+        this);
+}
+
+void TiltSensitivityUI::onDestroy() {
+    engine().sceneLoaded.removeOwner(this);
 }
 
 void TiltSensitivityUI::onFrame() {
-    if (Input* input = engine().system<Input>()) UpdateSteering(input->acceleration());
+    Input* input = engine().system<Input>();
+    if (input) UpdateSteering(input->acceleration());
+    bool played = InAPlayedScene();
+    if (SetttingButton && SetttingButton->activeSelf() != played) SetttingButton->setActive(played);
+    // On a desktop, Escape is the pause button, as players expect.
+    if (played && input && input->keyDown(Key::Escape)) Pause();
+}
+
+// The menus and the loading screen have no pause: only scenes with a level manager are played.
+bool TiltSensitivityUI::InAPlayedScene() const {
+    return LevelManager::BaseInstance() != nullptr;
 }
 
 void TiltSensitivityUI::UpdateSteering(Vec3 a) {
@@ -157,27 +177,32 @@ void TiltSensitivityUI::MinusGravity() {
     SerializeData();
 }
 
+// The tick circle and the two hold buttons set one setting, and all of them show it.
 void TiltSensitivityUI::HoldingUprightStates() {
     data.HoldingUprightEnabled = !data.HoldingUprightEnabled;
-    if (HoldingUpright && HoldingUpright->transform().childCount() > 0)
-        if (auto* image = HoldingUpright->transform().child(0)->object().getComponent<UIImage>())
-            image->sprite =
-                data.HoldingUprightEnabled ? HoldingUprightTickedCricle : HoldingUprightEmptyCricle;
+    ShowHoldingUpright();
     SerializeData();
 }
 
 void TiltSensitivityUI::HoldFlatSetting() {
     data.HoldingUprightEnabled = false;
-    show(holdFlatGraphics, true);
-    show(holdUprightGraphics, false);
+    ShowHoldingUpright();
     SerializeData();
 }
 
 void TiltSensitivityUI::HoldUpSetting() {
     data.HoldingUprightEnabled = true;
-    show(holdFlatGraphics, false);
-    show(holdUprightGraphics, true);
+    ShowHoldingUpright();
     SerializeData();
+}
+
+void TiltSensitivityUI::ShowHoldingUpright() {
+    bool upright = data.HoldingUprightEnabled;
+    show(holdFlatGraphics, !upright);
+    show(holdUprightGraphics, upright);
+    if (HoldingUpright && HoldingUpright->transform().childCount() > 0)
+        if (auto* image = HoldingUpright->transform().child(0)->object().getComponent<UIImage>())
+            image->sprite = upright ? HoldingUprightTickedCricle : HoldingUprightEmptyCricle;
 }
 
 void TiltSensitivityUI::OpenExplainPanel() {
@@ -192,8 +217,11 @@ std::string TiltSensitivityUI::SaveLocation() {
 }
 
 std::string TiltSensitivityUI::FormatN1(float value) {
+    // printf rounds halves to even; "N1" rounds them away from zero. A float times ten is exact
+    // in a double, so std::round sees the true half.
+    double tenths = std::round(static_cast<double>(value) * 10.0);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(value));
+    std::snprintf(buf, sizeof buf, "%.1f", tenths / 10.0);
     std::string s = buf;
     // Group the whole part in thousands, as the "N1" format does.
     std::size_t start = s[0] == '-' ? 1 : 0;

@@ -51,6 +51,7 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
+    void onDestroy() override;
 
     void Pause();
     void Resume();
@@ -70,11 +71,13 @@ public:
 
     // The steering computation for a tilt reading, with this object's settings; public for tests.
     void UpdateSteering(Vec3 reading);
-    // "N1": one decimal place, with group separators.
+    // "N1": one decimal place, halves rounded away from zero, with group separators.
     static std::string FormatN1(float value);
 
 private:
     void ShowSensitivity();
+    void ShowHoldingUpright();
+    bool InAPlayedScene() const;
     void TryToDeserializeData();
     void SerializeData();
     float Step() const;

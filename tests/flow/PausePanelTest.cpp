@@ -1,5 +1,9 @@
+#include "core/SaveGameData.h"
 #include "flow/FlowFixture.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/DeveloperMode.h"
+#include "platform/input/Input.h"
+#include "platform/input/Key.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "tilt/TiltSensitivityUI.h"
@@ -125,11 +129,95 @@ TEST_F(PausePanel, UprightToggleFlipsTheSettingAndItsTick) {
     EXPECT_FALSE(settings->HoldingUprightExplainPanel->activeSelf());
 }
 
+// The hold buttons and the tick circle are one setting: whichever was pressed last, the panel and
+// the saved file say the same.
+TEST_F(PausePanel, TheHoldButtonsAndTheTickShowAndSaveOneSetting) {
+    struct Press {
+        const char* what;
+        bool upright;
+    } presses[] = {{"Hold upright", true}, {"the tick", false},  {"the tick", true},
+                   {"Hold flat", false},   {"Hold flat", false}, {"the tick", true}};
+    auto press = [&](const std::string& what) {
+        if (what == "Hold upright") settings->HoldUpSetting();
+        if (what == "Hold flat") settings->HoldFlatSetting();
+        if (what == "the tick") settings->HoldingUprightStates();
+    };
+    UIImage* tick =
+        settings->HoldingUpright->transform().child(0)->object().getComponent<UIImage>();
+    std::string pressed;
+    for (const Press& step : presses) {
+        press(step.what);
+        pressed += std::string(pressed.empty() ? "" : ", then ") + step.what;
+        SCOPED_TRACE(pressed);
+        EXPECT_EQ(settings->data.HoldingUprightEnabled, step.upright);
+        EXPECT_EQ(tick->sprite, step.upright ? "ui_circle_ticked" : "ui_circle_empty");
+        EXPECT_EQ(settings->holdUprightGraphics->activeSelf(), step.upright);
+        EXPECT_EQ(settings->holdFlatGraphics->activeSelf(), !step.upright);
+        auto saved = SaveGameData::LoadTiltSensitivityData();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->HoldingUprightEnabled, step.upright);
+    }
+}
+
+// On a desktop Escape does what the pause button does, where there is one: in played scenes,
+// not on the menus.
+TEST_F(PausePanel, EscapeIsThePauseButtonWhereAGameIsPlayed) {
+    // As players have it: without the developer keys.
+    struct PlayerMode {
+        PlayerMode() { DeveloperMode::set(false); }
+        ~PlayerMode() { DeveloperMode::set(true); }
+    } playerMode;
+    Input& input = *engine->system<Input>();
+    auto escape = [&] {
+        input.pressKey(Key::Escape);
+        frames(1);
+        input.releaseKey(Key::Escape);
+        frames(1);
+    };
+    frames(1);
+    EXPECT_FALSE(settings->SetttingButton->activeSelf()) << "a menu has no pause button";
+    escape();
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(engine->time().timeScale(), 1);
+
+    engine->createObject("Level").addComponent<CountingLevelManager>();
+    frames(1);
+    EXPECT_TRUE(settings->SetttingButton->activeSelf());
+    escape();
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(engine->time().timeScale(), 0);
+    escape();
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(engine->time().timeScale(), 1);
+}
+
+// Whatever leaves a scene while the panel is up (a developer key, a level's own load), the next
+// scene starts playing, not paused.
+TEST_F(PausePanel, ASceneNeverOpensUnderThePanel) {
+    engine->createObject("Level").addComponent<CountingLevelManager>();
+    frames(1);
+    settings->Pause();
+    engine->loadScene("AudioDemo");
+    frames(1);
+    EXPECT_EQ(engine->sceneName(), "AudioDemo");
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(engine->time().timeScale(), 1);
+}
+
 TEST(SensitivityText, RoundsToOneDecimalWithGroups) {
     struct {
         float v;
         const char* s;
-    } cases[] = {{1.5707964f, "1.6"}, {0.75f, "0.8"}, {3, "3.0"}, {1234.56f, "1,234.6"}};
+    } cases[] = {{1.5707964f, "1.6"},
+                 {0.75f, "0.8"},
+                 {3, "3.0"},
+                 {1234.56f, "1,234.6"},
+                 // halves go away from zero, not to the even neighbour
+                 {1.25f, "1.3"},
+                 {2.25f, "2.3"},
+                 {0.25f, "0.3"},
+                 {-1.25f, "-1.3"},
+                 {1234.25f, "1,234.3"}};
     for (auto& c : cases)
         EXPECT_EQ(TiltSensitivityUI::FormatN1(c.v), c.s);
 }

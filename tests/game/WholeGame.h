@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(engine->time().timeScale(), 0) << "the start menu freezes time";
         runUntil([] { return false; }, 5);
         EXPECT_TRUE(looping("vingette")) << "the start menu's animation starts the music";
-        EXPECT_TRUE(engine->find("GameManager/TiltSensiCanvas/SettingButton"));
+        EXPECT_FALSE(engine->find("GameManager/TiltSensiCanvas/SettingButton")) << "no pause here";
         EXPECT_EQ(engine->time().timeScale(), expectedTimeScaleAfterMenu);
         EXPECT_TRUE(brokenListeners().empty()) << ::testing::PrintToString(brokenListeners());
         click("Menu/Play");
@@ -75,6 +75,7 @@ protected:
         }
         ASSERT_TRUE(inScene("Vignette"));
         frame();
+        EXPECT_TRUE(engine->find("GameManager/TiltSensiCanvas/SettingButton")) << "the map pauses";
     }
 
     // The seeds of the tutorial in their order, each fed with fuel from the nearest drop.

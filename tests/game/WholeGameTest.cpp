@@ -79,12 +79,9 @@ TEST_F(WholeGame, FromTheFirstSceneThroughTheTutorialIntoTheFirstDreamAndBackAga
 
     EXPECT_EQ(quiet.count(LogLevel::Warning) + quiet.count(LogLevel::Error), 0) << quiet.text();
 
-    // The first level is not built yet: going on names it and the bedroom stays.
-    LogCapture log;
+    // Going on opens the house's first level.
     click("GameManager/NextLvlCanvas/Panel/Buttons/Next");
-    frame();
-    EXPECT_TRUE(log.contains(LogLevel::Error, "\"P1_PressureWaves\"")) << log.text();
-    EXPECT_TRUE(inScene("0_BedRoom"));
+    EXPECT_TRUE(runUntil([&] { return inScene("P1_PressureWaves"); }, 1));
 
     // ---- the second run, over the saved files: no tutorial
     LogCapture second;

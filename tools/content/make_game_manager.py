@@ -14,6 +14,8 @@ from format_json import canonical  # noqa: E402
 NIGHT = [0.05, 0.07, 0.18, 0.92]
 GOLD = [1.0, 0.9, 0.6, 1]
 SOFT = [0.82, 0.86, 1.0, 1]
+WARM = [1, 0.96, 0.85, 1]  # the main menu's button labels
+DIM = [0.02, 0.03, 0.1, 0.55]
 
 
 def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
@@ -34,7 +36,7 @@ def text(name, value, pos, size, font=32, color=SOFT, align="MiddleCenter", acti
     return o
 
 
-def button(name, label, pos, size, target, component, operation, argument=None, sprite="button"):
+def button(name, label, pos, size, target, component, operation, argument=None, sprite="button", font=30):
     listener = {"target": target, "component": component, "operation": operation}
     if argument is not None:
         listener["argument"] = argument
@@ -42,40 +44,61 @@ def button(name, label, pos, size, target, component, operation, argument=None, 
             "components": [centred(pos, size), {"type": "UIImage", "sprite": sprite},
                            {"type": "UIButton", "onClick": [listener]}],
             "children": [{"name": "Label", "components": [rect((0, 0), (1, 1)),
-                                                          {"type": "UIText", "text": label, "fontSize": 28,
-                                                           "alignment": "MiddleCenter"}]}]}
+                                                          {"type": "UIText", "text": label, "fontSize": font,
+                                                           "alignment": "MiddleCenter", "color": WARM}]}]}
 
 
-def panel(name, size, children, pos=(0, 0), color=NIGHT, active=True):
-    o = {"name": name, "components": [centred(pos, size), {"type": "UIImage", "color": color}],
+def round_button(name, label, pos, diameter, target, component, operation):
+    """A round button for a sign or a letter: the long button squashed to a square loses its ends."""
+    return button(name, label, pos, (diameter, diameter), target, component, operation,
+                  sprite="button_round", font=int(diameter * 0.5))
+
+
+def panel(name, size, children, pos=(0, 0), active=True):
+    """A menu panel, drawn with the menus' panel picture."""
+    o = {"name": name, "components": [centred(pos, size), {"type": "UIImage", "sprite": "ui_panel"}],
          "children": children}
     if not active:
         o["active"] = False
     return o
+
+
+def glow(name, pos, size):
+    return {"name": name, "components": [centred(pos, size),
+                                         {"type": "UIImage", "sprite": "ui_glow", "color": [1, 1, 1, 0.55],
+                                          "raycastTarget": False}]}
 
 
 def canvas(name, children, order, active=True):
-    o = {"name": name, "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": order}],
+    # The canvas sizer keeps the whole layout on every screen shape.
+    o = {"name": name, "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": order},
+                                      {"type": "CanvasSizer"}],
          "children": children}
     if not active:
         o["active"] = False
     return o
 
 
-TITLES = ["The laser eyes close", "The hands let go", "The candy jar is safe", "The pressure eases",
-          "The water drains away", "The plank holds level", "Into the dream"]
+# The titles by the game manager's title index, each with the line above it: the first six end a
+# level, the last one leads from a bedroom into the house's first dream.
+TITLES = [("Nightmare cleared", "The laser eyes close"), ("Nightmare cleared", "The hands let go"),
+          ("Nightmare cleared", "The candy jar is safe"), ("Nightmare cleared", "The pressure eases"),
+          ("Nightmare cleared", "The water drains away"), ("Nightmare cleared", "The plank holds level"),
+          ("A nightmare troubles the child", "Into the dream")]
 GM = "GameManager"
 SETTINGS = GM + "/TiltSensiCanvas"
 
 
 def next_level_canvas():
     titles = []
-    for i, t in enumerate(TITLES):
+    for i, (banner, title) in enumerate(TITLES):
         titles.append({"name": "Title%d" % i, "active": False, "components": [centred((0, 0), (760, 90))],
-                       "children": [text("Text", t, (0, 0), (760, 90), font=46, color=GOLD)]})
+                       "children": [text("Text", title, (0, 0), (760, 90), font=46, color=GOLD),
+                                    text("Banner", banner, (0, 110), (760, 50), font=30)]})
     buttons = [button("Next", "Go on", (-150, 0), (260, 84), GM, "GameManager", "LoadNextLevel", True),
                button("Map", "Dream map", (150, 0), (260, 84), GM, "GameManager", "GoToVignette")]
-    body = [text("Banner", "Nightmare cleared", (0, 150), (760, 50), font=30),
+    # By index: the decoration, the titles, the buttons.
+    body = [glow("Glow", (0, 60), (760, 240)),
             {"name": "Titles", "components": [centred((0, 40), (760, 100))], "children": titles},
             {"name": "Buttons", "components": [centred((0, -110), (600, 90))],
              "children": [dict(b, active=False) for b in buttons]}]
@@ -84,25 +107,27 @@ def next_level_canvas():
 
 def end_canvas(name, message, hint):
     return canvas(name, [panel("Panel", (760, 300), [
+        glow("Glow", (0, 40), (700, 200)),
         text("Message", message, (0, 50), (700, 90), font=52, color=GOLD),
         text("Hint", hint, (0, -50), (700, 60), font=26)])], 19, active=False)
 
 
 def settings_canvas():
-    pause_panel = panel("PausePanel", (900, 560), [
-        text("Heading", "Paused", (0, 230), (600, 70), font=48, color=GOLD),
+    card = panel("Card", (900, 580), [
+        glow("Glow", (0, 225), (520, 150)),
+        text("Heading", "Paused", (0, 230), (600, 70), font=52, color=GOLD),
         button("Resume", "Resume", (-290, 140), (250, 80), SETTINGS, "TiltSensitivityUI", "Resume"),
         button("Restart", "Restart", (0, 140), (250, 80), SETTINGS, "TiltSensitivityUI", "RestartCurrentLevel"),
         button("Home", "Dream map", (290, 140), (250, 80), SETTINGS, "TiltSensitivityUI", "HomeButtonAnimation"),
-        text("SensitivityLabel", "Tilt sensitivity", (0, 50), (600, 50), font=30),
-        button("Minus", "-", (-170, -20), (90, 80), SETTINGS, "TiltSensitivityUI", "MinusGravity"),
-        text("GravityNumbers", "1.6", (0, -20), (200, 80), font=44, color=GOLD),
-        button("Plus", "+", (170, -20), (90, 80), SETTINGS, "TiltSensitivityUI", "PlusGravity"),
-        button("HoldFlat", "Hold flat", (-150, -130), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldFlatSetting"),
-        button("HoldUp", "Hold upright", (150, -130), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldUpSetting"),
-        {"name": "HoldFlatGraphics", "components": [centred((-150, -185), (260, 30))],
+        text("SensitivityLabel", "Tilt sensitivity", (0, 55), (600, 50), font=30),
+        round_button("Minus", "-", (-170, -15), 84, SETTINGS, "TiltSensitivityUI", "MinusGravity"),
+        text("GravityNumbers", "1.6", (0, -15), (200, 80), font=44, color=GOLD),
+        round_button("Plus", "+", (170, -15), 84, SETTINGS, "TiltSensitivityUI", "PlusGravity"),
+        button("HoldFlat", "Hold flat", (-150, -125), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldFlatSetting"),
+        button("HoldUp", "Hold upright", (150, -125), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldUpSetting"),
+        {"name": "HoldFlatGraphics", "components": [centred((-150, -180), (260, 30))],
          "children": [text("Text", "playing flat", (0, 0), (260, 30), font=20, color=GOLD)]},
-        {"name": "HoldUprightGraphics", "active": False, "components": [centred((150, -185), (260, 30))],
+        {"name": "HoldUprightGraphics", "active": False, "components": [centred((150, -180), (260, 30))],
          "children": [text("Text", "playing upright", (0, 0), (260, 30), font=20, color=GOLD)]},
         text("HoldingUprightLabel", "Holding upright", (-190, -235), (220, 40), font=24),
         {"name": "HoldingUpright", "components": [centred((-40, -235), (60, 60)),
@@ -111,29 +136,35 @@ def settings_canvas():
                                                         "operation": "HoldingUprightStates"}]}],
          "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
                                                        {"type": "UIImage", "sprite": "ui_circle_empty"}]}]},
-        button("Explain", "?", (50, -235), (60, 60), SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
-        panel("HoldingUprightExplainPanel", (700, 300), [
-            text("Text", "Holding upright: steer with the phone tilted towards you, as when reading.",
-                 (0, 40), (640, 160), font=28),
-            button("Close", "Got it", (0, -100), (220, 70), SETTINGS, "TiltSensitivityUI", "CloseExplainPanel")],
-            active=False, color=[0.08, 0.1, 0.24, 0.98]),
-    ], active=False)
+        round_button("Explain", "?", (50, -235), 60, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
+    ])
+    explain = panel("HoldingUprightExplainPanel", (700, 300), [
+        text("Text", "Holding upright: steer with the phone tilted towards you, as when reading.",
+             (0, 40), (640, 160), font=28),
+        button("Close", "Got it", (0, -100), (220, 70), SETTINGS, "TiltSensitivityUI", "CloseExplainPanel")],
+        active=False)
+    # The whole screen, dimmed: the game's own buttons below cannot be pressed while paused.
+    pause_panel = {"name": "PausePanel", "active": False,
+                   "components": [rect((0, 0), (1, 1)), {"type": "UIImage", "color": DIM}],
+                   "children": [card, explain]}
     settings_button = {"name": "SettingButton",
                        "components": [rect((1, 1), (1, 1), (-24, -24), (84, 84), (1, 1)),
                                       {"type": "UIImage", "sprite": "ui_pause"},
                                       {"type": "UIButton", "onClick": [
                                           {"target": SETTINGS, "component": "TiltSensitivityUI", "operation": "Pause"}]}]}
-    c = canvas("TiltSensiCanvas", [settings_button, pause_panel], 30, active=False)
+    # Above every canvas of every scene: the pause panel covers the game.
+    c = canvas("TiltSensiCanvas", [settings_button, pause_panel], 100, active=False)
     ref = lambda p: SETTINGS + "/" + p
     c["components"] += [
         {"type": "TiltSensitivityUI", "TiltSensiCanvas": SETTINGS,
          "HoldingUprightEmptyCricle": "ui_circle_empty", "HoldingUprightTickedCricle": "ui_circle_ticked",
          "sensitivityIncrements": 10, "sensitivityMin": 0.5, "sensitivityMax": 3.0,
          "data": {"Sensitivity": 1.5707964, "NeutralPhoneAngle": 70, "HoldingUprightEnabled": False},
-         "SetttingButton": ref("SettingButton"), "holdFlatGraphics": ref("PausePanel/HoldFlatGraphics"),
-         "holdUprightGraphics": ref("PausePanel/HoldUprightGraphics"), "PausePanel": ref("PausePanel"),
-         "PlusButton": ref("PausePanel/Plus"), "MinusButton": ref("PausePanel/Minus"),
-         "GravityNumbers": ref("PausePanel/GravityNumbers"), "HoldingUpright": ref("PausePanel/HoldingUpright"),
+         "SetttingButton": ref("SettingButton"), "holdFlatGraphics": ref("PausePanel/Card/HoldFlatGraphics"),
+         "holdUprightGraphics": ref("PausePanel/Card/HoldUprightGraphics"), "PausePanel": ref("PausePanel"),
+         "PlusButton": ref("PausePanel/Card/Plus"), "MinusButton": ref("PausePanel/Card/Minus"),
+         "GravityNumbers": ref("PausePanel/Card/GravityNumbers"),
+         "HoldingUpright": ref("PausePanel/Card/HoldingUpright"),
          "HoldingUprightExplainPanel": ref("PausePanel/HoldingUprightExplainPanel")},
         {"type": "Animator", "controller": "TiltSettings", "updateMode": "real"}]
     return c

@@ -1,0 +1,18 @@
+#include "camera/CanvasSizer.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+
+namespace nl {
+
+NL_COMPONENT(CanvasSizer);
+
+void CanvasSizer::Fit() {
+    Canvas* canvas = getComponent<Canvas>();
+    if (!canvas || Screen::height() == 0 || canvas->referenceResolution.y <= 0) return;
+    float layout = canvas->referenceResolution.x / canvas->referenceResolution.y;
+    canvas->matchWidthOrHeight = Screen::aspect() < layout ? 0.0f : 1.0f;
+}
+
+}  // namespace nl

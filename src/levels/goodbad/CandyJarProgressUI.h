@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/core/Describe.h"
+
+namespace nl {
+
+class RectTransform;
+class UIImage;
+
+// The candy jar chase's progress bar: markers for the hand's fingertip and the dreamer on the way
+// from the start to the end, and the bar's colour turning from safe to danger as the fingertip
+// closes in on her.
+class CandyJarProgressUI : public Behaviour {
+public:
+    Ref<UIImage> barImage;
+    Ref<RectTransform> bar;
+    Ref<RectTransform> hand;
+    Ref<RectTransform> girl;
+    Color safeColor{0.5f, 0.95f, 0.6f, 1};
+    Color dangerColor{1, 0.3f, 0.35f, 1};
+    float safeDistance = 8;
+    Ref<GameObject> fingertipNode;
+    Ref<GameObject> dreamerNode;
+    Ref<GameObject> endNode;
+    float barWidth = 0;
+    float startX = 0;
+    float distance = 0;
+
+    static void describe(Describe<CandyJarProgressUI>& d);
+
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    // The bar's colour for a gap (dreamer x minus fingertip x).
+    Color ColorFor(float gap) const;
+
+private:
+    float BarX(float worldX) const;
+};
+
+}  // namespace nl

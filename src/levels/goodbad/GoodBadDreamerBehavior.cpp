@@ -1,0 +1,25 @@
+#include "levels/goodbad/GoodBadDreamerBehavior.h"
+
+#include "core/AudioManager.h"
+#include "levels/goodbad/GoodBadLevelManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Device.h"
+#include "platform/physics/Collider.h"
+
+namespace nl {
+
+NL_COMPONENT(GoodBadDreamerBehavior);
+
+void GoodBadDreamerBehavior::describe(Describe<GoodBadDreamerBehavior>& d) {
+    d.field("LevelManager", &GoodBadDreamerBehavior::LevelManager);
+}
+
+void GoodBadDreamerBehavior::onTriggerEnter(Collider& other) {
+    if (other.object().tag() != "Player") return;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("", false);
+    Device::vibrate();
+    if (GoodBadLevelManager* manager = LevelManager.get()) manager->Win();
+}
+
+}  // namespace nl

@@ -1,0 +1,111 @@
+#include "levels/goodbad/GoodBadLevelManager.h"
+
+#include "actors/Dreamer.h"
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/CapsuleCollider.h"
+
+namespace nl {
+
+NL_COMPONENT(GoodBadLevelManager);
+
+Ref<GoodBadLevelManager> GoodBadLevelManager::instance;
+
+namespace {
+// Every background loop of the game: whichever scene came before, its music ends here.
+constexpr const char* kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
+                                             "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
+                                             "candybg",  "balancebg"};
+
+void SetTrigger(const Ref<Animator>& animator, const char* name) {
+    if (Animator* a = animator.get()) a->setTrigger(name);
+}
+}  // namespace
+
+void GoodBadLevelManager::describe(Describe<GoodBadLevelManager>& d) {
+    d.inherit<LevelManager>()
+        .field("Nightmares", &GoodBadLevelManager::Nightmares)
+        .field("Dreamer", &GoodBadLevelManager::Dreamer)
+        .field("GoodBackground", &GoodBadLevelManager::GoodBackground)
+        .field("backgroundAnimator", &GoodBadLevelManager::backgroundAnimator)
+        .field("LeftHandAnimator", &GoodBadLevelManager::LeftHandAnimator)
+        .field("RightHandAnimator", &GoodBadLevelManager::RightHandAnimator)
+        .field("HandsRemoveAnimator", &GoodBadLevelManager::HandsRemoveAnimator)
+        .field("WinFX", &GoodBadLevelManager::WinFX)
+        .field("ClearedEnemies", &GoodBadLevelManager::ClearedEnemies)
+        .op("Win", &GoodBadLevelManager::Win)
+        .op("CheckEnemiesClear", &GoodBadLevelManager::CheckEnemiesClear);
+}
+
+// The base instance is taken even by a manager that then gives way: the pause panel talks to
+// whichever came last.
+void GoodBadLevelManager::onCreate() {
+    SetBaseInstance();
+    if (GoodBadLevelManager* live = instance.get(); live && live != this) {
+        gaveWay_ = true;
+        engine().destroy(object());
+        return;
+    }
+    instance = this;
+}
+
+// A manager that gave way is only destroyed at the end of the frame: until then it keeps out of
+// the live one's way.
+void GoodBadLevelManager::onFirstFrame() {
+    if (gaveWay_) return;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("handsbg", true);
+    if (GameObject* good = GoodBackground.get()) good->setActive(false);
+    if (GameManager* gm = GameManager::ins.get()) gm->LevelManager = &object();
+}
+
+void GoodBadLevelManager::onFrame() {
+    if (gaveWay_) return;
+    CheckEnemiesClear();
+}
+
+// No registry of enemies: the scene is searched by tag every frame.
+void GoodBadLevelManager::CheckEnemiesClear() {
+    Nightmares.clear();
+    for (GameObject* enemy : engine().findAllWithTag("Enemy"))
+        if (enemy->activeInHierarchy()) Nightmares.emplace_back(enemy);
+    counted_ = true;
+    if (!Nightmares.empty() || ClearedEnemies) return;
+    ClearCave();
+}
+
+void GoodBadLevelManager::ClearCave() {
+    GameManager* gm = GameManager::ins.get();
+    // A player still held by a hand is let go at once.
+    if (gm) gm->UnPausePlayer();
+    if (GameObject* dreamer = Dreamer.get())
+        if (auto* capsule = dreamer->getComponent<CapsuleCollider>()) capsule->setEnabled(true);
+    SetTrigger(backgroundAnimator, "EnemiesClear");
+    SetTrigger(HandsRemoveAnimator, "EnemiesClear");
+    SetTrigger(LeftHandAnimator, "EnemiesClear");
+    SetTrigger(RightHandAnimator, "EnemiesClear");
+    if (GameObject* good = GoodBackground.get()) good->setActive(true);
+    ClearedEnemies = true;
+    if (GameObject* fx = WinFX.get()) fx->setActive(true);
+}
+
+void GoodBadLevelManager::Win() {
+    Log::info("SettingTrigger");
+    GameManager* gm = GameManager::ins.get();
+    if (!gm) return;
+    if (nl::Dreamer* dreamer = gm->dreamer.get())
+        if (Animator* animator = dreamer->DreamerAnimator.get()) animator->setTrigger("Win");
+    gm->LEVELCOMPLETE();
+}
+
+void GoodBadLevelManager::onDestroy() {
+    if (gaveWay_) return;
+    if (AudioManager* audio = AudioManager::instance.get())
+        for (const char* name : kStoppedOnLeaving)
+            audio->StopPlaying(name);
+}
+
+}  // namespace nl

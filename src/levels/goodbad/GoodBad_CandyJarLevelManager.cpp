@@ -1,0 +1,106 @@
+#include "levels/goodbad/GoodBad_CandyJarLevelManager.h"
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "levels/goodbad/CandyJarHand.h"
+#include "levels/goodbad/Goodbad_lvl3_Checkpoint.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Device.h"
+
+namespace nl {
+
+NL_COMPONENT(GoodBad_CandyJarLevelManager);
+
+int GoodBad_CandyJarLevelManager::checkpointIndex = -1;
+
+namespace {
+constexpr const char* kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
+                                             "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
+                                             "candybg",  "balancebg", "handchase"};
+}  // namespace
+
+void GoodBad_CandyJarLevelManager::describe(Describe<GoodBad_CandyJarLevelManager>& d) {
+    d.inherit<LevelManager>()
+        .field("checkpointParent", &GoodBad_CandyJarLevelManager::checkpointParent)
+        .field("dreamwalker", &GoodBad_CandyJarLevelManager::dreamwalker)
+        .field("dreamer", &GoodBad_CandyJarLevelManager::dreamer)
+        .field("hand", &GoodBad_CandyJarLevelManager::hand)
+        .op("ResetCheckpoints", &GoodBad_CandyJarLevelManager::ResetCheckpoints)
+        .op("Win", &GoodBad_CandyJarLevelManager::Win)
+        .op("Lose", &GoodBad_CandyJarLevelManager::Lose);
+}
+
+GoodBad_CandyJarLevelManager* GoodBad_CandyJarLevelManager::Current() {
+    GameManager* gm = GameManager::ins.get();
+    GameObject* o = gm ? gm->LevelManager.get() : nullptr;
+    return o ? o->getComponent<GoodBad_CandyJarLevelManager>() : nullptr;
+}
+
+void GoodBad_CandyJarLevelManager::onCreate() {
+    SetBaseInstance();
+}
+
+void GoodBad_CandyJarLevelManager::onFirstFrame() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("candybg", true);
+    if (GameManager* gm = GameManager::ins.get()) gm->LevelManager = &object();
+    FillCheckpoints();
+    // An index that this scene's list does not reach (its checkpoints were changed) starts the
+    // chase from the beginning rather than from nowhere.
+    if (checkpointIndex < 0 || checkpointIndex >= static_cast<int>(checkpoints.size())) return;
+    if (Goodbad_lvl3_Checkpoint* c = checkpoints[static_cast<std::size_t>(checkpointIndex)].get())
+        Respawn(*c);
+}
+
+// Only the checkpoints directly under the parent count, in child order.
+void GoodBad_CandyJarLevelManager::FillCheckpoints() {
+    checkpoints.clear();
+    GameObject* parent = checkpointParent.get();
+    if (!parent) return;
+    for (Transform* child : parent->transform().children())
+        if (auto* c = child->object().getComponent<Goodbad_lvl3_Checkpoint>())
+            checkpoints.emplace_back(c);
+}
+
+// The "handchase" loop is not started again: the respawned chase runs to the level's music.
+void GoodBad_CandyJarLevelManager::Respawn(const Goodbad_lvl3_Checkpoint& c) {
+    if (GameObject* walker = dreamwalker.get())
+        walker->transform().setPosition(c.DreamwalkerSpawnPoint());
+    if (GameObject* girl = dreamer.get()) girl->transform().setPosition(c.DreamerSpawnPoint());
+    if (CandyJarHand* h = hand.get()) {
+        h->SetPosition(c.HandSpawnX());
+        h->StartMoving();
+    }
+}
+
+void GoodBad_CandyJarLevelManager::RegisterCheckpoint(Goodbad_lvl3_Checkpoint& checkpoint) {
+    for (std::size_t i = 0; i < checkpoints.size(); ++i)
+        if (checkpoints[i].get() == &checkpoint && static_cast<int>(i) > checkpointIndex)
+            checkpointIndex = static_cast<int>(i);
+}
+
+void GoodBad_CandyJarLevelManager::ResetCheckpoints() {
+    checkpointIndex = -1;
+}
+
+void GoodBad_CandyJarLevelManager::Win() {
+    ResetCheckpoints();
+    if (GameManager* gm = GameManager::ins.get()) gm->LEVELCOMPLETE();
+}
+
+void GoodBad_CandyJarLevelManager::Lose() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("", false);
+    Device::vibrate();
+    if (GameManager* gm = GameManager::ins.get()) {
+        gm->GAMEOVER();
+        gm->RestartCurrentLevel();
+    }
+}
+
+void GoodBad_CandyJarLevelManager::onDestroy() {
+    if (AudioManager* audio = AudioManager::instance.get())
+        for (const char* name : kStoppedOnLeaving)
+            audio->StopPlaying(name);
+}
+
+}  // namespace nl

@@ -1,0 +1,36 @@
+#include "levels/goodbad/GoodBad_FootprintsRoute.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace nl {
+
+NL_COMPONENT(GoodBad_FootprintsRoute);
+
+void GoodBad_FootprintsRoute::describe(Describe<GoodBad_FootprintsRoute>& d) {
+    d.field("WaitShownSec", &GoodBad_FootprintsRoute::WaitShownSec);
+}
+
+void GoodBad_FootprintsRoute::onFirstFrame() {
+    footprints.clear();
+    for (Transform* child : transform().children())
+        footprints.emplace_back(&child->object());
+}
+
+// On the very first enable the list is still empty; it is filled before the first wait is over.
+void GoodBad_FootprintsRoute::onEnable() {
+    for (auto& footprint : footprints)
+        if (GameObject* f = footprint.get()) f->setActive(false);
+    start(ShowFootPrints(0, WaitShownSec));
+}
+
+Routine GoodBad_FootprintsRoute::ShowFootPrints(int child, float sec) {
+    co_await seconds(sec);
+    int count = static_cast<int>(footprints.size());
+    if (child < count)
+        if (GameObject* f = footprints[static_cast<std::size_t>(child)].get()) f->setActive(true);
+    int next = child + 1 >= count ? 0 : child + 1;
+    start(ShowFootPrints(next, sec));
+}
+
+}  // namespace nl

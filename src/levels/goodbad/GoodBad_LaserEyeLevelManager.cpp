@@ -1,0 +1,109 @@
+#include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
+
+#include <algorithm>
+
+#include "actors/Player.h"
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "levels/goodbad/GoodBad_Collectibles.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Device.h"
+
+namespace nl {
+
+NL_COMPONENT(GoodBad_LaserEyeLevelManager);
+
+Ref<GoodBad_LaserEyeLevelManager> GoodBad_LaserEyeLevelManager::ins;
+std::vector<int> GoodBad_LaserEyeLevelManager::collected;
+
+void GoodBad_LaserEyeLevelManager::describe(Describe<GoodBad_LaserEyeLevelManager>& d) {
+    d.inherit<LevelManager>()
+        .field("collectiblesParent", &GoodBad_LaserEyeLevelManager::collectiblesParent)
+        .field("FootprintRoute", &GoodBad_LaserEyeLevelManager::FootprintRoute)
+        .field("Lock", &GoodBad_LaserEyeLevelManager::Lock)
+        .field("BlackHole", &GoodBad_LaserEyeLevelManager::BlackHole)
+        .op("CollectedAllThings", &GoodBad_LaserEyeLevelManager::CollectedAllThings);
+}
+
+void GoodBad_LaserEyeLevelManager::onCreate() {
+    SetBaseInstance();
+    if (!ins)
+        ins = this;
+    else if (ins.get() != this)
+        engine().destroy(object());
+}
+
+void GoodBad_LaserEyeLevelManager::onFirstFrame() {
+    collectibles.clear();
+    if (GameObject* parent = collectiblesParent.get())
+        for (Transform* child : parent->transform().children())
+            collectibles.emplace_back(child->object().getComponent<GoodBad_Collectibles>());
+    for (int i : collected)
+        if (i >= 0 && i < static_cast<int>(collectibles.size()))
+            if (GoodBad_Collectibles* c = collectibles[static_cast<std::size_t>(i)].get())
+                c->SetCollected();
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("eyesbg", true);
+    if (GameManager* gm = GameManager::ins.get()) gm->LevelManager = &object();
+}
+
+void GoodBad_LaserEyeLevelManager::onPhysicsStep() {
+    if (Points() >= 3 && LockActive) {
+        if (GameObject* lock = Lock.get()) lock->setActive(false);
+        LockActive = false;
+    }
+}
+
+void GoodBad_LaserEyeLevelManager::PickupCollectible(GoodBad_Collectibles& collectible) {
+    for (std::size_t i = 0; i < collectibles.size(); ++i) {
+        if (collectibles[i].get() != &collectible) continue;
+        int index = static_cast<int>(i);
+        if (std::find(collected.begin(), collected.end(), index) == collected.end())
+            collected.push_back(index);
+        break;
+    }
+    ApplyPointEffects();
+}
+
+// Route i shows from i points on; routes are only updated at pickups.
+void GoodBad_LaserEyeLevelManager::ApplyPointEffects() {
+    for (std::size_t i = 0; i < FootprintRoute.size(); ++i)
+        if (GameObject* route = FootprintRoute[i].get())
+            route->setActive(static_cast<int>(i) <= Points());
+}
+
+void GoodBad_LaserEyeLevelManager::CollectedAllThings() {
+    if (GameObject* hole = BlackHole.get()) hole->setActive(true);
+}
+
+void GoodBad_LaserEyeLevelManager::ResetCheckpoints() {
+    collected.clear();
+}
+
+void GoodBad_LaserEyeLevelManager::Lose() {
+    GameManager* gm = GameManager::ins.get();
+    if (gm && gm->gameState == GameManager::GameState::GAMEOVER) return;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("");
+    Device::vibrate();
+    if (gm) gm->GAMEOVER();
+    if (Player* player = Player::ins.get())
+        if (Animator* animator = player->PlayerAnimator.get()) animator->setTrigger("Die");
+}
+
+// Both exits come here, so a won level replayed later in the run starts again from nothing.
+void GoodBad_LaserEyeLevelManager::Win() {
+    if (GoodBad_LaserEyeLevelManager* manager = ins.get()) manager->ResetCheckpoints();
+    GameManager* gm = GameManager::ins.get();
+    if (gm && gm->gameState != GameManager::GameState::WIN) gm->LEVELCOMPLETE();
+}
+
+void GoodBad_LaserEyeLevelManager::onDestroy() {
+    AudioManager* audio = AudioManager::instance.get();
+    if (!audio) return;
+    for (const char* loop : {"vingette", "3balloons", "Underwater", "bookbg", "eyesbg", "handsbg",
+                             "pressurebedbg", "gbbedbg", "candybg", "balancebg"})
+        audio->StopPlaying(loop);
+}
+
+}  // namespace nl

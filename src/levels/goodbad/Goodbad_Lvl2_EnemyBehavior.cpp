@@ -1,0 +1,25 @@
+#include "levels/goodbad/Goodbad_Lvl2_EnemyBehavior.h"
+
+#include "actors/Dreamer.h"
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Device.h"
+#include "platform/physics/Collision.h"
+
+namespace nl {
+
+NL_COMPONENT(Goodbad_Lvl2_EnemyBehavior);
+
+void Goodbad_Lvl2_EnemyBehavior::onCollisionEnter(const Collision& collision) {
+    if (!collision.otherObject || collision.otherObject->tag() != "Player") return;
+    GameManager* gm = GameManager::ins.get();
+    if (Dreamer* dreamer = gm ? gm->dreamer.get() : nullptr)
+        if (Animator* animator = dreamer->DreamerAnimator.get()) animator->setTrigger("Lose");
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("dreamerdeath", false);
+    Device::vibrate();
+}
+
+}  // namespace nl

@@ -1,0 +1,31 @@
+#include "levels/goodbad/Goodbad_lvl3_Dreamcatcher.h"
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+
+namespace nl {
+
+NL_COMPONENT(Goodbad_lvl3_Dreamcatcher);
+
+void Goodbad_lvl3_Dreamcatcher::describe(Describe<Goodbad_lvl3_Dreamcatcher>& d) {
+    d.field("Dreamer", &Goodbad_lvl3_Dreamcatcher::Dreamer);
+}
+
+void Goodbad_lvl3_Dreamcatcher::onTriggerEnter(Collider& other) {
+    if (other.object().tag() != "Dreamer") return;
+    if (GameObject* girl = Dreamer.get())
+        if (Animator* animator = girl->getComponent<Animator>()) animator->setTrigger("Win");
+    object().setActive(false);
+    if (GameManager* gm = GameManager::ins.get()) gm->Pause();
+    if (AudioManager* audio = AudioManager::instance.get()) {
+        audio->Play("handdies", false);
+        audio->StopPlaying("handchase");
+        audio->StopPlaying("candybg");
+    }
+}
+
+}  // namespace nl

@@ -1,0 +1,23 @@
+#include "levels/goodbad/Goodbad_lvl3_DreamerBehavior.h"
+
+#include "levels/goodbad/CandyJarHand.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace nl {
+
+NL_COMPONENT(Goodbad_lvl3_DreamerBehavior);
+
+void Goodbad_lvl3_DreamerBehavior::describe(Describe<Goodbad_lvl3_DreamerBehavior>& d) {
+    d.field("Hand", &Goodbad_lvl3_DreamerBehavior::Hand)
+        .op("StartButterflyEffect", &Goodbad_lvl3_DreamerBehavior::StartButterflyEffect);
+}
+
+void Goodbad_lvl3_DreamerBehavior::StartButterflyEffect() {
+    GameObject* h = Hand.get();
+    GameObject* parent = h ? h->parentObject() : nullptr;
+    if (CandyJarHand* hand = parent ? parent->getComponent<CandyJarHand>() : nullptr)
+        hand->StartFinalAttack(transform().position().x);
+}
+
+}  // namespace nl

@@ -1,0 +1,23 @@
+#include "levels/goodbad/HandStartTrigger.h"
+
+#include "core/AudioManager.h"
+#include "levels/goodbad/CandyJarHand.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+
+namespace nl {
+
+NL_COMPONENT(HandStartTrigger);
+
+void HandStartTrigger::describe(Describe<HandStartTrigger>& d) {
+    d.field("hand", &HandStartTrigger::hand);
+}
+
+void HandStartTrigger::onTriggerEnter(Collider& other) {
+    if (other.object().tag() != "Player") return;
+    if (CandyJarHand* h = hand.get()) h->StartMoving();
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("handchase", true);
+}
+
+}  // namespace nl

@@ -1,0 +1,58 @@
+#include "levels/goodbad/LasersCollectiblesUI.h"
+
+#include "levels/goodbad/GoodBad_Collectibles.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
+
+namespace nl {
+
+NL_COMPONENT(LasersCollectiblesUI);
+
+void LasersCollectiblesUI::describe(Describe<LasersCollectiblesUI>& d) {
+    d.field("collectiblesParent", &LasersCollectiblesUI::collectiblesParent)
+        .field("iconsParent", &LasersCollectiblesUI::iconsParent)
+        .field("iconTemplate", &LasersCollectiblesUI::iconTemplate)
+        .field("iconSpacing", &LasersCollectiblesUI::iconSpacing);
+}
+
+void LasersCollectiblesUI::onFirstFrame() {
+    icons.clear();
+    GameObject* parent = collectiblesParent.get();
+    GameObject* layout = iconsParent.get();
+    GameObject* model = iconTemplate.get();
+    if (!parent || !layout || !model) return;
+    for (Transform* child : parent->transform().children()) {
+        GoodBad_Collectibles* c = child->object().getComponent<GoodBad_Collectibles>();
+        if (!c || !c->InUse()) continue;
+        icons.emplace_back(*c, *model, *layout);
+    }
+    // Icons are laid out in a row centred on their parent.
+    float half = (static_cast<float>(icons.size()) - 1) * iconSpacing / 2;
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        if (UIImage* image = icons[i].icon.get())
+            if (auto* rect = image->getComponent<RectTransform>())
+                rect->anchoredPosition.x = static_cast<float>(i) * iconSpacing - half;
+}
+
+// Its own active flag, not the hierarchy's: the pieces may wait in a dream not yet shown.
+LasersCollectiblesUI::CollectiblesIcon::CollectiblesIcon(GoodBad_Collectibles& collectible,
+                                                         GameObject& iconTemplate,
+                                                         GameObject& iconsParent) {
+    GameObject& clone = iconsParent.engine().clone(iconTemplate, {}, {}, &iconsParent);
+    clone.setActive(true);
+    icon = clone.getComponent<UIImage>();
+    if (UIImage* image = icon.get()) image->sprite = collectible.CollectibleSprite();
+    Ref<UIImage> shown = icon;
+    collectible.onCollected.add([shown] {
+        if (UIImage* image = shown.get()) image->color.a = 1;
+    });
+    if (!collectible.object().activeSelf()) CollectionHandler();
+}
+
+void LasersCollectiblesUI::CollectiblesIcon::CollectionHandler() const {
+    if (UIImage* image = icon.get()) image->color.a = 1;
+}
+
+}  // namespace nl

@@ -1,0 +1,32 @@
+#include "levels/pressure/Pressure_Lvl1_ShieldPickUp.h"
+
+#include "core/AudioManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Device.h"
+#include "platform/physics/Collider.h"
+
+namespace nl {
+
+NL_COMPONENT(Pressure_Lvl1_ShieldPickUp);
+
+void Pressure_Lvl1_ShieldPickUp::describe(Describe<Pressure_Lvl1_ShieldPickUp>& d) {
+    d.field("Shield", &Pressure_Lvl1_ShieldPickUp::Shield)
+        .field("Hint", &Pressure_Lvl1_ShieldPickUp::Hint);
+}
+
+void Pressure_Lvl1_ShieldPickUp::onTriggerEnter(Collider& other) {
+    if (taken_ || !other.object().compareTag("Player")) return;
+    taken_ = true;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play("collect");
+    Device::vibrate();
+    if (GameObject* shield = Shield.get())
+        shield->setActive(true);
+    else
+        Log::warning("The shield pick-up \"" + object().path() + "\" has no shield to give.");
+    if (GameObject* hint = Hint.get()) hint->setActive(false);
+    engine().destroy(object());
+}
+
+}  // namespace nl

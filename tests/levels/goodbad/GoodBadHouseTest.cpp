@@ -1,0 +1,283 @@
+#include "camera/FollowPlayer.h"
+#include "camera/LevelTransitionManager.h"
+#include "camera/TransitionScreenshotter.h"
+#include "core/SaveGameData.h"
+#include "levels/goodbad/ChaseFixture.h"
+#include "levels/goodbad/GoodBadLevelManager.h"
+#include "levels/goodbad/GoodBad_LaserEye.h"
+#include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
+
+namespace nl::test {
+namespace {
+
+// Presses a button during a frame, after the physics steps, as a finger's tap is handled: the
+// scene it loads replaces this one at the end of the same frame.
+class TapDuringTheFrame : public Behaviour {
+public:
+    Ref<UIButton> button;
+    void onFrame() override {
+        if (UIButton* b = button.get()) b->click();
+        button = {};
+    }
+};
+
+// The good-and-bad house from its bedroom through its three dreams and back to the bedroom,
+// which is then the happy room whose window leads to the ending.
+class GoodBadHouse : public ChaseTest {
+protected:
+    std::string firstScene() const override { return "0_Bedroom"; }
+    void SetUp() override {
+        GoodBad_LaserEyeLevelManager::collected.clear();
+        ChaseTest::SetUp();
+    }
+    void TearDown() override {
+        ChaseTest::TearDown();
+        GoodBad_LaserEyeLevelManager::collected.clear();
+    }
+
+    // The pressure house cleared and the first dream of this house won, as saved on disk.
+    void progressSaved(int goodBadWon) {
+        gm().GetVignetteData("House2_Pressure")->miniLevel = 3;
+        gm().GetVignetteData("House1_GoodBad")->miniLevel = goodBadWon;
+        ASSERT_TRUE(SaveGameData::SaveVignetteData(gm().VignetteWrapper));
+        newRun();
+    }
+    bool inScene(const char* name) const { return engine->sceneName() == name; }
+    bool flyTo(Vec2 target, float reach, float s = 15) {
+        Autopilot pilot(*engine);
+        bool arrived = runUntil([&] { return pilot.steer(target, reach); }, s);
+        pilot.lieFlat();
+        return arrived;
+    }
+    // Ready to play: the glide (if any) has landed and the spawn is over.
+    void landed() {
+        frame();
+        ASSERT_TRUE(runUntil(
+            [] {
+                LevelTransitionManager* glide = LevelTransitionManager::Instance();
+                return Player::ins && Player::ins->playerRb->simulated() &&
+                       Player::ins->PlayerAnimator->currentState() == "Idle" &&
+                       !(glide && glide->Transitioning());
+            },
+            6));
+    }
+    void bringInThePlayer() {
+        click("BedroomCanvas/StarButton");
+        frame();
+        ASSERT_TRUE(Player::ins);
+        landed();
+    }
+    // Through each sleeping flower, out to its fuel and back through it.
+    void clearTheCave() {
+        for (int i = 1; i <= 3; ++i) {
+            SCOPED_TRACE("flower " + std::to_string(i));
+            Vec2 flower = at("Flowers/Flower" + std::to_string(i));
+            ASSERT_TRUE(flyTo(flower, 0.2f));
+            ASSERT_TRUE(flyTo(at("DreamFuel/Fuel" + std::to_string(i)), 0.25f));
+            runUntil([] { return Player::ins->Dreamfuel() > 0; }, 2);
+            std::size_t before = engine->findAllWithTag("Enemy").size();
+            Autopilot pilot(*engine);
+            ASSERT_TRUE(runUntil(
+                [&] {
+                    pilot.steer(flower, 0.05f);
+                    return engine->findAllWithTag("Enemy").size() < before;
+                },
+                8));
+            pilot.lieFlat();
+        }
+    }
+    // ---- the laser level, played the way its own test plays it
+    bool dead() const { return gm().gameState == GameManager::GameState::GAMEOVER; }
+    bool holdUntil(Vec2 spot, const std::function<bool()>& done, float s) {
+        Autopilot pilot(*engine);
+        bool held = runUntil(
+            [&] {
+                pilot.steer(spot, 0.1f);
+                return dead() || done();
+            },
+            s);
+        pilot.lieFlat();
+        return held && !dead();
+    }
+    // Waits at `from` for a fresh off time of the eye's beam, then crosses its line to `to`.
+    bool cross(const std::string& eyeName, Vec2 from, Vec2 to) {
+        if (!flyTo(from, 0.3f) || dead()) return false;
+        GameObject* o = engine->find("BadDreamStuff/" + eyeName);
+        if (!o) return false;
+        GoodBad_LaserEye& e = *o->getComponent<GoodBad_LaserEye>();
+        if (!holdUntil(
+                from, [&] { return e.LaserOn; }, 6))
+            return false;
+        if (!holdUntil(
+                from, [&] { return !e.LaserOn; }, 6))
+            return false;
+        return flyTo(to, 0.35f) && !dead();
+    }
+    bool collect(const std::string& piece) {
+        GameObject* o = engine->find("BadDreamStuff/Collectibles/" + piece);
+        if (!o) return false;
+        Ref<GameObject> p = o;
+        Vec2 spot = o->transform().position().xy();
+        return holdUntil(
+            spot, [&] { return !p->activeSelf(); }, 8);
+    }
+    void playTheLaserLevel() {
+        ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 8))
+            << "the introduction ends";
+        FollowPlayer* child = engine->findObjectOfType<FollowPlayer>();
+        ASSERT_NE(child, nullptr);
+        ASSERT_TRUE(holdUntil(
+            child->transform().position().xy(), [&] { return child->follow; }, 10));
+        ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 3));
+        ASSERT_TRUE(cross("EyeLeft", {-9.6f, -2.6f}, {-9.6f, 0.5f}));
+        ASSERT_TRUE(cross("EyeRight", {-9.6f, 0.5f}, {-9.6f, 3.2f}));
+        ASSERT_TRUE(collect("Sock"));
+        ASSERT_TRUE(flyTo({-6, 4.3f}, 0.3f));
+        ASSERT_TRUE(cross("EyeDown", {1.6f, 4.3f}, {4.6f, 4.3f}));
+        ASSERT_TRUE(collect("Shirt"));
+        ASSERT_TRUE(cross("EyeRight", {8.5f, 3.6f}, {8.5f, 0.5f}));
+        ASSERT_TRUE(cross("EyeDown", {4.4f, 0.5f}, {1.5f, 0.5f}));
+        ASSERT_TRUE(cross("EyeLeft", {1.2f, -0.4f}, {0.8f, -3.3f}));
+        ASSERT_TRUE(collect("Pants"));
+        ASSERT_TRUE(cross("EyeLeft", {0.4f, -2.7f}, {1.4f, 0.5f}));
+        ASSERT_TRUE(cross("EyeDown", {1.4f, 0.5f}, {4.6f, 0.5f}));
+        ASSERT_TRUE(flyTo({9.6f, 0.5f}, 0.3f));
+        Vec2 door = at("BadDreamStuff/Door");
+        holdUntil(
+            door, [&] { return gm().gameState == GameManager::GameState::WIN; }, 6);
+    }
+    // Whether the scene being left takes the picture the next one glides out of.
+    bool takesAPicture() const {
+        return engine->findObjectOfType<TransitionScreenshotter>(true) != nullptr;
+    }
+    // The glide out of the last scene's picture plays, when it left one, then lands.
+    void glidesIn(bool pictureTaken) {
+        frame();
+        LevelTransitionManager* glide = LevelTransitionManager::Instance();
+        ASSERT_NE(glide, nullptr);
+        EXPECT_EQ(glide->Transitioning(), pictureTaken) << engine->sceneName();
+        landed();
+    }
+
+    void goOn() {
+        ASSERT_TRUE(runUntil([&] { return gm().gameState == GameManager::GameState::WIN; }, 6));
+        frames(30);
+        GameObject* next = engine->find("GameManager/NextLvlCanvas/Panel/Buttons/Next");
+        ASSERT_NE(next, nullptr);
+        GameObject& finger = engine->createObject("Finger");
+        finger.addComponent<TapDuringTheFrame>().button = next->getComponent<UIButton>();
+        frame();
+    }
+};
+
+// With the first dream won, the bedroom's level select leads straight into the cave.
+TEST_F(GoodBadHouse, FromTheLevelSelectThroughTheCaveAndTheChaseBackToTheHappyRoomAndTheEnding) {
+    progressSaved(1);
+    LogCapture log;
+    frames(2);
+    ASSERT_TRUE(inScene("0_Bedroom"));
+    EXPECT_EQ(gm().GetVignetteHouseLockState("House1_GoodBad"), 1);
+    EXPECT_TRUE(engine->find("UnhappyDreamer"));
+    bringInThePlayer();
+
+    // The second jar of the level select opens the hands cave, without a glide.
+    ASSERT_TRUE(engine->find("LevelSelect/Jar2"));
+    Vec2 jar = at("LevelSelect/Jar2") + Vec2{0, 0.65f};
+    // Up and over, clear of the dream bubble and of the first jar.
+    ASSERT_TRUE(flyTo({playerAt().x, 2.6f}, 0.4f));
+    ASSERT_TRUE(flyTo({jar.x, 2.6f}, 0.3f));
+    flyTo(jar, 0.2f, 10);
+    ASSERT_TRUE(runUntil([&] { return inScene("2_HandsCave"); }, 2));
+    landed();
+    EXPECT_TRUE(looping("handsbg"));
+    EXPECT_FALSE(playing("gbbedbg"));
+    EXPECT_FALSE(playing("sleeping"));
+    clearTheCave();
+    frames(2);
+    ASSERT_TRUE(GoodBadLevelManager::instance->ClearedEnemies);
+    flyTo(at("Dreamer") + Vec2{0, 0.6f}, 0.2f, 10);
+    goOn();
+
+    // The chase opens on the cave's last picture and glides into place.
+    ASSERT_TRUE(inScene("3_CandyChase"));
+    frame();
+    ASSERT_TRUE(LevelTransitionManager::Instance());
+    EXPECT_TRUE(LevelTransitionManager::Instance()->Transitioning()) << "the glide";
+    landed();
+    EXPECT_FALSE(playing("handsbg"));
+    EXPECT_TRUE(looping("candybg"));
+    ASSERT_TRUE(chase(kSteady, [&] { return !engine->find("Dreamcatcher") || gm().DieTimes > 0; }));
+    ASSERT_EQ(gm().DieTimes, 0);
+    goOn();
+
+    // Home again: the house is completed and its bedroom is the happy room.
+    ASSERT_TRUE(inScene("0_Bedroom"));
+    frames(2);
+    EXPECT_EQ(gm().GetVignetteHouseLockState("House1_GoodBad"), 2);
+    AllVignetteData saved = SaveGameData::LoadVignetteData(gm().HouseNames());
+    ASSERT_NE(saved.saved_Dictionary.find("House1_GoodBad"), nullptr);
+    EXPECT_EQ(saved.saved_Dictionary.find("House1_GoodBad")->miniLevel, 3);
+    EXPECT_TRUE(engine->find("HappyDreamer"));
+    EXPECT_FALSE(engine->find("UnhappyDreamer"));
+    EXPECT_TRUE(engine->find("OpenWindow"));
+    EXPECT_FALSE(playing("candybg"));
+    EXPECT_TRUE(looping("gbbedbg"));
+    bringInThePlayer();
+    EXPECT_NEAR(playerAt().x, at("HappySpawnPoint").x, 0.5f);
+
+    // Out of the open window to the ending.
+    flyTo(at("OpenWindow"), 0.3f, 10);
+    ASSERT_TRUE(runUntil([&] { return inScene("EndingScene"); }, 2));
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
+}
+
+TEST_F(GoodBadHouse, FromTheBedroomThroughItsThreeDreamsToTheHappyRoomAndTheEnding) {
+    progressSaved(0);
+    LogCapture log;
+    frames(2);
+    ASSERT_TRUE(inScene("0_Bedroom"));
+    EXPECT_EQ(gm().GetVignetteHouseLockState("House1_GoodBad"), 1);
+    bringInThePlayer();
+    flyTo(at("UnhappyDreamer/DreamDoor"), 0.2f, 8);
+    ASSERT_TRUE(takesAPicture());
+    goOn();
+
+    ASSERT_TRUE(inScene("1_SaveChild"));
+    glidesIn(true);
+    playTheLaserLevel();
+    ASSERT_EQ(gm().sceneToLoad, "2_HandsCave");
+    bool laserPicture = takesAPicture();
+    goOn();
+
+    ASSERT_TRUE(inScene("2_HandsCave"));
+    glidesIn(laserPicture);
+    EXPECT_FALSE(playing("eyesbg"));
+    EXPECT_TRUE(looping("handsbg"));
+    clearTheCave();
+    frames(2);
+    flyTo(at("Dreamer") + Vec2{0, 0.6f}, 0.2f, 10);
+    ASSERT_TRUE(runUntil([&] { return gm().gameState == GameManager::GameState::WIN; }, 3));
+    ASSERT_EQ(gm().sceneToLoad, "3_CandyChase");
+    ASSERT_TRUE(takesAPicture());
+    goOn();
+
+    ASSERT_TRUE(inScene("3_CandyChase"));
+    glidesIn(true);
+    ASSERT_TRUE(chase(kSteady, [&] { return !engine->find("Dreamcatcher") || gm().DieTimes > 0; }));
+    ASSERT_EQ(gm().DieTimes, 0);
+    goOn();
+
+    ASSERT_TRUE(inScene("0_Bedroom"));
+    frames(2);
+    EXPECT_EQ(gm().GetVignetteHouseLockState("House1_GoodBad"), 2);
+    EXPECT_EQ(gm().GetVignetteData("House1_GoodBad")->miniLevel, 3);
+    EXPECT_TRUE(engine->find("HappyDreamer"));
+    EXPECT_TRUE(engine->find("OpenWindow"));
+    bringInThePlayer();
+    flyTo(at("OpenWindow"), 0.3f, 10);
+    ASSERT_TRUE(runUntil([&] { return inScene("EndingScene"); }, 2));
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
+}
+
+}  // namespace
+}  // namespace nl::test

@@ -1,0 +1,258 @@
+#include <algorithm>
+#include <functional>
+
+#include "camera/FollowPlayer.h"
+#include "camera/LevelTransitionManager.h"
+#include "core/SaveGameData.h"
+#include "game/Autopilot.h"
+#include "game/GameTest.h"
+#include "levels/goodbad/GoodBad_LaserEye.h"
+#include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+
+namespace nl::test {
+namespace {
+
+// The laser level as a player reaches it: from the good-and-bad house's bedroom, with the real
+// templates and animations, played by an autopilot that tilts the phone and waits for the beams.
+class LaserLevel : public GameTest {
+protected:
+    std::string contentDir() const override { return NL_CONTENT_DIR; }
+    std::string firstScene() const override { return "0_Bedroom"; }
+    void SetUp() override {
+        GoodBad_LaserEyeLevelManager::collected.clear();
+        GameTest::SetUp();
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        GoodBad_LaserEyeLevelManager::collected.clear();
+    }
+
+    void frame() { engine->runFrame(1.0f / 60.0f); }
+    bool runUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    bool flyTo(Vec2 target, float reach = 0.3f, float seconds = 12) {
+        Autopilot pilot(*engine);
+        bool arrived = runUntil([&] { return dead() || pilot.steer(target, reach); }, seconds);
+        pilot.lieFlat();
+        return arrived && !dead();
+    }
+    // Stays at a spot until the condition holds.
+    bool holdUntil(Vec2 spot, const std::function<bool()>& done, float seconds) {
+        Autopilot pilot(*engine);
+        bool held = runUntil(
+            [&] {
+                pilot.steer(spot, 0.1f);
+                return dead() || done();
+            },
+            seconds);
+        pilot.lieFlat();
+        return held && !dead();
+    }
+    GoodBad_LaserEye& eye(const std::string& name) {
+        GameObject* o = engine->find("BadDreamStuff/" + name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o->getComponent<GoodBad_LaserEye>();
+    }
+    // Waits at `from` for a fresh off time of the eye's beam, then crosses its line to `to`.
+    bool cross(const std::string& eyeName, Vec2 from, Vec2 to) {
+        if (!flyTo(from, 0.3f)) return false;
+        GoodBad_LaserEye& e = eye(eyeName);
+        if (!holdUntil(
+                from, [&] { return e.LaserOn; }, 6))
+            return false;
+        if (!holdUntil(
+                from, [&] { return !e.LaserOn; }, 6))
+            return false;
+        return flyTo(to, 0.35f);
+    }
+    // Flies into a piece until it has flown to the player and gone.
+    bool collect(const std::string& piece) {
+        GameObject* o = engine->find("BadDreamStuff/Collectibles/" + piece);
+        if (!o) return false;
+        Ref<GameObject> p = o;
+        Vec2 spot = o->transform().position().xy();
+        Autopilot pilot(*engine);
+        bool got = runUntil(
+            [&] {
+                pilot.steer(spot, 0.05f);
+                return dead() || !p->activeSelf();
+            },
+            8);
+        pilot.lieFlat();
+        return got && !dead();
+    }
+    bool dead() const { return GameManager::ins->gameState == GameManager::GameState::GAMEOVER; }
+    bool inScene(const char* name) const { return engine->sceneName() == name; }
+    Vec2 at(const std::string& path) const {
+        GameObject* o = engine->find(path);
+        return o ? o->transform().position().xy() : Vec2{};
+    }
+    void click(const std::string& path) {
+        GameObject* o = engine->find(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->getComponent<UIButton>()->click();
+    }
+    int points() const { return GoodBad_LaserEyeLevelManager::Points(); }
+    float iconAlpha(std::size_t i) const {
+        GameObject* icons = engine->find("LaserCanvas/Icons");
+        Transform* icon = icons ? icons->transform().child(i) : nullptr;
+        return icon ? icon->object().getComponent<UIImage>()->color.a : -1;
+    }
+
+    // The bedroom: the star brings the player in, the dream bubble leads into the level.
+    void enterTheDream() {
+        frame();
+        frame();
+        click("BedroomCanvas/StarButton");
+        frame();
+        ASSERT_TRUE(Player::ins);
+        runUntil([&] { return Player::ins->playerRb->simulated(); }, 3);
+        flyTo(at("UnhappyDreamer/DreamDoor"), 0.2f, 8);
+        ASSERT_TRUE(runUntil(
+            [&] { return GameManager::ins->gameState == GameManager::GameState::WIN; }, 3));
+        EXPECT_EQ(GameManager::ins->sceneToLoad, "1_SaveChild");
+        recorder->clearRequests();
+        click("GameManager/NextLvlCanvas/Panel/Buttons/Next");
+        frame();
+        ASSERT_TRUE(inScene("1_SaveChild"));
+    }
+    // The glide out of the bedroom's last picture to the player's place in the level.
+    void glideIn() {
+        frame();
+        LevelTransitionManager* glide = LevelTransitionManager::Instance();
+        ASSERT_NE(glide, nullptr);
+        std::vector<std::string> sounds = played();
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), "leveltrans"), sounds.end());
+        EXPECT_TRUE(glide->Transitioning()) << "the bedroom left a picture to glide out of";
+        EXPECT_FALSE(Player::ins->playerCol->enabled()) << "no contacts during the glide";
+        ASSERT_TRUE(runUntil([&] { return !glide->Transitioning(); }, 4));
+        EXPECT_TRUE(Player::ins->playerCol->enabled());
+        EXPECT_NEAR(at("Player").x, -10.5f, 0.05f) << "landed where the level puts the player";
+        EXPECT_NEAR(at("Player").y, -4.3f, 0.05f);
+    }
+    // The introduction, then the player flies to the sleeping child and the dream turns bad.
+    void saveTheChild() {
+        EXPECT_TRUE(looping("eyesbg"));
+        EXPECT_FALSE(engine->find("BadDreamStuff")) << "a good dream first";
+        ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 8))
+            << "the introduction ends";
+        FollowPlayer* child = engine->findObjectOfType<FollowPlayer>();
+        ASSERT_NE(child, nullptr);
+        Autopilot pilot(*engine);
+        ASSERT_TRUE(runUntil(
+            [&] {
+                pilot.steer(child->transform().position().xy(), 0.05f);
+                return child->follow;
+            },
+            10));
+        pilot.lieFlat();
+        EXPECT_TRUE(child->getComponent<Animator>()->getBool("childSaved"));
+        EXPECT_FALSE(Player::ins->playerRb->simulated())
+            << "the world waits while the bad dream comes";
+        ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 3));
+        EXPECT_TRUE(engine->find("BadDreamStuff/Door"));
+        EXPECT_EQ(engine->findAllWithTag("Enemy").size(), 4u) << "three nightmares and the shadow";
+    }
+};
+
+TEST_F(LaserLevel, FromTheBedroomTheChildIsSavedThePiecesCollectedAndTheDoorLeadsOn) {
+    enterTheDream();
+    glideIn();
+    saveTheChild();
+
+    ASSERT_TRUE(cross("EyeLeft", {-9.6f, -2.6f}, {-9.6f, 0.5f}));
+    ASSERT_TRUE(cross("EyeRight", {-9.6f, 0.5f}, {-9.6f, 3.2f}));
+    ASSERT_TRUE(collect("Sock"));
+    EXPECT_EQ(points(), 1);
+    EXPECT_EQ(iconAlpha(0), 1);
+    EXPECT_LT(iconAlpha(1), 1);
+
+    ASSERT_TRUE(flyTo({-6, 4.3f}));
+    ASSERT_TRUE(cross("EyeDown", {1.6f, 4.3f}, {4.6f, 4.3f}));
+    ASSERT_TRUE(collect("Shirt"));
+    EXPECT_EQ(points(), 2);
+
+    ASSERT_TRUE(cross("EyeRight", {8.5f, 3.6f}, {8.5f, 0.5f}));
+    ASSERT_TRUE(cross("EyeDown", {4.4f, 0.5f}, {1.5f, 0.5f}));
+    ASSERT_TRUE(cross("EyeLeft", {1.2f, -0.4f}, {0.8f, -3.3f}));
+    ASSERT_TRUE(collect("Pants"));
+    EXPECT_EQ(points(), 3);
+    frame();
+    EXPECT_FALSE(engine->find("BadDreamStuff/Gate/Lock")) << "the lock opened";
+
+    ASSERT_TRUE(cross("EyeLeft", {0.4f, -2.7f}, {1.4f, 0.5f}));
+    ASSERT_TRUE(cross("EyeDown", {1.4f, 0.5f}, {4.6f, 0.5f}));
+    recorder->clearRequests();
+    ASSERT_TRUE(flyTo({9.6f, 0.5f}));
+    Autopilot pilot(*engine);
+    Vec2 door = at("BadDreamStuff/Door");
+    ASSERT_TRUE(runUntil(
+        [&] {
+            pilot.steer(door, 0.05f);
+            return !played().empty();
+        },
+        3));
+    pilot.lieFlat();
+    EXPECT_EQ(played().front(), "dooropen");
+    EXPECT_NE(GameManager::ins->gameState, GameManager::GameState::WIN) << "the door opens first";
+    ASSERT_TRUE(
+        runUntil([&] { return GameManager::ins->gameState == GameManager::GameState::WIN; }, 3));
+    EXPECT_EQ(GameManager::ins->sceneToLoad, "2_HandsCave");
+    EXPECT_EQ(points(), 0) << "a won level starts again from nothing";
+
+    AllVignetteData saved = SaveGameData::LoadVignetteData(GameManager::ins->HouseNames());
+    ASSERT_TRUE(saved.saved_Dictionary.find("House1_GoodBad"));
+    EXPECT_EQ(saved.saved_Dictionary.find("House1_GoodBad")->miniLevel, 1);
+    EXPECT_EQ(saved.saved_Dictionary.find("House2_Pressure")->miniLevel, 0);
+}
+
+TEST_F(LaserLevel, ABeamEndsTheAttemptAndTheRestartKeepsThePoints) {
+    enterTheDream();
+    glideIn();
+    saveTheChild();
+    ASSERT_TRUE(cross("EyeLeft", {-9.6f, -2.6f}, {-9.6f, 0.5f}));
+    ASSERT_TRUE(cross("EyeRight", {-9.6f, 0.5f}, {-9.6f, 3.2f}));
+    ASSERT_TRUE(collect("Sock"));
+    ASSERT_EQ(points(), 1);
+
+    // Into the beam while it is on.
+    GoodBad_LaserEye& beam = eye("EyeRight");
+    ASSERT_TRUE(holdUntil(
+        {-8, 3.4f}, [&] { return beam.LaserOn; }, 6));
+    recorder->clearRequests();
+    Autopilot pilot(*engine);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            pilot.steer({-8, 2.5f}, 0.01f);
+            return dead();
+        },
+        3));
+    std::vector<std::string> sounds = played();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "laser"), sounds.end());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "softdeath"), sounds.end())
+        << "the lose sound, the table's entry named \"\"";
+    EXPECT_FALSE(Player::ins->playerRb->simulated()) << "the game stops at once";
+
+    Ref<GameObject> oldManager = engine->find("GoodBadLevelManager1");
+    ASSERT_TRUE(runUntil([&] { return !oldManager; }, 3))
+        << "the death animation restarts the level";
+    frame();
+    frame();
+    EXPECT_TRUE(inScene("1_SaveChild"));
+    EXPECT_EQ(GameManager::ins->gameState, GameManager::GameState::RUNNING);
+    EXPECT_EQ(points(), 1) << "kept across the death";
+    GameObject* sock = engine->find("BadDreamStuff");
+    EXPECT_EQ(sock, nullptr) << "the dream is good again";
+    EXPECT_EQ(iconAlpha(0), 1) << "the collected piece's icon";
+    EXPECT_LT(iconAlpha(1), 1);
+}
+
+}  // namespace
+}  // namespace nl::test

@@ -1,0 +1,113 @@
+#include <set>
+
+#include "levels/pressure/BalanceLevel.h"
+
+namespace nl::test {
+namespace {
+
+// The whole level, played: into the dreamer, up onto its head, and the waves held by a pilot that
+// watches the plank and the boxes.
+class BalancePlay : public BalanceLevel {
+protected:
+    // Every wave message shown while the pilot plays, in order.
+    std::vector<std::string> completions;
+    void note() {
+        std::string message = shownText("BalanceCanvas/WaveComplete");
+        if (!message.empty() && (completions.empty() || completions.back() != message))
+            completions.push_back(message);
+    }
+    bool balanceAndNote(const std::function<bool()>& done, float seconds) {
+        return balanceUntil(
+            [&] {
+                note();
+                return done();
+            },
+            seconds);
+    }
+};
+
+TEST_F(BalancePlay, TheLevelOpensOnItsOwnAndRunsWithoutAComplaint) {
+    LogCapture log;
+    enterTheLevel();
+    run(3);
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
+    EXPECT_EQ(LevelManager::BaseInstance(), &manager());
+    EXPECT_EQ(gm().LevelManager.get(), &manager().object());
+    EXPECT_EQ(gm().LevelManager->name(), "PressureLevelManager3");
+    EXPECT_GE(manager().waveData.size(), 3u);
+    for (std::size_t i = 1; i < manager().waveData.size(); ++i) {
+        const BalanceWaveData &easier = manager().waveData[i - 1], &harder = manager().waveData[i];
+        EXPECT_GT(harder.totalCubes, easier.totalCubes) << "wave " << i + 1;
+        EXPECT_LE(harder.dropIntervalMax, easier.dropIntervalMax) << "wave " << i + 1;
+        EXPECT_GE(harder.dropDistanceMax, easier.dropDistanceMax) << "wave " << i + 1;
+    }
+}
+
+TEST_F(BalancePlay, APilotHoldingThePlankLevelWinsEveryWaveAndTheLevel) {
+    enterTheLevel();
+    EXPECT_TRUE(looping("balancebg"));
+    EXPECT_TRUE(looping("cycle"));
+    EXPECT_EQ(shownText("BalanceCanvas/Wave"), "Wave: 1/3");
+    EXPECT_FALSE(shown("Balance/FakePlane")) << "the real plank took its place";
+    EXPECT_TRUE(shown("Balance/BottomPlane"));
+
+    float steepest = 0;
+    ASSERT_TRUE(balanceAndNote(
+        [&] {
+            if (Body* rb = plankBody()) steepest = std::max(steepest, std::fabs(rb->rotation()));
+            return manager().WinOnce;
+        },
+        120))
+        << "reached wave " << HealthyCycleLevelManager::waveIndex + 1;
+    EXPECT_LT(steepest, 30) << "the pilot kept it near level";
+    EXPECT_FALSE(gameOver());
+    EXPECT_EQ(completions,
+              (std::vector<std::string>{"Wave 1 of 3 Completed!", "Wave 2 of 3 Completed!",
+                                        "Wave 3 of 3 Completed!"}));
+    EXPECT_FALSE(Player::ins->object().activeSelf()) << "the player leaves with the last wave";
+
+    // The dreamer's win animation clears the scene and completes the level.
+    recorder->clearRequests();
+    ASSERT_TRUE(runUntil([&] { return gm().NextLvl->activeSelf(); }, 5));
+    EXPECT_FALSE(shown("Balance/BottomPlane"));
+    EXPECT_FALSE(shown("BoxHolder"));
+    EXPECT_EQ(gm().gameState, GameManager::GameState::WIN);
+    EXPECT_EQ(gm().sceneToLoad, "0_BedRoom");
+    Transform* titles = gm().NextLvl->transform().child(0)->child(1);
+    for (std::size_t i = 0; i < titles->childCount(); ++i)
+        EXPECT_EQ(titles->child(i)->object().activeSelf(), i == 5) << "title " << i;
+    EXPECT_EQ(gm().GetVignetteData("House2_Pressure")->miniLevel, 3);
+    EXPECT_TRUE(saved("VignetteDictionary.fun"));
+    EXPECT_EQ(played(), std::vector<std::string>{"balancewin"});
+    EXPECT_FALSE(playing("balancebg"));
+    EXPECT_EQ(HealthyCycleLevelManager::waveIndex, 0) << "a win starts the next visit at wave 1";
+}
+
+TEST_F(BalancePlay, HoldingThePhoneStillLosesAndTheLevelRestartsAtTheWaveReached) {
+    enterTheLevel();
+    ASSERT_TRUE(balanceAndNote([&] { return HealthyCycleLevelManager::waveIndex == 1; }, 40));
+    EXPECT_EQ(completions, std::vector<std::string>{"Wave 1 of 3 Completed!"});
+
+    // Now the phone lies still: the boxes tip the plank over.
+    PlankPilot(*engine).tilt(0);
+    ASSERT_TRUE(runUntil([&] { return gameOver(); }, 40)) << "the still phone lost";
+    float turned = std::fabs(plankBody()->rotation());
+    EXPECT_GT(turned, 59) << "lost by the turn of the plank";
+    EXPECT_TRUE(Player::ins->PlayerAnimator->isInState("Sad"));
+    run(0.5f);
+    EXPECT_GT(std::fabs(plankBody()->rotation()), turned)
+        << "the plank keeps falling after the loss";
+
+    // The player's sad animation reloads the level, which starts over at the second wave.
+    GameObject* before = &manager().object();
+    ASSERT_TRUE(runUntil(
+        [&] { return HealthyCycleLevelManager::Instance() && &manager().object() != before; }, 4));
+    EXPECT_EQ(gm().DieTimes, 1);
+    EXPECT_EQ(HealthyCycleLevelManager::waveIndex, 1);
+    enterTheLevel();
+    EXPECT_EQ(shownText("BalanceCanvas/Wave"), "Wave: 2/3");
+    EXPECT_EQ(manager().CubesLeft(), 5);
+}
+
+}  // namespace
+}  // namespace nl::test

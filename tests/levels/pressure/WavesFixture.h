@@ -1,0 +1,220 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/Autopilot.h"
+#include "game/GameTest.h"
+#include "levels/pressure/PressureLevelManager.h"
+#include "levels/pressure/PressureLevelRotateAround.h"
+#include "levels/pressure/PressureLevelWall.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIText.h"
+
+namespace nl::test {
+
+// The pressure waves as authored (content/scenes/P1_PressureWaves.json), with the real player,
+// dreamer, game manager, sound table and animations.
+class WavesTest : public GameTest {
+protected:
+    std::string contentDir() const override { return NL_CONTENT_DIR; }
+    std::string firstScene() const override { return "P1_PressureWaves"; }
+    void SetUp() override {
+        PressureLevelManager::CheckPoint = 0;
+        PressureLevelManager::EnemyKilled = 0;
+        GameTest::SetUp();
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        PressureLevelManager::CheckPoint = 0;
+        PressureLevelManager::EnemyKilled = 0;
+    }
+
+    // A run that opens the level with the wave counter already at `checkPoint`, as after a reload.
+    void newRunAtWave(int checkPoint) {
+        PressureLevelManager::CheckPoint = checkPoint;
+        newRun();
+        steps(2);
+    }
+    void frame() { engine->runFrame(1.0f / 60.0f); }
+    bool runUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    PressureLevelManager& manager() const { return *PressureLevelManager::instance; }
+    GameObject* wave(int i) const {
+        return manager().Enemies.at(static_cast<std::size_t>(i)).get();
+    }
+    std::vector<GameObject*> books(int i) const {
+        std::vector<GameObject*> out;
+        if (GameObject* w = wave(i))
+            for (Transform* g : w->transform().children())
+                for (Transform* b : g->children())
+                    out.push_back(&b->object());
+        return out;
+    }
+    std::string text(const std::string& path) const {
+        GameObject* o = engine->find(path);
+        return o ? o->getComponent<UIText>()->text : std::string("(none)");
+    }
+    PressureLevelWall& wall(const char* name) const {
+        return *engine->find(name)->getComponent<PressureLevelWall>();
+    }
+    // Waits out the player's spawn, then puts the player into the shield pick-up.
+    void pickUpShield() {
+        steps(1);  // the player's first frame stops the world until the spawn lets it go
+        ASSERT_TRUE(runUntil([] { return Player::ins && Player::ins->playerRb->simulated(); }, 3));
+        GameObject* pickUp = engine->find("ShieldPickUp");
+        ASSERT_NE(pickUp, nullptr);
+        Player::ins->playerRb->setPosition(pickUp->transform().position().xy());
+        ASSERT_TRUE(runUntil([&] { return !engine->find("ShieldPickUp"); }, 1));
+        frame();
+    }
+    // Holds the player on a book until the touch has burst it.
+    void burst(GameObject* book) {
+        Ref<GameObject> target = book;
+        for (int i = 0; target && !target->isDestroyed() && i < 30; ++i) {
+            Player::ins->playerRb->setPosition(target->transform().position().xy());
+            Player::ins->playerRb->setVelocity({0, 0});
+            steps(1);
+        }
+        ASSERT_TRUE(!target || target->isDestroyed()) << "the touch bursts the book";
+        park();
+        steps(1);
+    }
+    // The player parked far from every book.
+    void park() {
+        Player::ins->playerRb->setPosition({-7, 4.5f});
+        Player::ins->playerRb->setVelocity({0, 0});
+    }
+    // ---- playing as a player does
+    bool inScene(const char* name) const { return engine->sceneName() == name; }
+    Vec2 at(const std::string& path) const {
+        GameObject* o = engine->find(path);
+        return o ? o->transform().position().xy() : Vec2{};
+    }
+    bool flyTo(Vec2 target, float reach = 0.35f, float seconds = 20) {
+        Autopilot pilot(*engine);
+        bool arrived = runUntil([&] { return pilot.steer(target, reach); }, seconds);
+        pilot.lieFlat();
+        return arrived;
+    }
+    void click(const std::string& path) {
+        GameObject* o = engine->find(path);
+        ASSERT_NE(o, nullptr) << path;
+        ASSERT_NE(o->getComponent<UIButton>(), nullptr) << path;
+        o->getComponent<UIButton>()->click();
+    }
+    // From the pressure bedroom into its first dream, as the player goes.
+    void enterFromTheBedroom() {
+        ASSERT_TRUE(inScene("0_BedRoom"));
+        frames(2);
+        click("BedroomCanvas/StarButton");
+        frame();
+        ASSERT_TRUE(runUntil([] { return Player::ins && Player::ins->playerRb->simulated(); }, 3));
+        flyTo(at("UnhappyDreamer/DreamDoor"), 0.2f, 8);
+        ASSERT_TRUE(runUntil(
+            [&] { return GameManager::ins->gameState == GameManager::GameState::WIN; }, 3));
+        click("GameManager/NextLvlCanvas/Panel/Buttons/Next");
+        ASSERT_TRUE(runUntil([&] { return inScene("P1_PressureWaves"); }, 1));
+        frame();
+    }
+    // Flies into the shield once the spawn has let the world go.
+    void flyIntoTheShield() {
+        steps(1);
+        ASSERT_TRUE(runUntil([] { return Player::ins && Player::ins->playerRb->simulated(); }, 4));
+        Autopilot pilot(*engine);
+        Vec2 shield = at("ShieldPickUp");
+        ASSERT_TRUE(runUntil(
+            [&] {
+                pilot.steer(shield, 0.05f);
+                return !engine->find("ShieldPickUp");
+            },
+            10));
+        pilot.lieFlat();
+        frame();  // the shield's first frame lets the wave go
+    }
+
+    static std::vector<int> choices(const LogCapture& log, int checkPoint) {
+        std::vector<int> out;
+        std::string prefix = "CheckPoint:" + std::to_string(checkPoint) + "Chosen:";
+        for (auto& e : log.entries())
+            if (e.message.rfind(prefix, 0) == 0)
+                out.push_back(std::stoi(e.message.substr(prefix.size())));
+        return out;
+    }
+};
+
+// Steers the player to burst books as a child holding the phone would: the book diving at the
+// dreamer nearest to it first, else the nearest circling one, met ahead on its circle rather
+// than chased. It tilts harder than the cruising autopilot: a hunt is no stroll.
+class BookHunter {
+public:
+    static constexpr float kCruise = 9.0f;
+
+    explicit BookHunter(Engine& engine) : engine_(engine), pilot_(engine) {}
+
+    // One frame of the hunt; false when no book is out.
+    bool hunt() {
+        GameObject* best = nullptr;
+        float bestScore = 1e9f;
+        Vec2 here = Player::ins->transform().position().xy();
+        for (GameObject* book : engine_.findAllWithTag("Enemy_Pressure")) {
+            if (!book->activeInHierarchy() || book->isDestroyed()) continue;
+            auto* rotate = book->getComponent<PressureLevelRotateAround>();
+            Vec2 at = book->transform().position().xy();
+            float score = Vec2::distance(at, here);
+            if (rotate && rotate->isAttacking && rotate->Center)
+                score = Vec2::distance(at, rotate->Center->transform().position().xy()) - 100;
+            if (score < bestScore) {
+                bestScore = score;
+                best = book;
+            }
+        }
+        if (!best) {
+            pilot_.lieFlat();
+            return false;
+        }
+        steer(meetingPoint(*best, here));
+        return true;
+    }
+    void rest() { pilot_.lieFlat(); }
+
+private:
+    void steer(Vec2 target) {
+        Input* input = engine_.system<Input>();
+        Body* body = Player::ins->playerRb.get();
+        Vec2 to = target - Player::ins->transform().position().xy();
+        float distance = to.length();
+        Vec2 wanted =
+            distance > 1e-4f ? to.normalized() * std::min(kCruise, 4.0f * distance) : Vec2{};
+        Vec2 v = body->velocity();
+        auto axis = [](float want, float have) {
+            return std::clamp(
+                want / Autopilot::kSettleGain + (want - have) * Autopilot::kCorrection, -1.0f,
+                1.0f);
+        };
+        float lx = std::sin(axis(wanted.x, v.x)), ly = std::sin(axis(wanted.y, v.y));
+        input->setAcceleration({lx, ly, -std::sqrt(std::max(0.0f, 1 - lx * lx - ly * ly))});
+    }
+    Vec2 meetingPoint(GameObject& book, Vec2 here) const {
+        Vec2 at = book.transform().position().xy();
+        auto* rotate = book.getComponent<PressureLevelRotateAround>();
+        if (!rotate || rotate->isAttacking || !rotate->enabled() || !rotate->Center) return at;
+        Vec2 c = rotate->Center->transform().position().xy();
+        float ahead = std::min(Vec2::distance(at, here) / kCruise + 0.1f, 1.0f) *
+                      PressureLevelRotateAround::kDegreesPerSecond * Quat::kDegToRad;
+        if (rotate->rotateDirection == PressureLevelRotateAround::RotateDirection::back)
+            ahead = -ahead;
+        Vec2 r = at - c;
+        return c + Vec2{r.x * std::cos(ahead) - r.y * std::sin(ahead),
+                        r.x * std::sin(ahead) + r.y * std::cos(ahead)};
+    }
+    Engine& engine_;
+    Autopilot pilot_;
+};
+
+}  // namespace nl::test

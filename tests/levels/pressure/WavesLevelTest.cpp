@@ -1,0 +1,109 @@
+#include <algorithm>
+
+#include "actors/Dreamer.h"
+#include "camera/LevelTransitionManager.h"
+#include "levels/pressure/WavesFixture.h"
+#include "platform/anim/Animator.h"
+
+namespace nl::test {
+namespace {
+
+// The pressure waves played from the pressure bedroom, by an autopilot that tilts the phone.
+class WavesLevel : public WavesTest {
+protected:
+    std::string firstScene() const override { return "0_BedRoom"; }
+
+    // Hunts books until the condition holds; false if it did not within the time.
+    bool huntUntil(const std::function<bool()>& done, float seconds) {
+        BookHunter hunter(*engine);
+        bool ok = runUntil(
+            [&] {
+                hunter.hunt();
+                return done();
+            },
+            seconds);
+        hunter.rest();
+        return ok;
+    }
+    int soundCount(const char* name) const {
+        std::vector<std::string> sounds = played();
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
+    }
+};
+
+TEST_F(WavesLevel, TheAutopilotBurstsAllTwentyFiveBooksAndWins) {
+    enterFromTheBedroom();
+    ASSERT_TRUE(LevelTransitionManager::Instance());
+    EXPECT_TRUE(LevelTransitionManager::Instance()->Transitioning())
+        << "the glide from the bedroom";
+    EXPECT_TRUE(looping("bookbg"));
+    EXPECT_FALSE(playing("pressurebedbg")) << "the bedroom's music stops on leaving";
+    recorder->clearRequests();
+    flyIntoTheShield();
+    float closest = 1e9f;
+    Vec2 dreamer = at("Center");
+    ASSERT_TRUE(huntUntil(
+        [&] {
+            for (const char* w : {"LeftWall", "RightWall"})
+                if (GameObject* o = engine->find(w))
+                    closest = std::min(closest, std::abs(o->transform().position().x - dreamer.x));
+            return manager().Win;
+        },
+        240))
+        << "wave " << PressureLevelManager::CheckPoint + 1 << ", "
+        << PressureLevelManager::EnemyKilled << " books";
+    EXPECT_EQ(soundCount("bookdies"), 25);
+    frame();
+    EXPECT_TRUE(engine->findAllWithTag("Enemy_Pressure").empty()) << "no book is left behind";
+    EXPECT_GT(closest, 3) << "the shelves never reached the circling books";
+    EXPECT_LT(wall("LeftWall").Speed, 0);
+    EXPECT_GT(wall("RightWall").Speed, 0);
+    float leftBefore = at("LeftWall").x;
+    ASSERT_TRUE(
+        runUntil([&] { return GameManager::ins->gameState == GameManager::GameState::WIN; }, 4));
+    EXPECT_LT(at("LeftWall").x, leftBefore) << "the shelves move apart";
+    EXPECT_EQ(GameManager::ins->sceneToLoad, "P2_Underwater");
+    EXPECT_TRUE(GameManager::ins->NextLvl->activeSelf());
+    Transform* titles = GameManager::ins->NextLvl->transform().child(0)->child(1);
+    EXPECT_TRUE(titles->child(3)->object().activeSelf());
+    EXPECT_EQ(GameManager::ins->GetVignetteData("House2_Pressure")->miniLevel, 1);
+    EXPECT_TRUE(saved("VignetteDictionary.fun"));
+    EXPECT_EQ(PressureLevelManager::CheckPoint, 0);
+}
+
+TEST_F(WavesLevel, ABookThatReachesTheDreamerEatsItAndTheLevelReloadsAtTheWaveReached) {
+    enterFromTheBedroom();
+    flyIntoTheShield();
+    ASSERT_TRUE(huntUntil([] { return PressureLevelManager::CheckPoint == 1; }, 90));
+    // The player stays in a corner and lets the books come.
+    ASSERT_TRUE(flyTo({-8, 4.4f}, 0.4f, 6));
+    recorder->clearRequests();
+    PressureLevelManager* first = &manager();
+    GameObject* dreamer = engine->find("Dreamer");
+    bool dreamerGone = false, playerSad = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (PressureLevelManager::instance.get() == first) {
+                dreamerGone = dreamerGone || !dreamer->activeSelf();
+                playerSad = playerSad || Player::ins->PlayerAnimator->currentState() == "Sad";
+            }
+            return PressureLevelManager::instance.get() != first;
+        },
+        30))
+        << "the level reloads";
+    EXPECT_TRUE(inScene("P1_PressureWaves"));
+    EXPECT_GE(soundCount("dreamerdeath"), 1);
+    EXPECT_TRUE(dreamerGone) << "eaten";
+    EXPECT_TRUE(playerSad);
+    EXPECT_EQ(PressureLevelManager::CheckPoint, 1);
+    steps(2);
+    EXPECT_EQ(text("Canvas/Counter/Wave"), "Wave: 2/3");
+    EXPECT_EQ(text("Canvas/Counter/Books"), "0/6");
+    flyIntoTheShield();
+    EXPECT_TRUE(wave(1)->activeSelf());
+    EXPECT_FALSE(wave(0)->activeSelf());
+    EXPECT_EQ(books(1).size(), 6u);
+}
+
+}  // namespace
+}  // namespace nl::test
