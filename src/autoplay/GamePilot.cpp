@@ -7,6 +7,7 @@
 #include "autoplay/EndingPlan.h"
 #include "autoplay/MapPlan.h"
 #include "autoplay/MenuPlan.h"
+#include "autoplay/WavesPlan.h"
 #include "core/GameManager.h"
 #include "platform/app/ResidentMemory.h"
 #include "platform/core/Engine.h"
@@ -38,7 +39,7 @@ std::unique_ptr<ScenePlan> GamePilot::planFor(const std::string& scene) {
     static const std::map<std::string, std::function<std::unique_ptr<ScenePlan>()>> plans = {
         {"MainMenu", make<MenuPlan>},      {"Vignette", make<MapPlan>},
         {"0_BedRoom", make<BedroomPlan>},  {"0_Bedroom", make<BedroomPlan>},
-        {"EndingScene", make<EndingPlan>},
+        {"EndingScene", make<EndingPlan>}, {"P1_PressureWaves", make<WavesPlan>},
     };
     auto it = plans.find(scene);
     return it == plans.end() ? nullptr : it->second();

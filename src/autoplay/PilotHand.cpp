@@ -25,7 +25,7 @@ void PilotHand::press(Key key) {
     keyDown_ = key;
 }
 
-bool PilotHand::steer(Vec2 target, float reach) {
+bool PilotHand::steer(Vec2 target, float reach, float cruise, float approach) {
     Player* player = Player::ins.get();
     Body* body = player ? player->playerRb.get() : nullptr;
     if (!body) return false;
@@ -35,7 +35,7 @@ bool PilotHand::steer(Vec2 target, float reach) {
         lieFlat();
         return true;
     }
-    Vec2 wanted = to.normalized() * std::min(kCruise, 2.0f * distance);
+    Vec2 wanted = to.normalized() * std::min(cruise, approach * distance);
     Vec2 v = body->velocity();
     float lx = std::clamp(wanted.x / kSettleGain + (wanted.x - v.x) * kCorrection, -1.0f, 1.0f);
     float ly = std::clamp(wanted.y / kSettleGain + (wanted.y - v.y) * kCorrection, -1.0f, 1.0f);

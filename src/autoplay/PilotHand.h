@@ -28,7 +28,8 @@ public:
     // frame and up the next.
     void beginFrame();
     // Tilts for this frame toward the target; true (and flat) when the player is within reach.
-    bool steer(Vec2 target, float reach);
+    // `cruise` is the speed it asks for far off; within cruise / approach units it slows down.
+    bool steer(Vec2 target, float reach, float cruise = kCruise, float approach = 2.0f);
     void lieFlat() { tilt(0, 0); }
     // Taps the middle of a UI object ("Canvas/Panel/Button"); false if it is not on screen.
     bool tap(const std::string& path);

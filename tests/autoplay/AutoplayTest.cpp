@@ -3,6 +3,7 @@
 
 #include "autoplay/GamePilot.h"
 #include "game/WholeGame.h"
+#include "levels/pressure/PressureLevelManager.h"
 #include "platform/input/Input.h"
 
 namespace nl::test {
@@ -12,6 +13,16 @@ namespace {
 // same input a phone gives (tilt readings and taps), and nothing else helps it along.
 class Autoplay : public WholeGame {
 protected:
+    void SetUp() override {
+        PressureLevelManager::CheckPoint = 0;
+        PressureLevelManager::EnemyKilled = 0;
+        WholeGame::SetUp();
+    }
+    void TearDown() override {
+        WholeGame::TearDown();
+        PressureLevelManager::CheckPoint = 0;
+        PressureLevelManager::EnemyKilled = 0;
+    }
     // Runs piloted frames until the scene is `scene`; false if it was not reached in time.
     bool playUntilScene(const std::string& scene, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -29,7 +40,7 @@ protected:
     std::vector<std::string> scenes;
 };
 
-TEST_F(Autoplay, FromTheMainMenuThroughTheMapTutorialIntoTheOpenHousesBedroom) {
+TEST_F(Autoplay, FromTheMainMenuThroughTheMapTutorialAndTheBedroomToTheWonPressureWaves) {
     LogCapture log;
     noteScenes();
     EXPECT_EQ(engine->sceneName(), "MainMenu");
@@ -49,6 +60,17 @@ TEST_F(Autoplay, FromTheMainMenuThroughTheMapTutorialIntoTheOpenHousesBedroom) {
         },
         20));
     EXPECT_EQ(gm().gameState, GameManager::GameState::WIN);
+
+    // The pressure waves: the shield, then every book, until the level is won.
+    ASSERT_TRUE(playUntilScene("P1_PressureWaves", 5));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            pilot.beforeFrame(*engine->system<Input>());
+            return gm().sceneToLoad == "P2_Underwater";
+        },
+        300))
+        << "wave " << PressureLevelManager::CheckPoint + 1;
+    EXPECT_EQ(gm().GetVignetteData("House2_Pressure")->miniLevel, 1);
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ std::vector<std::string> gameLog(const std::string& out) {
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
         bool runner = false;
-        for (const char* about : {"[info] Recording to", "[info] Replaying", "[info] Running",
-                                  "[info] The replay ended", "[info] Wrote what"})
+        for (const char* about :
+             {"[info] Recording to", "[info] Replaying", "[info] Running",
+              "[info] The replay ended", "[info] Wrote what", "[info] Autoplay: loop"})
             runner = runner || line.rfind(about, 0) == 0;
         if (!runner) lines.push_back(line);
     }
@@ -74,11 +75,12 @@ protected:
     fs::path dir_;
 };
 
-// The pilot plays from the menu through the map (whose particles draw from the run's generator)
-// into a bedroom; the replay of its recording ends in the same place, body for body.
+// The pilot plays the pressure waves, whose books come in waves drawn from the run's generator,
+// for 10,000 frames; the replay of its recording ends in the same place, body for body.
 TEST_F(Replay, ReachesTheSameStateAndLogAsTheRunItRecorded) {
-    GameRun recorded = game(freshData() + " --autoplay --frames 10000 --record " + path("run.rec") +
-                            " --dump " + path("recorded.json"));
+    GameRun recorded =
+        game(freshData() + " --scene P1_PressureWaves --autoplay --frames 10000 --record " +
+             path("run.rec") + " --dump " + path("recorded.json"));
     ASSERT_EQ(recorded.exit, 0) << recorded.out;
     GameRun replayed =
         game(freshData() + " --replay " + path("run.rec") + " --dump " + path("replayed.json"));
@@ -89,7 +91,6 @@ TEST_F(Replay, ReachesTheSameStateAndLogAsTheRunItRecorded) {
 
     nlohmann::json a = read(dir_ / "recorded.json"), b = read(dir_ / "replayed.json");
     ASSERT_TRUE(a.is_object() && b.is_object());
-    EXPECT_EQ(a["scene"], "0_BedRoom") << "the pilot got as far as a bedroom";
     EXPECT_EQ(a["scene"], b["scene"]);
     EXPECT_EQ(a["frame"], b["frame"]);
     EXPECT_GT(a["random"]["draws"].get<int>(), 0) << "the run drew random numbers";
