@@ -1,11 +1,14 @@
 // The physics layer's cost over Box2D alone: the same scene (a hinged plank under a pile of
-// boxes, with the gravity swung every step) is run through the engine, as objects with
-// components and behaviours, and through Box2D directly.
+// boxes) is run through the engine, as objects with components and behaviours, and through Box2D
+// directly, once with a steady gravity and once with the gravity swung every step as the tilt
+// does.
 //
-// The machine's load and clock change from minute to minute, so the three runs (Box2D alone,
-// Box2D alone waking sleeping bodies on a change of gravity as the engine does, and the engine)
-// go in turns of a few steps. The benchmark's time is the engine's; the counters give all three
-// per step and the engine's ratios to the other two.
+// The machine's load and clock change from minute to minute, so the runs go in turns of a few
+// steps. The benchmark's time is the engine's; the headline counter is the engine's ratio to
+// plain Box2D (engine_vs_box2d). Under a swinging gravity the engine wakes the sleeping bodies
+// the change can move, which plain Box2D never does; a Box2D run that wakes the same way shows
+// that the simulations are the same (same_simulation) and how much of the difference is the
+// waking itself (engine_vs_box2d_waking).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -36,13 +39,14 @@ private:
 };
 NL_COMPONENT(BoxWatcher);
 
-// Swings the gravity every step, as the tilt does.
+// Sets the gravity every step, as the tilt does: swung to and fro, or steady.
 class GravitySwing : public Behaviour {
 public:
+    bool swinging = true;
     void onFirstFrame() override { world_ = engine().system<PhysicsWorld>(); }
     void onPhysicsStep() override {
         float t = static_cast<float>(engine().time().fixedTime());
-        world_->setGravity({30 * 0.3f * std::sin(t), -30});
+        world_->setGravity({swinging ? 30 * 0.3f * std::sin(t) : 0, -30});
     }
 
 private:
@@ -70,7 +74,7 @@ void scenery(Engine& e, const char* name, Vec2 at, Vec2 size) {
 
 class EngineScene {
 public:
-    explicit EngineScene(int boxes) {
+    EngineScene(int boxes, bool swinging) {
         scenery(engine_, "Ground", {0, -10}, {40, 1});
         scenery(engine_, "LeftWall", {-20.5f, 0}, {1, 60});
         scenery(engine_, "RightWall", {20.5f, 0}, {1, 60});
@@ -87,7 +91,7 @@ public:
             box.addComponent<BoxWatcher>();
             pile_.push_back(&box);
         }
-        engine_.createObject("Gravity").addComponent<GravitySwing>();
+        engine_.createObject("Gravity").addComponent<GravitySwing>().swinging = swinging;
     }
     void step() { engine_.runFrame(kDt); }
     // The boxes' heights added up: equal checksums, equal simulations.
@@ -104,9 +108,9 @@ private:
 };
 
 // ---- Box2D alone, with the engine's defaults (friction 0.4, density 1, angular damping 0.05),
-// made in the same order. The engine wakes sleeping bodies when the gravity changes, so that a
-// resting pile answers the tilt; with `waking` this does the same, which is the very simulation
-// the engine runs.
+// made in the same order. With `waking` it also wakes sleeping bodies on a change of gravity as
+// the engine does (see PhysicsWorld::setGravity), which makes it the very simulation the engine
+// runs.
 
 b2Body* addBox(b2World& w, b2BodyType type, b2Vec2 at, float hx, float hy) {
     b2BodyDef def;
@@ -124,9 +128,15 @@ b2Body* addBox(b2World& w, b2BodyType type, b2Vec2 at, float hx, float hy) {
     return b;
 }
 
+bool turnedBeyond(b2Vec2 a, b2Vec2 b, float degrees) {
+    float la = a.Length(), lb = b.Length();
+    if (la <= 0 || lb <= 0) return la != lb;
+    return b2Dot(a, b) / (la * lb) < std::cos(degrees * 3.14159265f / 180.0f);
+}
+
 class Box2DScene {
 public:
-    Box2DScene(int boxes, bool waking) : waking_(waking) {
+    Box2DScene(int boxes, bool swinging, bool waking) : swinging_(swinging), waking_(waking) {
         b2BodyDef anchorDef;
         b2Body* anchor = world_.CreateBody(&anchorDef);
         addBox(world_, b2_staticBody, {0, -10}, 20, 0.5f);
@@ -142,7 +152,8 @@ public:
         world_.CreateJoint(&hinge);
     }
     void step() {
-        setGravity({30 * 0.3f * std::sin(static_cast<float>(time_)), -30});
+        float x = swinging_ ? 30 * 0.3f * std::sin(static_cast<float>(time_)) : 0;
+        setGravity({x, -30});
         world_.Step(kDt, 8, 3);
         time_ += kDt;
     }
@@ -158,13 +169,16 @@ private:
         world_.SetGravity(g);
         if (!waking_ || b2Distance(g, wokenFor_) <= 0.02f * g.Length() + 0.01f) return;
         wokenFor_ = g;
+        bool turned = turnedBeyond(g, turnWokenFor_, PhysicsWorld::kRestingTurnDegrees);
+        if (turned) turnWokenFor_ = g;
         for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
-            if (b->GetType() == b2_dynamicBody && !b->IsAwake()) b->SetAwake(true);
+            if (b->GetType() == b2_dynamicBody && !b->IsAwake() && (turned || b->GetJointList()))
+                b->SetAwake(true);
     }
 
     b2World world_{{0, -9.81f}};
-    bool waking_;
-    b2Vec2 wokenFor_{0, -9.81f};
+    bool swinging_, waking_;
+    b2Vec2 wokenFor_{0, -9.81f}, turnWokenFor_{0, -9.81f};
     double time_ = 0;
     std::vector<b2Body*> pile_;
 };
@@ -182,38 +196,45 @@ double turn(Scene& scene) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// state.range(0): boxes; state.range(1): 1 when the gravity swings.
 void BM_EngineAgainstBox2D(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
+    bool swinging = state.range(1) != 0;
     double alone = 0, waking = 0, engine = 0;
     bool same = true;
     for (auto _ : state) {
-        Box2DScene plain(n, false), wakingScene(n, true);
-        EngineScene scene(n);
+        Box2DScene plain(n, swinging, false), wakingScene(n, swinging, true);
+        EngineScene scene(n, swinging);
         double e = 0;
         for (int s = 0; s < kSteps; s += kTurn) {
             alone += turn(plain);
-            waking += turn(wakingScene);
+            if (swinging) waking += turn(wakingScene);
             e += turn(scene);
         }
         engine += e;
         state.SetIterationTime(e);
-        same = same && scene.checksum() == wakingScene.checksum();
+        same = same && scene.checksum() == (swinging ? wakingScene : plain).checksum();
     }
     double steps = static_cast<double>(state.iterations()) * kSteps;
     state.counters["box2d_ms_per_step"] = 1000 * alone / steps;
-    state.counters["box2d_waking_ms_per_step"] = 1000 * waking / steps;
     state.counters["engine_ms_per_step"] = 1000 * engine / steps;
     state.counters["engine_vs_box2d"] = engine / alone;
-    state.counters["engine_vs_box2d_waking"] = engine / waking;
-    state.counters["same_simulation_as_waking"] = same ? 1 : 0;
+    if (swinging) {
+        state.counters["box2d_waking_ms_per_step"] = 1000 * waking / steps;
+        state.counters["engine_vs_box2d_waking"] = engine / waking;
+    }
+    state.counters["same_simulation"] = same ? 1 : 0;
 }
 
 void lockstep(benchmark::internal::Benchmark* b) {
-    b->UseManualTime()->Unit(benchmark::kMillisecond);
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->ArgNames({"boxes", "tilt"});
 }
-BENCHMARK(BM_EngineAgainstBox2D)->Arg(50)->Iterations(3)->Apply(lockstep);
-BENCHMARK(BM_EngineAgainstBox2D)->Arg(200)->Iterations(3)->Apply(lockstep);
-BENCHMARK(BM_EngineAgainstBox2D)->Arg(1000)->Iterations(1)->Apply(lockstep);
+BENCHMARK(BM_EngineAgainstBox2D)->Args({50, 0})->Iterations(3)->Apply(lockstep);
+BENCHMARK(BM_EngineAgainstBox2D)->Args({200, 0})->Iterations(3)->Apply(lockstep);
+BENCHMARK(BM_EngineAgainstBox2D)->Args({1000, 0})->Iterations(1)->Apply(lockstep);
+BENCHMARK(BM_EngineAgainstBox2D)->Args({50, 1})->Iterations(3)->Apply(lockstep);
+BENCHMARK(BM_EngineAgainstBox2D)->Args({200, 1})->Iterations(3)->Apply(lockstep);
+BENCHMARK(BM_EngineAgainstBox2D)->Args({1000, 1})->Iterations(1)->Apply(lockstep);
 
 }  // namespace
 }  // namespace nl

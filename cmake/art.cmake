@@ -1,6 +1,8 @@
 # The art pipeline: every SVG of content/art is rasterised with rsvg-convert and packed, with the
-# text font and the engine's own small pictures, into atlas.png + atlas.json in the build folder.
-# The engine finds them there (NL_ATLAS_DIR), next to the executable, or through $NL_ATLAS.
+# text font and the engine's own small pictures, onto atlas pages (atlas-N.rgba) described by
+# atlas.json in the build folder. Which sprites share a page follows from the scenes, templates and
+# animations that name them, so the pages are rebuilt when those change too. The engine finds the
+# atlas there (NL_ATLAS_DIR), next to the executable, or through $NL_ATLAS.
 
 find_program(NL_RSVG_CONVERT rsvg-convert)
 if(NOT NL_RSVG_CONVERT)
@@ -19,6 +21,8 @@ add_executable(nl_atlas_pack
   ${CMAKE_SOURCE_DIR}/tools/art/main.cpp
   ${CMAKE_SOURCE_DIR}/tools/art/AtlasPacker.cpp
   ${CMAKE_SOURCE_DIR}/tools/art/FontBaker.cpp
+  ${CMAKE_SOURCE_DIR}/tools/art/PageGrouping.cpp
+  ${CMAKE_SOURCE_DIR}/tools/art/SpriteUsage.cpp
   ${CMAKE_SOURCE_DIR}/tools/art/SvgInfo.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/render/Image.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/render/BuiltinSprites.cpp)
@@ -29,13 +33,18 @@ target_compile_options(nl_atlas_pack PRIVATE ${NL_WARNINGS} -O2 -fno-sanitize=al
 target_link_options(nl_atlas_pack PRIVATE -fno-sanitize=all)
 
 file(GLOB NL_ART_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/art/*.svg)
-set(NL_ATLAS_OUTPUTS ${CMAKE_BINARY_DIR}/atlas.png ${CMAKE_BINARY_DIR}/atlas.json)
+file(GLOB NL_ART_USERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/scenes/*.json
+     ${CMAKE_SOURCE_DIR}/content/templates/*.json ${CMAKE_SOURCE_DIR}/content/animations/*.json)
+# The pages are named by the index, so the index stands for all of them.
+set(NL_ATLAS_OUTPUTS ${CMAKE_BINARY_DIR}/atlas.json)
 add_custom_command(
   OUTPUT ${NL_ATLAS_OUTPUTS}
-  COMMAND nl_atlas_pack --svg-dir ${CMAKE_SOURCE_DIR}/content/art --font "${NL_FONT_FILE}"
+  COMMAND nl_atlas_pack --svg-dir ${CMAKE_SOURCE_DIR}/content/art
+          --content ${CMAKE_SOURCE_DIR}/content --font "${NL_FONT_FILE}"
           --rsvg ${NL_RSVG_CONVERT} --zoom ${NL_ART_ZOOM} --work ${CMAKE_BINARY_DIR}/art
           --out ${CMAKE_BINARY_DIR}
-  DEPENDS nl_atlas_pack ${NL_ART_SVGS} ${NL_FONT_FILE}
+  DEPENDS nl_atlas_pack ${NL_ART_SVGS} ${NL_ART_USERS} ${CMAKE_SOURCE_DIR}/content/build-order.json
+          ${NL_FONT_FILE}
   COMMENT "Rasterising content/art and packing the sprite atlas"
   VERBATIM)
 add_custom_target(nl_atlas DEPENDS ${NL_ATLAS_OUTPUTS})
@@ -62,7 +71,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
   list(APPEND NL_WARNINGS -Wno-restrict)
 endif()
 
-# The atlas picture is decoded at start-up by every run and every test that draws; the PNG
-# decoder is built optimised even in debug builds, or a 4096² atlas takes seconds to read.
+# The PNG decoder is built optimised even in debug builds: tests compare pictures with PNGs.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/render/Image.cpp PROPERTIES
   COMPILE_OPTIONS "-O2")

@@ -1,9 +1,11 @@
 #include <string>
+#include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
@@ -23,14 +25,22 @@ protected:
         cam.transform().setPosition({0, 0, -10});
         cam.addComponent<Camera>();
     }
+    // Sprites of the first atlas page, which also holds the font, the white and the particle dot.
+    static std::vector<std::string> firstPageSprites() {
+        std::vector<std::string> out;
+        for (const std::string& name : SpriteAtlas::shared().names())
+            if (SpriteAtlas::shared().find(name)->page == 0 && out.size() < 4) out.push_back(name);
+        return out;
+    }
     void sprites(int n) {
-        const char* names[] = {"moon", "star", "cloud", "dreamwalker"};
+        const std::vector<std::string> names = firstPageSprites();
+        ASSERT_EQ(names.size(), 4u);
         const char* layers[] = {"Background", "Default", "Foreground"};
         for (int i = 0; i < n; ++i) {
             GameObject& o = engine->createObject("Sprite");
             o.transform().setPosition({float(i % 20) - 10, float(i / 20) - 5, float(i % 7)});
             auto& sr = o.addComponent<SpriteRenderer>();
-            sr.sprite = names[i % 4];
+            sr.sprite = names[static_cast<std::size_t>(i % 4)];
             sr.sortingLayer = SortingLayer::named(layers[i % 3]);
             sr.order = i % 5;
         }
@@ -54,9 +64,9 @@ protected:
     }
 };
 
-// Sprites, lines, particles and text all come from the one atlas: one draw for the world, one for
+// Sprites, lines, particles and text all come from one atlas page: one draw for the world, one for
 // the UI, however they interleave in sorting.
-TEST_F(DrawCalls, TheAtlasDrawsTheWorldAndTheUiInOneCallEach) {
+TEST_F(DrawCalls, OneAtlasPageDrawsTheWorldAndTheUiInOneCallEach) {
     sprites(300);
     GameObject& line = engine->createObject("Line");
     auto& lr = line.addComponent<LineRenderer>();

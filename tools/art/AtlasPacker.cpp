@@ -12,56 +12,121 @@ namespace {
 constexpr int kGap = 1;  // transparent pixels between neighbours' borders
 }
 
+int AtlasPacker::room(int border) {
+    return kMaxPage - 2 * border - kGap;
+}
+
+void AtlasPacker::beginGroup() {
+    ++group_;
+}
+
 std::size_t AtlasPacker::add(Image picture, int border) {
-    entries_.push_back({std::move(picture), border});
+    entries_.push_back({std::move(picture), border, group_});
     return entries_.size() - 1;
 }
 
-bool AtlasPacker::tryPack(int width, int height) {
+bool AtlasPacker::tryPack(const std::vector<std::size_t>& items, int width, int height,
+                          PageSize& used) {
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
     stbrp_context ctx;
     stbrp_init_target(&ctx, width, height, nodes.data(), width);
-    std::vector<stbrp_rect> rects(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        rects[i].id = static_cast<int>(i);
+    std::vector<stbrp_rect> rects(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Entry& e = entries_[items[i]];
+        rects[i].id = static_cast<int>(items[i]);
         rects[i].w = e.picture.width() + 2 * e.border + kGap;
         rects[i].h = e.picture.height() + 2 * e.border + kGap;
     }
     if (!stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()))) return false;
-    places_.assign(entries_.size(), {0, 0});
+    used = {0, 0};
     for (const stbrp_rect& r : rects) {
-        const Entry& e = entries_[static_cast<std::size_t>(r.id)];
-        places_[static_cast<std::size_t>(r.id)] = {r.x + e.border, r.y + e.border};
+        auto id = static_cast<std::size_t>(r.id);
+        const Entry& e = entries_[id];
+        places_[id] = {0, r.x + e.border, r.y + e.border};
+        used.width = std::max(used.width, r.x + r.w);
+        used.height = std::max(used.height, r.y + r.h);
     }
-    width_ = width;
-    height_ = height;
     return true;
 }
 
-bool AtlasPacker::pack(std::string& error) {
-    for (int w = 256, h = 256; w <= kMaxSize && h <= kMaxSize;) {
-        if (tryPack(w, h)) return true;
-        if (h < w)
-            h *= 2;
-        else
-            w *= 2;
+int AtlasPacker::bestWidth(const std::vector<std::size_t>& items) {
+    // The narrowest shape is not always the one with the fewest pixels; try a few.
+    int best = 0;
+    long bestArea = 0;
+    PageSize used;
+    for (int w = 128; w <= kMaxPage; w = w == kMaxPage ? w + 1 : std::min(kMaxPage, w + 128)) {
+        if (!tryPack(items, w, kMaxPage, used)) continue;
+        long area = long(used.width) * used.height;
+        if (!best || area < bestArea) best = w, bestArea = area;
     }
-    error = "the pictures do not fit in an atlas of " + std::to_string(kMaxSize) + " x " +
-            std::to_string(kMaxSize) + " pixels; give the biggest SVGs a smaller data-zoom";
-    return false;
+    return best;
 }
 
-Image AtlasPacker::compose() const {
-    Image atlas(width_, height_);
+std::vector<std::size_t> AtlasPacker::packPage(const std::vector<std::size_t>& items) {
+    std::vector<std::size_t> chosen = items, leftover;
+    int width = bestWidth(items);
+    if (!width) {
+        // Too many for one page: fill it biggest first, leaving for the next page what no longer
+        // fits.
+        auto area = [&](std::size_t i) {
+            return long(entries_[i].picture.width()) * entries_[i].picture.height();
+        };
+        std::vector<std::size_t> byArea = items;
+        std::stable_sort(byArea.begin(), byArea.end(),
+                         [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
+        chosen.clear();
+        PageSize used;
+        for (std::size_t i : byArea) {
+            chosen.push_back(i);
+            if (!tryPack(chosen, kMaxPage, kMaxPage, used)) {
+                chosen.pop_back();
+                leftover.push_back(i);
+            }
+        }
+        width = bestWidth(chosen);
+    }
+    PageSize used;
+    tryPack(chosen, width, kMaxPage, used);
+    for (std::size_t i : chosen)
+        places_[i].page = static_cast<int>(pages_.size());
+    pages_.push_back(used);
+    return leftover;
+}
+
+bool AtlasPacker::pack(std::string& error) {
+    places_.assign(entries_.size(), {});
+    pages_.clear();
+    for (const Entry& e : entries_)
+        if (std::max(e.picture.width(), e.picture.height()) > room(e.border)) {
+            error = "a picture of " + std::to_string(e.picture.width()) + " x " +
+                    std::to_string(e.picture.height()) + " pixels is bigger than a page";
+            return false;
+        }
+    std::vector<std::size_t> group;
+    for (std::size_t i = 0; i <= entries_.size(); ++i) {
+        if (i < entries_.size() &&
+            (group.empty() || entries_[i].group == entries_[group[0]].group)) {
+            group.push_back(i);
+            continue;
+        }
+        while (!group.empty())
+            group = packPage(group);
+        if (i < entries_.size()) group.push_back(i);
+    }
+    return true;
+}
+
+Image AtlasPacker::compose(int page) const {
+    const PageSize& size = pages_[static_cast<std::size_t>(page)];
+    Image atlas(size.width, size.height);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        auto [x, y] = places_[i];
+        const Place& p = places_[i];
         int w = e.picture.width(), h = e.picture.height();
-        if (w == 0 || h == 0) continue;
+        if (p.page != page || w == 0 || h == 0) continue;
         for (int by = -e.border; by < h + e.border; ++by)
             for (int bx = -e.border; bx < w + e.border; ++bx)
-                atlas.setPixel(x + bx, y + by,
+                atlas.setPixel(p.x + bx, p.y + by,
                                e.picture.pixel(std::clamp(bx, 0, w - 1), std::clamp(by, 0, h - 1)));
     }
     return atlas;

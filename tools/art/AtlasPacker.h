@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -7,34 +6,55 @@
 
 namespace nl::art {
 
-// Packs pictures into one atlas picture, each with a border of its own edge pixels so that
-// filtering never picks up a neighbour.
+// Packs pictures onto atlas pages of at most kMaxPage x kMaxPage pixels (what every phone GPU and
+// WebGL take), each picture with a border of its own edge pixels so that filtering never picks up
+// a neighbour. Pictures are added in groups; a page holds pictures of one group only, and a group
+// too big for one page is spread over several. Each page is cut to the pixels it uses.
 class AtlasPacker {
 public:
-    static constexpr int kMaxSize = 8192;
+    static constexpr int kMaxPage = 2048;
 
+    struct Place {
+        int page = 0;
+        int x = 0, y = 0;  // where the picture's own pixels (inside its border) went
+    };
+    struct PageSize {
+        int width = 0, height = 0;
+    };
+
+    // The widest or tallest picture that fits on a page with this border.
+    static int room(int border);
+
+    // Starts a new group: the pictures added next share pages with each other only.
+    void beginGroup();
     // Returns the index of the picture in placement order.
     std::size_t add(Image picture, int border);
-    // Finds a place for every picture in the smallest atlas that holds them.
+    // Finds a place for every picture; false (and `error` set) if one is bigger than a page.
     bool pack(std::string& error);
-    int width() const { return width_; }
-    int height() const { return height_; }
-    // Where picture i's own pixels (inside its border) went.
-    std::pair<int, int> place(std::size_t i) const { return places_[i]; }
+
+    const std::vector<PageSize>& pages() const { return pages_; }
+    Place place(std::size_t i) const { return places_[i]; }
     std::pair<int, int> size(std::size_t i) const {
         return {entries_[i].picture.width(), entries_[i].picture.height()};
     }
-    Image compose() const;
+    Image compose(int page) const;
 
 private:
     struct Entry {
         Image picture;
         int border;
+        int group;
     };
-    bool tryPack(int width, int height);
+    // Packs as many of `items` as fit onto a new page; returns those left over.
+    std::vector<std::size_t> packPage(const std::vector<std::size_t>& items);
+    // The page width at which `items` take the fewest pixels; 0 if they fit no page.
+    int bestWidth(const std::vector<std::size_t>& items);
+    bool tryPack(const std::vector<std::size_t>& items, int width, int height, PageSize& used);
+
     std::vector<Entry> entries_;
-    std::vector<std::pair<int, int>> places_;
-    int width_ = 0, height_ = 0;
+    std::vector<Place> places_;
+    std::vector<PageSize> pages_;
+    int group_ = 0;
 };
 
 }  // namespace nl::art

@@ -24,8 +24,9 @@ AudioSystem* AudioSource::system() const {
 }
 
 void AudioSource::onCreate() {
-    // Synthesised now rather than on the first play, so that the first play does not stall.
-    if (AudioSystem* audio = system(); audio && !clip_.empty()) audio->clips().get(clip_);
+    // A source of the scene is likely to play: its clip is made between the next frames, so that
+    // the first play does not stall and the scene's load does not either.
+    if (AudioSystem* audio = system(); audio && !clip_.empty()) audio->clips().request(clip_);
 }
 
 void AudioSource::onDisable() {
@@ -56,17 +57,37 @@ void AudioSource::play() {
     }
     AudioSystem* audio = system();
     if (!audio || clip_.empty()) return;
-    const AudioClip* data = audio->clips().get(clip_);
-    if (!data) return;
-    if (AudioBackend::Voice v = voice(*audio)) audio->startVoice(v, *data, settings());
+    ClipLibrary& clips = audio->clips();
+    if (!clips.quick(clip_) && !audio->sceneStarting()) {
+        stop();
+        waiting_ = true;
+        clips.request(clip_);
+        audio->waitForClip(*this);
+        return;
+    }
+    if (const AudioClip* data = clips.get(clip_)) start(*audio, *data);
+}
+
+void AudioSource::start(AudioSystem& audio, const AudioClip& clip) {
+    if (AudioBackend::Voice v = voice(audio)) audio.startVoice(v, clip, settings());
+}
+
+void AudioSource::clipReady() {
+    if (!waiting_) return;
+    waiting_ = false;
+    AudioSystem* audio = system();
+    const AudioClip* data = audio ? audio->clips().ready(clip_) : nullptr;
+    if (data && isActiveAndEnabled()) start(*audio, *data);
 }
 
 void AudioSource::stop() {
+    waiting_ = false;
     AudioSystem* audio = system();
     if (audio && voice_ && generation_ == audio->backendGeneration()) audio->backend().stop(voice_);
 }
 
 bool AudioSource::isPlaying() const {
+    if (waiting_) return true;
     AudioSystem* audio = system();
     return audio && voice_ && generation_ == audio->backendGeneration() &&
            audio->backend().isPlaying(voice_);
@@ -82,8 +103,6 @@ void AudioSource::setClip(std::string clip) {
     if (clip == clip_) return;
     stop();
     clip_ = std::move(clip);
-    if (AudioSystem* audio = system(); audio && !clip_.empty() && created())
-        audio->clips().get(clip_);
 }
 
 void AudioSource::setVolume(float volume) {

@@ -20,10 +20,14 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-    // Starts the clip from its beginning (restarting it if it is playing).
+    // Starts the clip from its beginning (restarting it if it is playing). A clip that takes
+    // longer than a frame to make, asked for after its scene's first frame, is made between
+    // frames and starts when it is ready; it counts as playing meanwhile.
     void play();
     void stop();
     bool isPlaying() const;
+    // For the audio system: the clip this source waits for is ready.
+    void clipReady();
 
     const std::string& clip() const { return clip_; }
     void setClip(std::string clip);
@@ -39,11 +43,13 @@ private:
     AudioBackend::Voice voice(AudioSystem& audio);
     VoiceSettings settings() const { return {volume_, pitch_, loop_}; }
     void applySettings();
+    void start(AudioSystem& audio, const AudioClip& clip);
 
     std::string clip_;
     float volume_ = 1;
     float pitch_ = 1;
     bool loop_ = false;
+    bool waiting_ = false;  // for its clip to be made
     AudioBackend::Voice voice_ = 0;
     std::uint32_t generation_ = 0;
 };

@@ -76,9 +76,23 @@ void AudioSystem::startVoice(AudioBackend::Voice voice, const AudioClip& clip,
     ++plays_;
 }
 
+void AudioSystem::waitForClip(AudioSource& source) {
+    waiting_.emplace_back(&source);
+}
+
 void AudioSystem::update(float) {
     // Sound runs on real time: a frozen game still finishes the sounds it started.
     if (backend_) backend_->advance(engine().time().unscaledDeltaTime());
+    if (startingFrames_ > 0) --startingFrames_;
+    if (!clips_.busy() && waiting_.empty()) return;
+    clips_.work(kSynthesisBudgetMs);
+    std::erase_if(waiting_, [this](Ref<AudioSource>& ref) {
+        AudioSource* source = ref.get();
+        if (!source) return true;
+        if (!clips_.ready(source->clip()) && !clips_.failed(source->clip())) return false;
+        source->clipReady();
+        return true;
+    });
 }
 
 }  // namespace nl

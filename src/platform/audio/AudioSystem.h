@@ -2,11 +2,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 
 namespace nl {
 
@@ -25,6 +28,10 @@ public:
     ~AudioSystem() override;
 
     void update(float dt) override;
+    void sceneLoaded() override { startingFrames_ = 2; }
+    // True from a scene's load to the end of its first frame: a scene's start is a long frame
+    // anyway, and the music it starts then must start with it, so its clips are made at once.
+    bool sceneStarting() const { return startingFrames_ > 0; }
 
     ClipLibrary& clips() { return clips_; }
     AudioMixer& mixer() { return mixer_; }
@@ -38,6 +45,11 @@ public:
 
     void startVoice(AudioBackend::Voice voice, const AudioClip& clip,
                     const VoiceSettings& settings);
+    // The source starts once its clip is made (see ClipLibrary).
+    void waitForClip(AudioSource& source);
+
+    // Time given to making clips at the end of each frame.
+    static constexpr double kSynthesisBudgetMs = 4;
 
 private:
     void install(std::unique_ptr<AudioBackend> backend);
@@ -47,6 +59,8 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     std::uint32_t generation_ = 0;
     int plays_ = 0;
+    std::vector<Ref<AudioSource>> waiting_;
+    int startingFrames_ = 0;
 };
 
 }  // namespace nl

@@ -76,9 +76,12 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
             if (!j.is_number_integer()) return fieldio::wrongType(j, "a whole number", c);
             long long whole = 0;
             if (!fieldio::whole(j, whole, c)) return false;
-            if (whole < static_cast<long long>(std::numeric_limits<T>::min()) ||
-                static_cast<unsigned long long>(whole) >
-                    static_cast<unsigned long long>(std::numeric_limits<T>::max())) {
+            // Within +-1e9 already, so the comparison is done in long long for every T but
+            // the widest unsigned types, whose maximum exceeds any value that got here.
+            bool fits = whole >= static_cast<long long>(std::numeric_limits<T>::min()) &&
+                        (sizeof(T) >= sizeof(long long) ||
+                         whole <= static_cast<long long>(std::numeric_limits<T>::max()));
+            if (!fits) {
                 c.report("out of range: " + std::to_string(whole));
                 return false;
             }

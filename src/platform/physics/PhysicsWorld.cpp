@@ -21,6 +21,22 @@ using physics::toB2;
 namespace {
 constexpr Vec2 kDefaultGravity{0, -9.81f};
 
+// A body that friction cannot hold still: it rolls, slides freely or swings on a joint.
+bool canRoll(const b2Body& b) {
+    if (b.GetJointList()) return true;
+    for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext())
+        if (!f->IsSensor() && (f->GetType() == b2Shape::e_circle || f->GetFriction() <= 0))
+            return true;
+    return false;
+}
+
+bool turnedBeyond(Vec2 a, Vec2 b, float degrees) {
+    float la = a.length(), lb = b.length();
+    if (la <= 0 || lb <= 0) return la != lb;
+    float cosine = (a.x * b.x + a.y * b.y) / (la * lb);
+    return cosine < std::cos(degrees * 3.14159265f / 180.0f);
+}
+
 // The closest fixture along a ray, skipping triggers unless they are wanted.
 class ClosestHit : public b2RayCastCallback {
 public:
@@ -45,7 +61,8 @@ PhysicsWorld::PhysicsWorld()
     : tracker_(std::make_unique<ContactTracker>()),
       listener_(std::make_unique<WorldListener>(*tracker_)),
       world_(std::make_unique<b2World>(toB2(kDefaultGravity))),
-      gravityWokenFor_(kDefaultGravity) {
+      gravityWokenFor_(kDefaultGravity),
+      turnWokenFor_(kDefaultGravity) {
     world_->SetContactListener(listener_.get());
     world_->SetDestructionListener(listener_.get());
     b2BodyDef anchor;
@@ -79,15 +96,19 @@ Vec2 PhysicsWorld::gravity() const {
 }
 
 // Box2D lets sleeping bodies sleep on whatever the gravity becomes; in a game where the gravity
-// follows the phone's tilt, a resting box must slide when the phone is turned, so a change of any
-// size (counted from the gravity the bodies were last woken for) wakes them.
+// follows the phone's tilt, a resting box must slide when the phone is turned far enough, and a
+// ball roll when it is turned at all. Changes are counted from the gravity the bodies were last
+// woken for, so that slow turns add up.
 void PhysicsWorld::setGravity(Vec2 gravity) {
     world_->SetGravity(toB2(gravity));
     float change = Vec2::distance(gravity, gravityWokenFor_);
     if (change <= 0.02f * gravity.length() + 0.01f) return;
     gravityWokenFor_ = gravity;
+    bool turned = turnedBeyond(gravity, turnWokenFor_, kRestingTurnDegrees);
+    if (turned) turnWokenFor_ = gravity;
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
-        if (b->GetType() == b2_dynamicBody && !b->IsAwake()) b->SetAwake(true);
+        if (b->GetType() == b2_dynamicBody && !b->IsAwake() && (turned || canRoll(*b)))
+            b->SetAwake(true);
 }
 
 RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, bool hitTriggers) {

@@ -35,7 +35,12 @@ struct ShapeFrame;
 //   collide when at least one of the two is dynamic;
 // - a body switched off (simulation off, deactivated, disabled or destroyed) ends its contacts at
 //   once, with exit reports; changing a body's type does not (a contact that lasts is a contact);
-// - changing the gravity wakes sleeping bodies, so that everything falls the new way;
+// - changing the gravity wakes the sleeping bodies it can move, so that everything falls the new
+//   way: a body that can roll or swing (a circle, a frictionless or jointed body) at a change of
+//   more than 2 %, one resting on its flat sides only once the gravity's direction has turned by
+//   more than kRestingTurnDegrees, which friction holds against (tan 5° is well under any
+//   friction the game's colliders use). Box2D wakes nothing; waking every body at every change
+//   kept tilted piles from ever sleeping;
 // - rays do not meet a collider they start inside (so an object can look out of itself).
 class PhysicsWorld : public EngineSystem {
 public:
@@ -43,6 +48,7 @@ public:
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
     static constexpr float kUnboundedRay = 10000.0f;  // the reach of a ray without a length
+    static constexpr float kRestingTurnDegrees = 5.0f;
 
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -133,7 +139,8 @@ private:
         bool isBody;
     };
     std::vector<Due> due_;
-    Vec2 gravityWokenFor_;
+    Vec2 gravityWokenFor_;  // for the bodies that roll or swing
+    Vec2 turnWokenFor_;     // for the bodies that rest
     std::uint64_t steps_ = 0;
     bool stepping_ = false;
     std::vector<Body*> moved_;

@@ -1,5 +1,9 @@
 #include "platform/render/GraphicsDevice.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/core/Log.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Screen.h"
@@ -49,17 +53,43 @@ void GraphicsDevice::contextCreated(bool windowed) {
     available_ = true;
     windowed_ = windowed;
     ++generation_;
+    textureBytes_ = 0;  // the names of the old context went with it
     batch_ = std::make_unique<QuadBatch>();
     offscreen_.reset();
     if (!batch_->init()) Log::error("The sprite shader cannot be built: nothing is drawn.");
 }
 
-Texture& GraphicsDevice::atlasTexture() {
-    if (!atlas_) {
-        atlas_ = std::make_unique<Texture>();
-        atlas_->setPixels(SpriteAtlas::shared().takePixels());
+Texture& GraphicsDevice::atlasTexture(int page) {
+    const SpriteAtlas& atlas = SpriteAtlas::shared();
+    if (page < 0 || page >= atlas.pageCount()) page = 0;
+    auto i = static_cast<std::size_t>(page);
+    if (atlasPages_.size() <= i) atlasPages_.resize(i + 1);
+    if (!atlasPages_[i]) {
+        atlasPages_[i] = std::make_unique<Texture>();
+        auto [width, height] = atlas.pageSize(page);
+        atlasPages_[i]->setSource(width, height, [page](const Texture::RowSink& sink) {
+            SpriteAtlas::shared().streamPage(page, sink);
+        });
     }
-    return *atlas_;
+    return *atlasPages_[i];
+}
+
+void GraphicsDevice::keepAtlasPages(const std::vector<int>& pages) {
+    for (std::size_t i = 1; i < atlasPages_.size(); ++i)
+        if (atlasPages_[i] &&
+            std::find(pages.begin(), pages.end(), static_cast<int>(i)) == pages.end())
+            atlasPages_[i]->releaseGpu();
+}
+
+void GraphicsDevice::frameDrawn() {
+    if (firstFrameSeen_) return;
+    firstFrameSeen_ = true;
+    const char* report = std::getenv("NL_STARTUP_REPORT");
+    if (!report || !*report) return;
+    glFinish();
+    std::printf("startup: first frame drawn; texture bytes %lld\n",
+                static_cast<long long>(textureBytes_));
+    std::fflush(stdout);
 }
 
 bool GraphicsDevice::bindScreen() {

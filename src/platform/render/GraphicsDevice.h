@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/render/FrameBuffer.h"
 #include "platform/render/QuadBatch.h"
@@ -10,7 +11,7 @@ namespace nl {
 
 class Texture;
 
-// The GL context of the process and what lives as long as it: the quad batch, the atlas texture
+// The GL context of the process and what lives as long as it: the quad batch, the atlas pages
 // and, in headless runs, the off-screen picture that stands for the screen. The platform either
 // makes a context itself (a window) and says so, or installs a provider that makes a hidden one
 // on first use (headless runs, tests, benchmarks).
@@ -31,7 +32,19 @@ public:
     std::uint32_t generation() const { return generation_; }
 
     QuadBatch& batch() { return *batch_; }
-    Texture& atlasTexture();
+    // An atlas page, sent to the GPU when first drawn.
+    Texture& atlasTexture(int page = 0);
+    // Frees the GPU's copy of every atlas page but these and the first (which every scene uses);
+    // the others come back from disk if something draws them again.
+    void keepAtlasPages(const std::vector<int>& pages);
+    // The bytes of every texture on the GPU now (pixels only, as the driver's own layout is not
+    // known).
+    std::int64_t textureBytes() const { return textureBytes_; }
+    void countTextureBytes(std::int64_t delta) { textureBytes_ += delta; }
+    // Called after each frame sent to the screen. With NL_STARTUP_REPORT set in the environment,
+    // the first one is waited for and announced with the texture bytes (the start-up benchmark
+    // reads it).
+    void frameDrawn();
 
     // Binds the screen (the window, or the off-screen picture sized to Screen) for drawing.
     bool bindScreen();
@@ -47,7 +60,9 @@ private:
     std::uint32_t generation_ = 0;
     std::unique_ptr<QuadBatch> batch_;
     std::unique_ptr<FrameBuffer> offscreen_;
-    std::unique_ptr<Texture> atlas_;
+    std::vector<std::unique_ptr<Texture>> atlasPages_;
+    std::int64_t textureBytes_ = 0;
+    bool firstFrameSeen_ = false;
 };
 
 }  // namespace nl

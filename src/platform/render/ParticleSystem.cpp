@@ -170,7 +170,7 @@ void ParticleSystem::collect(DrawList& list, const CameraView& view) {
     const SpriteFrame& f =
         sprite.empty() ? SpriteAtlas::shared().dot() : SpriteAtlas::shared().resolve(sprite);
     Vec3 right = view.rotation.rotate({1, 0, 0}), up = view.rotation.rotate({0, 1, 0});
-    QuadVertex* out = list.add(&GraphicsDevice::get().atlasTexture(), sortKey(view),
+    QuadVertex* out = list.add(&GraphicsDevice::get().atlasTexture(f.page), sortKey(view),
                                static_cast<std::uint32_t>(particles_.size()));
     for (std::size_t i = 0; i < particles_.size(); ++i) {
         const Particle& p = particles_[i];

@@ -10,6 +10,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderable.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/Texture.h"
 
 namespace nl {
@@ -41,6 +42,12 @@ void RenderSystem::add(Camera& c) {
 
 void RenderSystem::remove(Camera& c) {
     std::erase(cameras_, &c);
+}
+
+void RenderSystem::sceneLoaded() {
+    sceneUnstarted_ = true;
+    if (const auto* pages = SpriteAtlas::shared().pagesOf(engine().sceneName()))
+        GraphicsDevice::get().keepAtlasPages(*pages);
 }
 
 void RenderSystem::update(float dt) {
@@ -161,6 +168,7 @@ bool RenderSystem::submitFrame() {
         submit(passes_[i], stats);
     device.bindScreen();
     lastStats_ = stats;
+    device.frameDrawn();
     return true;
 }
 

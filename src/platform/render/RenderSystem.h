@@ -37,7 +37,8 @@ public:
     std::uint32_t nextSequence() { return ++sequence_; }
 
     void update(float dt) override;
-    void sceneLoaded() override { sceneUnstarted_ = true; }
+    // Lets go of the atlas pages the new scene does not draw from, and marks the scene unstarted.
+    void sceneLoaded() override;
 
     // A scene was built at the end of the last frame and has had none of its first-frame hooks:
     // what it shows is not yet its first picture (a level opening on the picture of the one

@@ -66,9 +66,8 @@ SpriteAtlas& SpriteAtlas::shared() {
 std::unique_ptr<SpriteAtlas> SpriteAtlas::builtinOnly() {
     auto a = std::make_unique<SpriteAtlas>();
     a->source_ = "(built in)";
-    a->width_ = BuiltinSprites::kStripWidth;
-    a->height_ = BuiltinSprites::kStripHeight;
-    a->useBuiltins(0, 0, a->width_, a->height_);
+    a->pages_.push_back({"", BuiltinSprites::kStripWidth, BuiltinSprites::kStripHeight});
+    a->useBuiltins(0, 0);
     return a;
 }
 
@@ -78,7 +77,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::load(const std::string& indexPath) {
     return a;
 }
 
-void SpriteAtlas::useBuiltins(int x, int y, int width, int height) {
+void SpriteAtlas::useBuiltins(int x, int y) {
+    auto [width, height] = pageSize(0);
     auto w = static_cast<float>(width), h = static_cast<float>(height);
     for (const auto& r : BuiltinSprites::regions()) {
         SpriteFrame f = frameAt(r.name, static_cast<float>(x + r.x), static_cast<float>(y + r.y),
@@ -90,6 +90,34 @@ void SpriteAtlas::useBuiltins(int x, int y, int width, int height) {
     missing_.pixelsPerUnit = 32;
 }
 
+bool SpriteAtlas::readPages(const std::string& folder, const nlohmann::json& list) {
+    if (!list.is_array()) return false;
+    for (const auto& p : list) {
+        if (!p.is_object()) return false;
+        Page page{(std::filesystem::path(folder) / p.value("image", std::string())).string(),
+                  static_cast<int>(num(p, "width", 0)), static_cast<int>(num(p, "height", 0))};
+        if (page.width <= 0 || page.height <= 0) return false;
+        pages_.push_back(page);
+    }
+    return !pages_.empty();
+}
+
+void SpriteAtlas::readSprites(const nlohmann::json& list) {
+    if (!list.is_object()) return;
+    for (auto& [name, s] : list.items()) {
+        int page = static_cast<int>(num(s, "page", 0));
+        if (page < 0 || page >= pageCount()) continue;  // a damaged index: drawn as a placeholder
+        auto [w, h] = pageSize(page);
+        SpriteFrame f = frameAt(name, num(s, "x", 0), num(s, "y", 0), num(s, "w", 0),
+                                num(s, "h", 0), static_cast<float>(w), static_cast<float>(h));
+        f.page = page;
+        f.pixelsPerUnit = std::max(1.0f, num(s, "pixelsPerUnit", 100));
+        if (s.contains("pivot") && s["pivot"].is_array() && s["pivot"].size() == 2)
+            f.pivot = {s["pivot"][0].get<float>(), s["pivot"][1].get<float>()};
+        sprites_[name] = f;
+    }
+}
+
 bool SpriteAtlas::readIndex(const std::string& path) {
     std::ifstream in(path);
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
@@ -98,31 +126,35 @@ bool SpriteAtlas::readIndex(const std::string& path) {
         return false;
     }
     source_ = path;
-    imagePath_ =
-        (std::filesystem::path(path).parent_path() / doc.value("image", std::string("atlas.png")))
-            .string();
-    width_ = static_cast<int>(num(doc, "width", 0));
-    height_ = static_cast<int>(num(doc, "height", 0));
-    if (width_ <= 0 || height_ <= 0) {
-        Log::warning("The sprite atlas index " + path + " has no size; it is left out.");
+    if (!readPages(std::filesystem::path(path).parent_path().string(),
+                   doc.value("pages", nlohmann::json()))) {
+        Log::warning("The sprite atlas index " + path + " lists no pages; it is left out.");
         return false;
     }
-    auto w = static_cast<float>(width_), h = static_cast<float>(height_);
-    if (doc.contains("sprites") && doc["sprites"].is_object())
-        for (auto& [name, s] : doc["sprites"].items()) {
-            SpriteFrame f =
-                frameAt(name, num(s, "x", 0), num(s, "y", 0), num(s, "w", 0), num(s, "h", 0), w, h);
-            f.pixelsPerUnit = std::max(1.0f, num(s, "pixelsPerUnit", 100));
-            if (s.contains("pivot") && s["pivot"].is_array() && s["pivot"].size() == 2)
-                f.pivot = {s["pivot"][0].get<float>(), s["pivot"][1].get<float>()};
-            sprites_[name] = f;
-        }
+    const nlohmann::json sprites = doc.value("sprites", nlohmann::json());
+    readSprites(sprites);
+    const nlohmann::json scenes = doc.value("scenes", nlohmann::json::object());
+    for (auto& [scene, list] : scenes.items())
+        if (list.is_array())
+            for (const auto& page : list)
+                if (page.is_number_integer()) scenes_[scene].push_back(page.get<int>());
     const auto& b = doc.value("builtin", nlohmann::json::object());
-    useBuiltins(static_cast<int>(num(b, "x", 0)), static_cast<int>(num(b, "y", 0)), width_,
-                height_);
-    if (!font_.load(doc.value("font", nlohmann::json()), width_, height_))
+    useBuiltins(static_cast<int>(num(b, "x", 0)), static_cast<int>(num(b, "y", 0)));
+    auto [w, h] = pageSize(0);
+    if (!font_.load(doc.value("font", nlohmann::json()), w, h))
         Log::warning("The sprite atlas " + path + " holds no font: text is not drawn.");
     return true;
+}
+
+std::pair<int, int> SpriteAtlas::pageSize(int page) const {
+    if (page < 0 || page >= pageCount()) return {0, 0};
+    const Page& p = pages_[static_cast<std::size_t>(page)];
+    return {p.width, p.height};
+}
+
+const std::vector<int>* SpriteAtlas::pagesOf(std::string_view scene) const {
+    auto it = scenes_.find(scene);
+    return it != scenes_.end() ? &it->second : nullptr;
 }
 
 const SpriteFrame* SpriteAtlas::find(std::string_view name) const {
@@ -149,26 +181,54 @@ std::vector<std::string> SpriteAtlas::names() const {
     return out;
 }
 
-Image SpriteAtlas::takePixels() const {
-    Image img;
-    if (!imagePath_.empty()) {
-        std::string error;
-        img = Image::loadPng(imagePath_, error);
-        if (img.empty())
-            Log::warning("The atlas picture " + imagePath_ + " cannot be read (" + error +
-                         "): sprites are drawn as placeholders.");
-        else if (img.width() != width_ || img.height() != height_)
-            Log::warning("The atlas picture " + imagePath_ + " is not the size its index says.");
-    }
-    if (img.empty() || img.width() != width_ || img.height() != height_) {
+Image SpriteAtlas::blankPage(int page) const {
+    auto [width, height] = pageSize(page);
+    Image img(width, height);
+    if (page == 0) {
         // Keep the engine's pictures where the index expects them, so placeholders still show.
-        img = Image(width_, height_);
         Image strip = BuiltinSprites::strip();
-        int bx = static_cast<int>(white_.u0 * static_cast<float>(width_) + 0.5f) - 2;
-        int by = static_cast<int>(white_.v0 * static_cast<float>(height_) + 0.5f) - 2;
+        strip.premultiplyAlpha();
+        int bx = static_cast<int>(white_.u0 * static_cast<float>(width) + 0.5f) - 2;
+        int by = static_cast<int>(white_.v0 * static_cast<float>(height) + 0.5f) - 2;
         img.blit(strip, bx, by);
     }
-    img.premultiplyAlpha();
+    return img;
+}
+
+void SpriteAtlas::streamPage(int page, const Texture::RowSink& sink) const {
+    auto [width, height] = pageSize(page);
+    if (width == 0) return;
+    const std::string& path = pages_[static_cast<std::size_t>(page)].path;
+    auto rowBytes = static_cast<std::size_t>(width) * 4;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (path.empty() || !in || static_cast<std::size_t>(in.tellg()) != rowBytes * height) {
+        if (!path.empty())
+            Log::warning("The atlas page " + path + " cannot be read or is not the size its " +
+                         "index says: its sprites are not drawn.");
+        Image blank = blankPage(page);
+        sink(0, height, blank.data());
+        return;
+    }
+    in.seekg(0);
+    // Bands of about a megabyte: the page goes to the GPU without a whole copy in memory.
+    int band = std::max(1, static_cast<int>((1 << 20) / rowBytes));
+    std::vector<std::uint8_t> buffer(rowBytes * static_cast<std::size_t>(band));
+    for (int y = 0; y < height; y += band) {
+        int rows = std::min(band, height - y);
+        in.read(reinterpret_cast<char*>(buffer.data()),
+                static_cast<std::streamsize>(rowBytes * static_cast<std::size_t>(rows)));
+        if (!in) std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+        sink(y, rows, buffer.data());
+    }
+}
+
+Image SpriteAtlas::loadPage(int page) const {
+    auto [width, height] = pageSize(page);
+    Image img(width, height);
+    streamPage(page, [&](int y, int rows, const std::uint8_t* pixels) {
+        std::copy(pixels, pixels + static_cast<std::size_t>(rows) * width * 4,
+                  img.data() + static_cast<std::size_t>(y) * width * 4);
+    });
     return img;
 }
 

@@ -8,6 +8,7 @@ namespace nl {
 // Where one sprite sits in the atlas and how big it is in the world.
 struct SpriteFrame {
     std::string name;
+    int page = 0;                          // the atlas page it is drawn from
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // texture coordinates, v from the top
     int width = 0, height = 0;             // pixels
     Vec2 pivot{0.5f, 0.5f};                // 0..1 from the bottom left

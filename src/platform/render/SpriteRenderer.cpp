@@ -62,7 +62,7 @@ void SpriteRenderer::collect(DrawList& list, const CameraView& view) {
     } else {
         const SpriteFrame* f = frame();
         if (!f) return;
-        tex = &GraphicsDevice::get().atlasTexture();
+        tex = &GraphicsDevice::get().atlasTexture(f->page);
         u0 = f->u0, u1 = f->u1, v0 = f->v1, v1 = f->v0;
         pivot = f->pivot;
     }

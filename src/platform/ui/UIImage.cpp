@@ -44,7 +44,7 @@ void UIImage::draw(const UIDrawContext& ctx) {
         aspect = static_cast<float>(tex->width()) / static_cast<float>(tex->height());
     } else {
         const SpriteFrame* f = frame();
-        tex = &GraphicsDevice::get().atlasTexture();
+        tex = &GraphicsDevice::get().atlasTexture(f->page);
         u0 = f->u0, u1 = f->u1, v0 = f->v1, v1 = f->v0;
         if (!sprite.empty() && f->height > 0)
             aspect = static_cast<float>(f->width) / static_cast<float>(f->height);

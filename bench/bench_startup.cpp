@@ -1,0 +1,156 @@
+// The start-up benchmark: how long the release game takes from process start to its first drawn
+// frame, how much memory it peaks at and how many texture bytes it has on the GPU, beside a
+// reference program that only opens the same kind of window and context and draws one quad
+// (startup_reference). Each round runs the reference and the game in turn, for every scene, so
+// that a busy machine slows both alike; the figures are medians over the rounds.
+//
+//   bench_startup [--rounds N] [--frames N] [SCENE ...]
+//
+// Off screen (SDL's "offscreen" driver, Mesa's llvmpipe), as in CI. The game runs headless,
+// draws one frame, and says when it has (NL_STARTUP_REPORT); peak memory is the kernel's count for
+// the child process. The memory figure of the dream map is taken separately, over a longer run.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+    bool ok = false;
+    double firstFrameMs = 0;
+    double peakMiB = 0;
+    double textureMiB = 0;
+};
+
+std::vector<char*> argvOf(std::vector<std::string>& args) {
+    std::vector<char*> out;
+    for (std::string& a : args)
+        out.push_back(a.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// Reads the child's standard output up to its end; notes when the announcement came.
+void readAnnouncement(int fd, std::chrono::steady_clock::time_point start, Run& run) {
+    std::string text;
+    char buf[4096];
+    bool seen = false;
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) {
+        text.append(buf, static_cast<std::size_t>(n));
+        auto at = text.find("startup: first frame drawn; texture bytes ");
+        if (!seen && at != std::string::npos && text.find('\n', at) != std::string::npos) {
+            seen = true;
+            run.firstFrameMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            run.textureMiB = std::strtod(text.c_str() + at + 42, nullptr) / (1024.0 * 1024.0);
+        }
+    }
+    run.ok = seen;
+}
+
+Run runOnce(std::vector<std::string> args) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        std::freopen("/dev/null", "w", stderr);
+        setenv("NL_STARTUP_REPORT", "1", 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::vector<char*> argv = argvOf(args);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    Run run;
+    readAnnouncement(out[0], start, run);
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.ok = run.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return run;
+}
+
+std::vector<std::string> game(const std::string& scene, int frames) {
+    return {NL_GAME_EXE, "--headless",           "--scene",      scene,
+            "--frames",  std::to_string(frames), "--screenshot", "/dev/null"};
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Samples {
+    std::vector<double> ms, peak, texture;
+    int failures = 0;
+    void add(const Run& r) {
+        if (!r.ok) {
+            ++failures;
+            return;
+        }
+        ms.push_back(r.firstFrameMs);
+        peak.push_back(r.peakMiB);
+        texture.push_back(r.textureMiB);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int rounds = 7, memoryFrames = 300;
+    std::vector<std::string> scenes;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--rounds" && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--frames" && i + 1 < argc)
+            memoryFrames = std::max(1, std::atoi(argv[++i]));
+        else
+            scenes.push_back(a);
+    }
+    if (scenes.empty())
+        scenes = {"MainMenu", "LoadingScreen", "Vignette", "0_BedRoom", "0_Bedroom", "EndingScene"};
+
+    std::map<std::string, Samples> ours, reference;
+    Samples dreamMap;
+    for (int r = 0; r < rounds; ++r) {
+        for (const std::string& scene : scenes) {
+            reference[scene].add(runOnce({NL_REFERENCE_EXE}));
+            ours[scene].add(runOnce(game(scene, 1)));
+        }
+        dreamMap.add(runOnce(game("Vignette", memoryFrames)));
+    }
+
+    std::printf("%d rounds; medians; reference and game interleaved in each round\n", rounds);
+    std::printf("%-14s %12s %12s %7s %11s %11s %11s\n", "scene", "game ms", "reference ms", "ratio",
+                "GPU MiB", "peak MiB", "ref. MiB");
+    int failures = dreamMap.failures;
+    for (const std::string& scene : scenes) {
+        const Samples& g = ours[scene];
+        const Samples& ref = reference[scene];
+        failures += g.failures + ref.failures;
+        double gm = median(g.ms), rm = median(ref.ms);
+        std::printf("%-14s %12.1f %12.1f %7.2f %11.1f %11.1f %11.1f\n", scene.c_str(), gm, rm,
+                    rm > 0 ? gm / rm : 0, median(g.texture), median(g.peak), median(ref.peak));
+    }
+    std::printf("Vignette, %d frames: peak resident memory %.1f MiB (median)\n", memoryFrames,
+                median(dreamMap.peak));
+    if (failures) std::printf("%d runs failed or did not announce their first frame\n", failures);
+    return failures ? 1 : 0;
+}

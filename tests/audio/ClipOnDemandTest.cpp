@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SilentBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+
+namespace nl::test {
+namespace {
+
+// The game's own sounds, played into the recorder.
+class ClipOnDemand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine = std::make_unique<Engine>();
+        audio = engine->system<AudioSystem>();
+        recorder = &audio->useSilentBackend();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine->runFrame(1.0f / 60.0f);
+    }
+    AudioSource& source(const std::string& clip) {
+        auto& s = engine->createObject("Speaker").addComponent<AudioSource>();
+        s.setClip(clip);
+        return s;
+    }
+    std::set<std::string> played() const {
+        std::set<std::string> out;
+        for (const auto& r : recorder->requests())
+            if (r.kind == SilentBackend::Kind::Play) out.insert(r.clip);
+        return out;
+    }
+    std::set<std::string> made() const {
+        std::set<std::string> out;
+        for (const std::string& name : audio->clips().recipeNames())
+            if (audio->clips().ready(name)) out.insert(name);
+        return out;
+    }
+    std::unique_ptr<Engine> engine;
+    AudioSystem* audio = nullptr;
+    SilentBackend* recorder = nullptr;
+};
+
+TEST_F(ClipOnDemand, AShortSoundIsMadeAndPlayedAtOnce) {
+    ASSERT_TRUE(audio->clips().quick("button"));
+    source("button").play();
+    EXPECT_EQ(played(), (std::set<std::string>{"button"}));
+}
+
+// Music takes longer than a frame to make: it is made between frames and starts when ready, with
+// the looping asked for meanwhile.
+TEST_F(ClipOnDemand, MusicIsMadeBetweenFramesAndStartsWhenReady) {
+    ASSERT_FALSE(audio->clips().quick("vingette"));
+    AudioSource& music = source("vingette");
+    music.play();
+    music.setLoop(true);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(played().empty());
+    for (int i = 0; i < 120 && played().empty(); ++i)
+        frames(1);
+    ASSERT_EQ(played(), (std::set<std::string>{"vingette"}));
+    EXPECT_TRUE(recorder->requests().back().loop);
+    EXPECT_TRUE(music.isPlaying());
+}
+
+// A scene that starts its music as it starts hears it with its first frame.
+TEST_F(ClipOnDemand, MusicAskedForAsASceneStartsIsMadeAtOnce) {
+    ASSERT_TRUE(engine->loadSceneNow("EngineDemo"));
+    source("vingette").play();
+    EXPECT_EQ(played(), (std::set<std::string>{"vingette"}));
+    frames(2);
+    source("title").play();
+    EXPECT_EQ(played(), (std::set<std::string>{"vingette"})) << "later, it waits for its slices";
+}
+
+TEST_F(ClipOnDemand, MusicStoppedBeforeItIsReadyNeverStarts) {
+    AudioSource& music = source("title");
+    music.play();
+    music.stop();
+    EXPECT_FALSE(music.isPlaying());
+    frames(120);
+    EXPECT_NE(audio->clips().ready("title"), nullptr);  // made all the same, for the next play
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(ClipOnDemand, AMissingSoundIsReportedOnceWhenFirstPlayed) {
+    LogCapture log;
+    AudioSource& s = source("no-such-tune");
+    s.play();
+    s.play();
+    frames(2);
+    EXPECT_EQ(log.count(LogLevel::Warning), 1) << log.text();
+    EXPECT_FALSE(s.isPlaying());
+}
+
+// The start menu makes only the sounds it plays, not the whole table.
+TEST_F(ClipOnDemand, TheStartMenuMakesOnlyItsOwnSounds) {
+    ASSERT_TRUE(engine->loadSceneNow("MainMenu"));
+    frames(240);
+    std::set<std::string> clips = made();
+    for (const std::string& name : clips)
+        EXPECT_TRUE(played().count(name)) << name << " was made but never played";
+    EXPECT_LT(clips.size(), audio->clips().recipeNames().size() / 4);
+}
+
+}  // namespace
+}  // namespace nl::test

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace nl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the build's atlas packer over a small art and content folder of the test's own.
+class AtlasBuild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("nl-atlas-build-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        for (const char* sub : {"art", "content/scenes", "content/templates", "content/animations"})
+            fs::create_directories(dir_ / sub);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void svg(const std::string& name, int w, int h, const std::string& extra = "") {
+        std::ofstream(dir_ / "art" / (name + ".svg"))
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
+            << "\"" << extra << "><rect width=\"" << w << "\" height=\"" << h
+            << "\" fill=\"#336699\"/></svg>\n";
+    }
+    void content(const std::string& path, const std::string& json) {
+        std::ofstream(dir_ / "content" / path) << json;
+    }
+    // The packer's exit status; its messages go to `messages`.
+    int pack() {
+        std::string log = (dir_ / "log.txt").string();
+        std::string cmd = std::string(NL_ATLAS_DIR) + "/nl_atlas_pack --svg-dir '" +
+                          (dir_ / "art").string() + "' --content '" + (dir_ / "content").string() +
+                          "' --font '' --rsvg rsvg-convert --zoom 1 --work '" +
+                          (dir_ / "work").string() + "' --out '" + (dir_ / "out").string() +
+                          "' > '" + log + "' 2>&1";
+        int status = std::system(cmd.c_str());
+        std::stringstream text;
+        text << std::ifstream(log).rdbuf();
+        messages = text.str();
+        return status;
+    }
+    nlohmann::json index() const {
+        std::ifstream in(dir_ / "out" / "atlas.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    fs::path dir_;
+    std::string messages;
+};
+
+TEST_F(AtlasBuild, AnSvgTooBigForAPageIsNamedWithTheZoomThatFits) {
+    svg("small", 40, 40);
+    svg("huge_backdrop", 3000, 100, " data-zoom=\"1\"");
+    EXPECT_NE(pack(), 0);
+    EXPECT_NE(messages.find("huge_backdrop.svg: at zoom 1 its picture is 3000 x 100 pixels"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find("data-zoom=\"0.68\" or less"), std::string::npos) << messages;
+}
+
+// Which sprites share a page follows from the content alone: the first scene's templates make
+// the common page, sprites used by the same scenes share pages, and each scene is told its pages.
+TEST_F(AtlasBuild, PagesFollowTheScenesThatNameTheSprites) {
+    for (const char* name : {"menu_sky", "level_ground", "level_star", "spare"})
+        svg(name, 300, 300);
+    svg("knob", 40, 40);
+    content("build-order.json", R"({"scenes": ["Menu", "Level"]})");
+    content("scenes/Menu.json", R"({"objects": [{"template": "Keeper"}, {"sprite": "menu_sky"}]})");
+    content("scenes/Level.json",
+            R"({"objects": [{"sprite": "level_ground", "controller": "Spin"}]})");
+    content("templates/Keeper.json", R"({"components": [{"sprite": "knob"}]})");
+    content("animations/Spin.json", R"({"keys": ["level_star"]})");
+    ASSERT_EQ(pack(), 0) << messages;
+    nlohmann::json atlas = index();
+    ASSERT_FALSE(atlas.is_discarded());
+    auto page = [&](const char* sprite) { return atlas["sprites"][sprite]["page"].get<int>(); };
+    auto pages = [&](const char* scene) { return atlas["scenes"][scene].get<std::set<int>>(); };
+    EXPECT_EQ(page("knob"), 0);
+    EXPECT_EQ(page("level_ground"), page("level_star"));
+    EXPECT_NE(page("menu_sky"), page("level_ground"));
+    EXPECT_EQ(pages("Menu"), (std::set<int>{0, page("menu_sky")}));
+    EXPECT_EQ(pages("Level"), (std::set<int>{0, page("level_ground")}));
+    EXPECT_FALSE(pages("Menu").count(page("spare")) || pages("Level").count(page("spare")));
+    for (const auto& p : atlas["pages"]) {
+        EXPECT_LE(p["width"].get<int>(), 2048);
+        EXPECT_LE(p["height"].get<int>(), 2048);
+        EXPECT_EQ(fs::file_size(dir_ / "out" / p["image"].get<std::string>()),
+                  p["width"].get<std::uintmax_t>() * p["height"].get<std::uintmax_t>() * 4);
+    }
+}
+
+}  // namespace
+}  // namespace nl::test
