@@ -1,7 +1,6 @@
 #include "camera/GameOverText_Animation.h"
 
-#include <functional>
-
+#include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace nl {
@@ -16,9 +15,6 @@ void GameOverText_Animation::describe(Describe<GameOverText_Animation>& d) {
 
 void GameOverText_Animation::onFirstFrame() {
     startPos = transform().position();
-    // Seeded from the object's place in the scene, so that a headless run repeats.
-    random_.seed(
-        static_cast<std::minstd_rand::result_type>(std::hash<std::string>{}(object().path())));
 }
 
 void GameOverText_Animation::onFrame() {
@@ -26,7 +22,7 @@ void GameOverText_Animation::onFrame() {
 }
 
 void GameOverText_Animation::JitterAnimation() {
-    rng = static_cast<float>(std::uniform_int_distribution<int>(-5, 4)(random_));
+    rng = static_cast<float>(engine().random().range(-5, 5));
     transform().setPosition(startPos + Vec3{rng, rng, 0});
 }
 

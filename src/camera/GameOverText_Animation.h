@@ -1,6 +1,4 @@
 #pragma once
-#include <random>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Vec3.h"
@@ -20,9 +18,6 @@ public:
 
     // One jump, half a second after the frame that asked for it.
     void JitterAnimation();
-
-private:
-    std::minstd_rand random_;
 };
 
 }  // namespace nl

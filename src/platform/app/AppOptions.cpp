@@ -22,6 +22,10 @@ std::string AppOptions::usage() {
            "  --content DIR        read content from DIR\n"
            "  --developer          developer mode: the five-finger scene skip, the debug keys\n"
            "                       and the statistics panel work\n"
+           "  --seed N             the random seed (default: 1 headless, the clock in a window)\n"
+           "  --record FILE        write the input the game reads, frame by frame, to FILE\n"
+           "  --replay FILE        play a recording again: its seed, scene, input and frame times\n"
+           "  --autoplay           a built-in pilot plays the game from the menu on\n"
            "  --check-content      load every scene and template and report every problem\n"
            "  --help               show this text\n";
 }
@@ -62,6 +66,20 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& erro
             out.developer = true;
         } else if (a == "--check-content") {
             out.checkContent = true;
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
+        } else if (a == "--record") {
+            if (!value(out.record)) return false;
+        } else if (a == "--replay") {
+            if (!value(out.replay)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (v.empty() || v.size() > 19 ||
+                v.find_first_not_of("0123456789") != std::string::npos) {
+                error = "--seed needs a whole number, not \"" + v + "\"";
+                return false;
+            }
+            out.seed = std::stoull(v);
         } else if (a == "--scene") {
             if (!value(out.scene)) return false;
         } else if (a == "--input") {

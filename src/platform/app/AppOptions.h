@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace nl {
@@ -20,6 +22,10 @@ struct AppOptions {
     std::string dataDir;          // the persistent data folder (default: the user's data directory)
     std::string platformDataDir;  // the platform's per-user folder, filled in by main
     std::string contentDir;       // default: the content folder of the build
+    std::optional<std::uint64_t> seed;  // the random seed (default: fixed headless, else the clock)
+    std::string record;                 // write the run's input, frame by frame, to this file
+    std::string replay;                 // play a recording's input instead of the device's
+    bool autoplay = false;              // the built-in pilot plays
 
     static bool parse(int argc, char** argv, AppOptions& out, std::string& error);
     static std::string usage();

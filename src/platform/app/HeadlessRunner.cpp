@@ -1,6 +1,7 @@
 #include "platform/app/HeadlessRunner.h"
 
 #include "platform/app/DataFolder.h"
+#include "platform/app/ReplaySession.h"
 #include "platform/app/RunDump.h"
 #include "platform/core/ContentCheck.h"
 #include "platform/core/DeveloperMode.h"
@@ -41,21 +42,40 @@ int HeadlessRunner::runApp(const AppOptions& options) {
 }
 
 int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engine&)>& eachFrame) {
-    if (options.width > 0) Screen::setSize(options.width, options.height);
+    ReplaySession session;
+    if (!session.open(options)) return 1;
+    const ReplayHeader& replayed = session.replayed();
+    if (session.replaying()) {
+        Screen::setSize(replayed.width, replayed.height);
+        if (replayed.developer) DeveloperMode::set(true);
+    } else if (options.width > 0) {
+        Screen::setSize(options.width, options.height);
+    }
     Engine engine;
     if (headlessSetup()) headlessSetup()(engine, options);
-    std::string scene = options.scene.empty() ? engine.sceneNameAt(0) : options.scene;
+    std::string scene = session.replaying()     ? replayed.scene
+                        : options.scene.empty() ? engine.sceneNameAt(0)
+                                                : options.scene;
     if (scene.empty()) {
         Log::error("There is no scene to start: the build order is empty.");
         return 1;
     }
+    session.begin(engine, kHeadlessSeed, scene);
     if (!engine.loadSceneNow(scene) && engine.sceneName() != scene) return 1;
-    int frames = options.frames < 0 ? 600 : options.frames;
-    Log::info("Running " + std::to_string(frames) + " frames of \"" + scene + "\" headless.");
-    for (int i = 0; i < frames; ++i) {
-        engine.runFrame(options.frameSeconds);
+    // A replay runs to its end unless told fewer frames.
+    int frames = options.frames >= 0 ? options.frames : session.replaying() ? -1 : 600;
+    Log::info((frames < 0 ? std::string("Running the recorded frames")
+                          : "Running " + std::to_string(frames) + " frames") +
+              " of \"" + scene + "\" headless.");
+    int ran = 0;
+    for (; frames < 0 || ran < frames; ++ran) {
+        float dt = options.frameSeconds;
+        if (!session.beforeFrame(engine, dt)) break;
+        engine.runFrame(dt);
         if (eachFrame) eachFrame(engine);
     }
+    session.finish();
+    frames = ran;
     if (!options.screenshot.empty()) {
         if (!screenshotWriter() || !screenshotWriter()(engine, options)) {
             Log::error("Could not write the screenshot " + options.screenshot);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "platform/app/AppOptions.h"
@@ -10,6 +11,9 @@ class Engine;
 // Runs the game without a window at a fixed frame duration, so that a run is repeatable.
 class HeadlessRunner {
 public:
+    // Headless runs draw the same numbers every time unless told another seed.
+    static constexpr std::uint64_t kHeadlessSeed = 1;
+
     // Sets up folders, loads the start scene and runs the frames; the exit code of the program.
     static int runApp(const AppOptions& options);
     static int run(const AppOptions& options, const std::function<void(Engine&)>& eachFrame = {});

@@ -44,12 +44,14 @@ nlohmann::json RunDump::of(Engine& engine) {
     nlohmann::json objects = nlohmann::json::array();
     for (GameObject* root : engine.roots())
         if (!root->isDestroyed()) addObject(*root, objects);
-    nlohmann::json dump = {{"scene", engine.sceneName()},
-                           {"frame", engine.frameCount()},
-                           {"time", engine.time().time()},
-                           {"timeScale", engine.time().timeScale()},
-                           {"screen", {Screen::width(), Screen::height()}},
-                           {"objects", std::move(objects)}};
+    nlohmann::json dump = {
+        {"scene", engine.sceneName()},
+        {"frame", engine.frameCount()},
+        {"time", engine.time().time()},
+        {"timeScale", engine.time().timeScale()},
+        {"screen", {Screen::width(), Screen::height()}},
+        {"random", {{"seed", engine.random().seed()}, {"draws", engine.random().draws()}}},
+        {"objects", std::move(objects)}};
     for (auto& [name, section] : sections())
         if (nlohmann::json part = section(engine); !part.is_null()) dump[name] = std::move(part);
     return dump;

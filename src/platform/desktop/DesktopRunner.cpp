@@ -5,10 +5,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/app/ReplaySession.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/DesktopInput.h"
@@ -32,7 +35,8 @@ constexpr int kWindowWidth = 1440, kWindowHeight = 720;  // the phone's proporti
 constexpr double kFrameSeconds = 1.0 / 60.0;             // the pace when there is no vsync
 constexpr double kShortestFrame = 1.0 / 240.0;           // a vsync that does not wait must not spin
 
-bool pollEvents(DesktopInput& input, bool& quit) {
+// During a replay the device is not read: the recording is the input.
+bool pollEvents(DesktopInput& input, bool feed, bool& quit) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit = true;
@@ -43,7 +47,7 @@ bool pollEvents(DesktopInput& input, bool& quit) {
             SdlVideo::get().sizes(pw, ph, lw, lh);
             Screen::setSize(pw, ph);
         }
-        input.handle(e);
+        if (feed) input.handle(e);
     }
     return !quit;
 }
@@ -60,8 +64,22 @@ void installDevice(DesktopInput& input) {
     };
 }
 
-bool startScene(Engine& engine, const AppOptions& options) {
-    std::string scene = options.scene.empty() ? engine.sceneNameAt(0) : options.scene;
+// A window's run draws different numbers each time, unless told a seed; a recording keeps it.
+std::uint64_t clockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+bool startScene(Engine& engine, ReplaySession& session, const AppOptions& options) {
+    std::string scene = session.replaying()     ? session.replayed().scene
+                        : options.scene.empty() ? engine.sceneNameAt(0)
+                                                : options.scene;
+    if (session.replaying() && (session.replayed().width != Screen::width() ||
+                                session.replayed().height != Screen::height()))
+        Log::info("The recording was made on a screen of " +
+                  std::to_string(session.replayed().width) + "x" +
+                  std::to_string(session.replayed().height) +
+                  " pixels; a replay matches it exactly only headless.");
+    session.begin(engine, clockSeed(), scene);
     if (scene.empty() || (!engine.loadSceneNow(scene) && engine.sceneName() != scene)) {
         Log::error("There is no scene to start.");
         return false;
@@ -95,20 +113,24 @@ int DesktopRunner::run(const AppOptions& options) {
         Log::warning("No window could be opened: running headless instead.");
         return HeadlessRunner::run(options);
     }
+    ReplaySession session;
+    if (!session.open(options)) return 1;
+    if (session.replaying() && session.replayed().developer) DeveloperMode::set(true);
     Engine engine;
     engine.system<AudioSystem>()->setSlicedSynthesis(true);  // no hitch when music starts
     DesktopInput input(*engine.system<Input>());
     installDevice(input);
-    if (!startScene(engine, options)) return 1;
+    if (!startScene(engine, session, options)) return 1;
     auto* renderer = engine.system<RenderSystem>();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool quit = false;
-    for (int frame = 1; pollEvents(input, quit); ++frame) {
+    for (int frame = 1; pollEvents(input, !session.replaying(), quit); ++frame) {
         Uint64 now = SDL_GetPerformanceCounter();
         auto dt = static_cast<float>(std::clamp(static_cast<double>(now - last) / ticks, 0.0, 0.1));
         last = now;
-        input.frame(dt);
+        if (!session.replaying()) input.frame(dt);
+        if (!session.beforeFrame(engine, dt)) break;
         engine.runFrame(dt);
         bool lastFrame = options.frames >= 0 && frame >= options.frames;
         if (!renderer->sceneUnstarted() || lastFrame) {
@@ -119,6 +141,7 @@ int DesktopRunner::run(const AppOptions& options) {
         if (lastFrame || engine.system<Device>()->quitRequested()) break;
         pace(now, ticks);
     }
+    session.finish();
     Device::backend() = {};
     Log::info("Closed after " + std::to_string(engine.frameCount()) + " frames.");
     return 0;

@@ -128,6 +128,39 @@ void Input::setScript(std::unique_ptr<ScriptedInput> script) {
     if (script_) script_->apply(*this, engine().frameCount() + 1);
 }
 
+InputFrame Input::capture() const {
+    InputFrame f;
+    f.held = held_;
+    f.down = down_;
+    f.up = up_;
+    f.buttons = buttons_;
+    f.buttonsDown = buttonsDown_;
+    f.buttonsUp = buttonsUp_;
+    f.mouse = mouse_;
+    f.scroll = scroll_;
+    f.mousePresent = mousePresent_;
+    f.touches = touches_;
+    f.acceleration = acceleration_;
+    f.axis = axis_;
+    return f;
+}
+
+void Input::restore(const InputFrame& f) {
+    held_ = f.held;
+    down_ = f.down;
+    up_ = f.up;
+    buttons_ = f.buttons;
+    buttonsDown_ = f.buttonsDown;
+    buttonsUp_ = f.buttonsUp;
+    mouse_ = f.mouse;
+    scroll_ = f.scroll;
+    mousePresent_ = f.mousePresent;
+    touches_ = f.touches;
+    acceleration_ = f.acceleration;
+    axis_ = f.axis;
+    deferred_.clear();
+}
+
 void Input::endOfFrame() {
     down_.fill(false);
     up_.fill(false);

@@ -7,6 +7,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
+#include "platform/input/InputFrame.h"
 #include "platform/input/Key.h"
 #include "platform/input/Touch.h"
 
@@ -82,6 +83,11 @@ public:
     // A timeline that feeds this input frame by frame (headless runs). Its first frame's events
     // apply at once.
     void setScript(std::unique_ptr<ScriptedInput> script);
+
+    // What the game reads in the coming frame (its duration left at 0), and putting such a reading
+    // back: the whole state at once, with nothing deferred, as a replay needs it.
+    InputFrame capture() const;
+    void restore(const InputFrame& frame);
 
     void endOfFrame() override;
 

@@ -55,9 +55,8 @@ void ParticleSystem::onCreate() {
 
 void ParticleSystem::play() {
     if (!seeded_) {
-        auto s = seed != 0 ? static_cast<unsigned>(seed)
-                           : static_cast<unsigned>(std::hash<std::string>{}(object().path()));
-        rng_.seed(s == 0 ? 1 : s);
+        rng_.reseed(seed != 0 ? static_cast<std::uint64_t>(static_cast<unsigned>(seed))
+                              : static_cast<std::uint64_t>(engine().random().range(1, INT32_MAX)));
         seeded_ = true;
     }
     if (playing_) return;
@@ -79,8 +78,7 @@ bool ParticleSystem::isAlive() const {
 
 float ParticleSystem::vary(float value, float variation) {
     if (variation <= 0) return value;
-    std::uniform_real_distribution<float> d(-variation, variation);
-    return value * (1 + d(rng_));
+    return value * (1 + rng_.range(-variation, variation));
 }
 
 void ParticleSystem::emit(int count) {
@@ -96,9 +94,9 @@ void ParticleSystem::emit(int count) {
 
 void ParticleSystem::emitOne() {
     if (static_cast<int>(particles_.size()) >= std::clamp(maxParticles, 0, kMaxParticles)) return;
-    std::uniform_real_distribution<float> unit(-1, 1);
-    float a = (direction + unit(rng_) * spread) * Quat::kDegToRad;
-    float ra = unit(rng_) * 3.14159265f, rr = radius * std::sqrt(std::fabs(unit(rng_)));
+    auto unit = [this] { return rng_.range(-1.0f, 1.0f); };
+    float a = (direction + unit() * spread) * Quat::kDegToRad;
+    float ra = unit() * 3.14159265f, rr = radius * std::sqrt(std::fabs(unit()));
     Particle p;
     Vec3 local{std::cos(ra) * rr, std::sin(ra) * rr, 0};
     Vec3 dir{std::cos(a), std::sin(a), 0};

@@ -1,9 +1,9 @@
 #pragma once
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/Random.h"
 #include "platform/render/Particle.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/Renderable.h"
@@ -40,7 +40,7 @@ public:
     static constexpr int kMaxParticles = 10000;
     bool worldSpace = true;
     std::string sprite;  // empty: a soft round dot
-    int seed = 0;        // 0: one taken from the object's path, so runs repeat
+    int seed = 0;        // 0: one drawn from the run's generator, so a replay repeats it
 
     static void describe(Describe<ParticleSystem>& d);
     void onCreate() override;
@@ -69,7 +69,9 @@ private:
 
     std::vector<Particle> particles_;
     std::vector<bool> burstDone_;
-    std::minstd_rand rng_;
+    // Its own stream, seeded once from the run's: particles drawn for the screen do not shift the
+    // numbers the game draws after them.
+    Random rng_;
     float time_ = 0;
     float emitCarry_ = 0;
     bool playing_ = false;

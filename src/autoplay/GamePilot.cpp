@@ -1,0 +1,105 @@
+#include "autoplay/GamePilot.h"
+
+#include <functional>
+#include <map>
+
+#include "autoplay/BedroomPlan.h"
+#include "autoplay/EndingPlan.h"
+#include "autoplay/MapPlan.h"
+#include "autoplay/MenuPlan.h"
+#include "autoplay/UnderwaterPlan.h"
+#include "autoplay/WavesPlan.h"
+#include "core/GameManager.h"
+#include "platform/app/ResidentMemory.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace nl {
+
+namespace {
+
+[[maybe_unused]] const bool kInstalled = [] {
+    InputPilot::autoplay() = [] { return std::make_unique<GamePilot>(); };
+    return true;
+}();
+
+constexpr int kCanvasSettle = 90;  // frames the next-level canvas shows before the tap
+constexpr int kCanvasTaps = 3;     // a canvas that has not led on after these is stuck
+constexpr int kGiveUp = 1800;      // frames in a scene without a plan before Escape
+constexpr int kTooLong = 7200;     // frames in any scene: two minutes without getting on
+constexpr int kRepeat = 600;
+
+template <typename Plan>
+std::unique_ptr<ScenePlan> make() {
+    return std::make_unique<Plan>();
+}
+
+}  // namespace
+
+std::unique_ptr<ScenePlan> GamePilot::planFor(const std::string& scene) {
+    static const std::map<std::string, std::function<std::unique_ptr<ScenePlan>()>> plans = {
+        {"MainMenu", make<MenuPlan>},
+        {"Vignette", make<MapPlan>},
+        {"0_BedRoom", make<BedroomPlan>},
+        {"0_Bedroom", make<BedroomPlan>},
+        {"EndingScene", make<EndingPlan>},
+        {"P1_PressureWaves", make<WavesPlan>},
+        {"P2_Underwater", make<UnderwaterPlan>},
+    };
+    auto it = plans.find(scene);
+    return it == plans.end() ? nullptr : it->second();
+}
+
+void GamePilot::beforeFrame(Input& input) {
+    Engine* engine = Engine::current();
+    if (!engine) return;
+    if (!hand_) hand_.emplace(*engine, input);
+    hand_->beginFrame();
+    if (engine->sceneName() != scene_ || !sceneMarker_) {
+        sceneMarker_ = engine->findWithTag("MainCamera");
+        sceneChanged(engine->sceneName());
+    }
+    ++sceneFrames_;
+    giveUpNowAndThen(*hand_);
+    if (goOnFromTheNextLevelCanvas(*hand_)) return;
+    if (plan_)
+        plan_->frame(*hand_);
+    else
+        hand_->lieFlat();
+}
+
+void GamePilot::sceneChanged(const std::string& scene) {
+    bool newScene = scene != scene_;
+    scene_ = scene;
+    plan_ = planFor(scene_);
+    canvasFrames_ = canvasTaps_ = 0;
+    if (!newScene) return;  // a reload after a death
+    sceneFrames_ = 0;
+    if (scene_ == "0_BedRoom" || scene_ == "0_Bedroom") beenInAHouse_ = true;
+    if (scene_ == "MainMenu" && loop_++ > 0)
+        Log::info("Autoplay: loop " + std::to_string(loop_ - 1) + " ended; resident memory " +
+                  std::to_string(ResidentMemory::kib() / 1024) + " MiB.");
+    if (scene_ == "MainMenu") beenInAHouse_ = false;
+}
+
+void GamePilot::giveUpNowAndThen(PilotHand& hand) {
+    bool stuck = !plan_ || canvasTaps_ >= kCanvasTaps || sceneFrames_ >= kTooLong;
+    bool loopDone = scene_ == "Vignette" && beenInAHouse_;
+    if (loopDone && sceneFrames_ == kCanvasSettle) hand.press(Key::Escape);
+    if (stuck && sceneFrames_ >= kGiveUp && (sceneFrames_ - kGiveUp) % kRepeat == 0)
+        hand.press(Key::Escape);
+}
+
+bool GamePilot::goOnFromTheNextLevelCanvas(PilotHand& hand) {
+    GameManager* gm = GameManager::ins.get();
+    if (!gm || !gm->NextLvl || !gm->NextLvl->activeInHierarchy()) {
+        canvasFrames_ = 0;
+        return false;
+    }
+    hand.lieFlat();
+    if (++canvasFrames_ % kCanvasSettle == 0)
+        hand.tap("GameManager/NextLvlCanvas/Panel/Buttons/Next");
+    return true;
+}
+
+}  // namespace nl

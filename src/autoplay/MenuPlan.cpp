@@ -1,0 +1,17 @@
+#include "autoplay/MenuPlan.h"
+
+#include "autoplay/PilotHand.h"
+
+namespace nl {
+
+namespace {
+constexpr int kSettle = 300;  // frames: the start menu's animation
+constexpr int kRetry = 120;
+}  // namespace
+
+void MenuPlan::frame(PilotHand& hand) {
+    hand.lieFlat();
+    if (++frames_ >= kSettle && (frames_ - kSettle) % kRetry == 0) hand.tap("Menu/Play");
+}
+
+}  // namespace nl

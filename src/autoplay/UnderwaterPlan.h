@@ -1,0 +1,27 @@
+#pragma once
+#include "autoplay/ScenePlan.h"
+#include "platform/core/Vec2.h"
+
+namespace nl {
+
+class GameObject;
+class Underwater_BalloonHappy;
+
+// The underwater balloons, carried to the child as a player who has learnt the room would: along
+// the floor, under the stars, from the leftmost balloon on, waiting on the right for the swimming
+// star to be out of the way.
+class UnderwaterPlan : public ScenePlan {
+public:
+    void frame(PilotHand& hand) override;
+
+private:
+    static constexpr float kFloorRoute = -39.45f;
+    static GameObject* loopOf(Underwater_BalloonHappy& balloon);
+    static Underwater_BalloonHappy* nextFreeBalloon();
+    static bool starClear();
+    Vec2 nextWaypoint(Vec2 here);
+
+    float carryingFrom_ = 0;
+};
+
+}  // namespace nl

@@ -1,0 +1,21 @@
+#pragma once
+#include "autoplay/ScenePlan.h"
+#include "platform/core/Vec2.h"
+
+namespace nl {
+
+class GameObject;
+
+// The pressure waves: into the shield first, then after the books, the one closest to the dreamer
+// first once it attacks, else the nearest, meeting a circling book where it will be.
+class WavesPlan : public ScenePlan {
+public:
+    void frame(PilotHand& hand) override;
+
+private:
+    static constexpr float kCruise = 9.0f;
+    static GameObject* nextBook(Vec2 here);
+    static Vec2 meetingPoint(GameObject& book, Vec2 here);
+};
+
+}  // namespace nl

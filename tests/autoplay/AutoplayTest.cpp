@@ -1,0 +1,77 @@
+#include <string>
+#include <vector>
+
+#include "autoplay/GamePilot.h"
+#include "game/WholeGame.h"
+#include "levels/pressure/PressureLevelManager.h"
+#include "platform/input/Input.h"
+
+namespace nl::test {
+namespace {
+
+// The autoplay pilot plays the real game from its first scene with nothing saved, through the
+// same input a phone gives (tilt readings and taps), and nothing else helps it along.
+class Autoplay : public WholeGame {
+protected:
+    void SetUp() override {
+        PressureLevelManager::CheckPoint = 0;
+        PressureLevelManager::EnemyKilled = 0;
+        WholeGame::SetUp();
+    }
+    void TearDown() override {
+        WholeGame::TearDown();
+        PressureLevelManager::CheckPoint = 0;
+        PressureLevelManager::EnemyKilled = 0;
+    }
+    // Runs piloted frames until the scene is `scene`; false if it was not reached in time.
+    bool playUntilScene(const std::string& scene, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (engine->sceneName() == scene) return true;
+            pilot.beforeFrame(*engine->system<Input>());
+            frame();
+        }
+        return engine->sceneName() == scene;
+    }
+    void noteScenes() {
+        engine->sceneLoaded.add([this](const std::string& name, int) { scenes.push_back(name); });
+    }
+
+    GamePilot pilot;
+    std::vector<std::string> scenes;
+};
+
+TEST_F(Autoplay, FromTheMainMenuThroughTheMapTutorialAndTheBedroomToTheWonPressureWaves) {
+    LogCapture log;
+    noteScenes();
+    EXPECT_EQ(engine->sceneName(), "MainMenu");
+    ASSERT_TRUE(playUntilScene("0_BedRoom", 150)) << ::testing::PrintToString(scenes);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"LoadingScreen", "Vignette", "0_BedRoom"}));
+    EXPECT_TRUE(gm().TutorialCompletedWrapper.completed) << "every seed grown";
+    EXPECT_TRUE(saved("TutorialCompleted.fun"));
+    EXPECT_EQ(gm().GetVignetteHouseLockState("House2_Pressure"), 1);
+    EXPECT_EQ(gm().GetVignetteHouseLockState("House1_GoodBad"), 0);
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
+
+    // In the bedroom the star brings the player in and the dream bubble leads into the house.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            pilot.beforeFrame(*engine->system<Input>());
+            return gm().sceneToLoad == "P1_PressureWaves";
+        },
+        20));
+    EXPECT_EQ(gm().gameState, GameManager::GameState::WIN);
+
+    // The pressure waves: the shield, then every book, until the level is won.
+    ASSERT_TRUE(playUntilScene("P1_PressureWaves", 5));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            pilot.beforeFrame(*engine->system<Input>());
+            return gm().sceneToLoad == "P2_Underwater";
+        },
+        300))
+        << "wave " << PressureLevelManager::CheckPoint + 1;
+    EXPECT_EQ(gm().GetVignetteData("House2_Pressure")->miniLevel, 1);
+}
+
+}  // namespace
+}  // namespace nl::test
