@@ -7,6 +7,7 @@
 #include "autoplay/EndingPlan.h"
 #include "autoplay/MapPlan.h"
 #include "autoplay/MenuPlan.h"
+#include "autoplay/OnboardingPlan.h"
 #include "autoplay/UnderwaterPlan.h"
 #include "autoplay/WavesPlan.h"
 #include "core/GameManager.h"
@@ -38,13 +39,10 @@ std::unique_ptr<ScenePlan> make() {
 
 std::unique_ptr<ScenePlan> GamePilot::planFor(const std::string& scene) {
     static const std::map<std::string, std::function<std::unique_ptr<ScenePlan>()>> plans = {
-        {"MainMenu", make<MenuPlan>},
-        {"Vignette", make<MapPlan>},
-        {"0_BedRoom", make<BedroomPlan>},
-        {"0_Bedroom", make<BedroomPlan>},
-        {"EndingScene", make<EndingPlan>},
-        {"P1_PressureWaves", make<WavesPlan>},
-        {"P2_Underwater", make<UnderwaterPlan>},
+        {"MainMenu", make<MenuPlan>},          {"TiltOnboarding", make<OnboardingPlan>},
+        {"Vignette", make<MapPlan>},           {"0_BedRoom", make<BedroomPlan>},
+        {"0_Bedroom", make<BedroomPlan>},      {"EndingScene", make<EndingPlan>},
+        {"P1_PressureWaves", make<WavesPlan>}, {"P2_Underwater", make<UnderwaterPlan>},
     };
     auto it = plans.find(scene);
     return it == plans.end() ? nullptr : it->second();

@@ -45,7 +45,8 @@ TEST_F(Autoplay, FromTheMainMenuThroughTheMapTutorialAndTheBedroomToTheWonPressu
     noteScenes();
     EXPECT_EQ(engine->sceneName(), "MainMenu");
     ASSERT_TRUE(playUntilScene("0_BedRoom", 150)) << ::testing::PrintToString(scenes);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"LoadingScreen", "Vignette", "0_BedRoom"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"TiltOnboarding", "LoadingScreen", "Vignette",
+                                                "0_BedRoom"}));
     EXPECT_TRUE(gm().TutorialCompletedWrapper.completed) << "every seed grown";
     EXPECT_TRUE(saved("TutorialCompleted.fun"));
     EXPECT_EQ(gm().GetVignetteHouseLockState("House2_Pressure"), 1);

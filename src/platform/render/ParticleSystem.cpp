@@ -55,8 +55,11 @@ void ParticleSystem::onCreate() {
 
 void ParticleSystem::play() {
     if (!seeded_) {
-        rng_.reseed(seed != 0 ? static_cast<std::uint64_t>(static_cast<unsigned>(seed))
-                              : static_cast<std::uint64_t>(engine().random().range(1, INT32_MAX)));
+        // Seeded from the object's path, not the run's generator: a system then looks the same
+        // every time its scene is entered, and a run still repeats exactly.
+        rng_.reseed(seed != 0
+                        ? static_cast<std::uint64_t>(static_cast<unsigned>(seed))
+                        : static_cast<std::uint64_t>(std::hash<std::string>{}(object().path())));
         seeded_ = true;
     }
     if (playing_) return;

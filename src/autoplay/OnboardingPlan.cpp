@@ -1,0 +1,32 @@
+#include "autoplay/OnboardingPlan.h"
+
+#include "actors/Player.h"
+#include "autoplay/PilotHand.h"
+#include "levels/prototypes/OnBoarding_playerBehavior.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Body.h"
+
+namespace nl {
+
+void OnboardingPlan::frame(PilotHand& hand) {
+    ++frames_;
+    Engine& engine = hand.engine();
+    if (engine.find("OnboardingWinCanvas/Panel/Box/GoOn")) {
+        hand.lieFlat();
+        hand.tap("OnboardingWinCanvas/Panel/Box/GoOn");
+        return;
+    }
+    if (engine.find("TiltOnboardingCanvas/Panel/Start")) {
+        hand.lieFlat();
+        hand.tap("TiltOnboardingCanvas/Panel/Start");
+        return;
+    }
+    Player* player = Player::ins.get();
+    if (!player || !player->playerRb || !player->playerRb->simulated()) return hand.lieFlat();
+    auto* lesson = player->getComponent<OnBoarding_playerBehavior>();
+    GameObject* goal = engine.find(lesson && lesson->Shielded ? "Chaser" : "ShieldPickUp");
+    if (!goal) return hand.lieFlat();
+    hand.steer(goal->transform().position().xy(), 0);
+}
+
+}  // namespace nl
