@@ -223,7 +223,9 @@ void SpriteAtlas::streamPage(int page, const Texture::RowSink& sink) const {
 }
 
 Image SpriteAtlas::loadPage(int page) const {
-    auto [width, height] = pageSize(page);
+    auto [w, h] = pageSize(page);
+    // Plain copies: clang 14 (the browser build's) cannot capture structured bindings.
+    const int width = w, height = h;
     Image img(width, height);
     streamPage(page, [&](int y, int rows, const std::uint8_t* pixels) {
         std::copy(pixels, pixels + static_cast<std::size_t>(rows) * width * 4,
