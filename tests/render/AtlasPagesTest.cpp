@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/LogCapture.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/ParticleSystem.h"
@@ -17,10 +19,19 @@
 namespace nl::test {
 namespace {
 
+// Every scene file, by the name it is loaded by (the build order may keep a scene in a file of
+// another name).
 std::vector<std::string> contentScenes() {
+    nlohmann::json order = nlohmann::json::parse(
+        std::ifstream(std::string(NL_CONTENT_DIR) + "/build-order.json"), nullptr, false);
     std::vector<std::string> out;
-    for (auto& e : std::filesystem::directory_iterator(std::string(NL_CONTENT_DIR) + "/scenes"))
-        out.push_back(e.path().stem().string());
+    for (auto& e : std::filesystem::directory_iterator(std::string(NL_CONTENT_DIR) + "/scenes")) {
+        std::string scene = e.path().stem().string();
+        if (order.is_object() && order["files"].is_object())
+            for (auto& [name, file] : order["files"].items())
+                if (file == scene) scene = name;
+        out.push_back(scene);
+    }
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace nl::art {
@@ -81,6 +82,18 @@ private:
     std::vector<std::string>& problems_;
 };
 
+// The scene name each scene file is loaded by: its stem, unless the build order's "files" gives
+// that file to a scene of another name.
+std::map<std::string, std::string> sceneNamesOfFiles(const fs::path& content) {
+    std::ifstream in(content / "build-order.json");
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::map<std::string, std::string> out;
+    if (doc.is_object() && doc.contains("files") && doc["files"].is_object())
+        for (auto& [scene, stem] : doc["files"].items())
+            if (stem.is_string()) out[stem.get<std::string>()] = scene;
+    return out;
+}
+
 std::string firstScene(const fs::path& content) {
     std::ifstream in(content / "build-order.json");
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
@@ -96,9 +109,12 @@ SpriteUsage SpriteUsage::scan(const std::string& contentDir, const std::set<std:
                               std::vector<std::string>& problems) {
     SpriteUsage usage;
     Reader reader(contentDir, sprites, problems);
-    for (const std::string& scene : stems(fs::path(contentDir) / "scenes")) {
+    auto names = sceneNamesOfFiles(contentDir);
+    for (const std::string& file : stems(fs::path(contentDir) / "scenes")) {
+        auto named = names.find(file);
+        const std::string& scene = named != names.end() ? named->second : file;
         usage.scenes_.push_back(scene);
-        for (const std::string& sprite : reader.spritesOf("scenes", scene))
+        for (const std::string& sprite : reader.spritesOf("scenes", file))
             usage.users_[sprite].insert(scene);
     }
     if (std::string first = firstScene(contentDir); !first.empty())

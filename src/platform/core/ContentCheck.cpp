@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/BuildOrder.h"
 #include "platform/core/ContentFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -34,6 +35,10 @@ std::vector<std::string> filesIn(const std::string& folder) {
     std::sort(out.begin(), out.end());
     return out;
 }
+bool isSceneTemplate(const std::string& name) {
+    auto text = ContentFiles::read(ContentFiles::templatePath(name));
+    return text && SceneBuilder::isSceneTemplate(nlohmann::json::parse(*text, nullptr, false));
+}
 }  // namespace
 
 int ContentCheck::run(Engine& engine) {
@@ -44,9 +49,11 @@ int ContentCheck::run(Engine& engine) {
         for (auto& rule : rules())
             problems += rule(file, root);
     };
+    // Scene templates are checked in the scenes made of them.
     for (const std::string& name : filesIn("templates"))
-        if (GameObject* t = engine.templateObject(name))
-            checkTree(ContentFiles::templatePath(name), *t);
+        if (!isSceneTemplate(name))
+            if (GameObject* t = engine.templateObject(name))
+                checkTree(ContentFiles::templatePath(name), *t);
     const auto& order = engine.buildOrder();
     for (const std::string& name : order) {
         std::string file = ContentFiles::scenePath(name);
@@ -62,10 +69,11 @@ int ContentCheck::run(Engine& engine) {
         for (GameObject* root : roots)
             engine.discard(*root);
     }
-    for (const std::string& name : filesIn("scenes"))
-        if (std::find(order.begin(), order.end(), name) == order.end())
-            Log::warning(ContentFiles::scenePath(name) +
-                         ": not in build-order.json, so it can only be loaded by name");
+    BuildOrder files = BuildOrder::read(true);
+    for (const std::string& stem : filesIn("scenes"))
+        if (std::find(order.begin(), order.end(), files.sceneOfFile(stem)) == order.end())
+            Log::warning("scenes/" + stem +
+                         ".json: not in build-order.json, so it can only be loaded by name");
     problems += capture.count(LogLevel::Error);
     Log::info("Content check: " + std::to_string(problems) +
               (problems == 1 ? " problem." : " problems."));

@@ -3,24 +3,28 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/BuildOrder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
 namespace nl {
 
 std::string ContentFiles::scenePath(const std::string& name) {
-    return "scenes/" + name + ".json";
+    // Read each time: a scene load reads a file anyway, and the build order is a few lines.
+    return BuildOrder::read(true).scenePath(name);
 }
 std::string ContentFiles::templatePath(const std::string& name) {
     return "templates/" + name + ".json";
 }
 
 bool ContentFiles::exists(const std::string& relativePath) {
+    if (relativePath.empty()) return false;
     std::ifstream in(Paths::contentPath() + "/" + relativePath);
     return bool(in);
 }
 
 std::optional<std::string> ContentFiles::read(const std::string& relativePath) {
+    if (relativePath.empty()) return std::nullopt;
     std::ifstream in(Paths::contentPath() + "/" + relativePath, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream s;

@@ -9,6 +9,7 @@ namespace nl {
 // the line and column.
 class ContentFiles {
 public:
+    // Where the build order keeps the scene (empty when it keeps none by that name).
     static std::string scenePath(const std::string& name);
     static std::string templatePath(const std::string& name);
     static bool exists(const std::string& relativePath);

@@ -2,6 +2,7 @@
 // background.
 #include <algorithm>
 
+#include "platform/core/BuildOrder.h"
 #include "platform/core/ContentFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -10,22 +11,7 @@
 namespace nl {
 
 const std::vector<std::string>& Engine::buildOrder() const {
-    if (!buildOrder_) {
-        buildOrder_.emplace();
-        auto doc = ContentFiles::parse("build-order.json");
-        const nlohmann::json* list = nullptr;
-        if (doc && doc->is_object() && doc->contains("scenes")) list = &(*doc)["scenes"];
-        if (doc && doc->is_array()) list = &*doc;
-        if (doc && (!list || !list->is_array()))
-            Log::error("build-order.json: expected {\"scenes\": [names...]}");
-        if (list && list->is_array())
-            for (auto& n : *list) {
-                if (n.is_string())
-                    buildOrder_->push_back(n.get<std::string>());
-                else
-                    Log::error("build-order.json: scene names must be strings");
-            }
-    }
+    if (!buildOrder_) buildOrder_ = BuildOrder::read().names();
     return *buildOrder_;
 }
 

@@ -1,15 +1,31 @@
 #include "platform/core/SceneBuilder.h"
 
 #include <algorithm>
-
+#include <iterator>
+#include <optional>
 #include <utility>
 
+#include "platform/core/ContentFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace nl {
+
+namespace {
+// The object at a path of names whose first is one of the roots'.
+GameObject* fromRoots(const std::vector<GameObject*>& roots, const std::string& path) {
+    auto slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (GameObject* r : roots) {
+        if (r->name() != first) continue;
+        if (slash == std::string::npos) return r;
+        if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->object();
+    }
+    return nullptr;
+}
+}  // namespace
 
 SceneBuilder::SceneBuilder(Engine& engine, std::string file, Maker make, bool buildingTemplate)
     : engine_(engine),
@@ -24,24 +40,69 @@ void SceneBuilder::report(const std::string& message) {
                (field.empty() ? "" : ": " + field) + ": " + message);
 }
 
+bool SceneBuilder::isSceneTemplate(const nlohmann::json& document) {
+    return document.is_object() && document.contains("objects");
+}
+
 std::vector<GameObject*> SceneBuilder::buildScene(const nlohmann::json& document) {
     const nlohmann::json* list = &document;
     if (document.is_object()) {
         auto it = document.find("objects");
-        if (it == document.end()) {
+        bool fromTemplate = document.contains("template");
+        if (!fromTemplate && document.contains("overrides")) {
+            push("overrides");
+            report("\"overrides\" change what a template made; this scene names no template");
+            pop();
+        }
+        if (fromTemplate && !buildSceneTemplate(document)) return {};
+        if (it == document.end() && !fromTemplate) {
             report("a scene file needs an \"objects\" list");
             return {};
         }
-        list = &*it;
+        list = it == document.end() ? nullptr : &*it;
     }
-    if (!list->is_array()) {
+    if (list && !list->is_array()) {
+        objectPath_.clear();
         report("\"objects\" must be a list");
         return {};
     }
-    for (auto& entry : *list)
-        if (GameObject* o = buildObject(entry, nullptr, "")) roots_.push_back(o);
+    if (list) buildRoots(*list);
     loadFields();
     return roots_;
+}
+
+void SceneBuilder::buildRoots(const nlohmann::json& list) {
+    for (auto& entry : list)
+        if (GameObject* o = buildObject(entry, nullptr, "")) roots_.push_back(o);
+}
+
+// The template's objects come first, built as its file says and reported under its name; then
+// the scene's overrides.
+bool SceneBuilder::buildSceneTemplate(const nlohmann::json& document) {
+    const nlohmann::json& name = document["template"];
+    objectPath_.clear();
+    push("template");
+    std::optional<nlohmann::json> doc;
+    if (!name.is_string())
+        report("expected the name of a scene template");
+    else if (!(doc = ContentFiles::parse(ContentFiles::templatePath(name.get<std::string>()))))
+        report("no template \"" + name.get<std::string>() + "\"");
+    else if (!isSceneTemplate(*doc) || !(*doc)["objects"].is_array())
+        report("the template \"" + name.get<std::string>() +
+               "\" holds no \"objects\" list, so it cannot make a scene");
+    else if (doc->contains("template"))
+        report("the scene template \"" + name.get<std::string>() +
+               "\" names a template of its own; scene templates do not nest");
+    pop();
+    if (!doc || !isSceneTemplate(*doc) || doc->contains("template") ||
+        !(*doc)["objects"].is_array())
+        return false;
+    sceneTemplate_ = std::move(*doc);
+    std::string sceneFile = std::exchange(file_, ContentFiles::templatePath(name.get<std::string>()));
+    buildRoots(sceneTemplate_["objects"]);
+    file_ = std::move(sceneFile);
+    if (auto o = document.find("overrides"); o != document.end()) applyOverrides(*o, nullptr, "");
+    return true;
 }
 
 GameObject* SceneBuilder::buildTemplate(const nlohmann::json& document) {
@@ -98,8 +159,9 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& entry, GameObject* p
     objectPath_ = path;
     if (parent) object->transform().setParent(&parent->transform(), false);
 
-    static const char* known[] = {"name",  "tag",      "active",     "position", "rotation",
-                                  "scale", "template", "components", "children", "comment"};
+    static const char* known[] = {"name",     "tag",        "active",   "position",
+                                  "rotation", "scale",      "template", "components",
+                                  "children", "overrides", "comment"};
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         bool ok = false;
         for (auto* k : known)
@@ -110,19 +172,7 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& entry, GameObject* p
             pop();
         }
     }
-    if (auto tag = entry.find("tag"); tag != entry.end()) {
-        std::string value;
-        push("tag");
-        if (FieldTraits<std::string>::load(*tag, value, *this)) object->setTag(value);
-        pop();
-    }
-    if (auto active = entry.find("active"); active != entry.end()) {
-        bool value = true;
-        push("active");
-        if (FieldTraits<bool>::load(*active, value, *this)) object->activeSelf_ = value;
-        pop();
-    }
-    applyPose(*object, entry);
+    applyObjectFields(*object, entry);
     addComponents(*object, entry, path);
     if (auto children = entry.find("children"); children != entry.end()) {
         if (!children->is_array()) {
@@ -135,7 +185,104 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& entry, GameObject* p
                 if (!buildObject(c, object, path, depth + 1) && depth + 1 > kMaxDepth) break;
         }
     }
+    if (auto o = entry.find("overrides"); o != entry.end()) {
+        objectPath_ = path;
+        if (entry.contains("template"))
+            applyOverrides(*o, object, path);
+        else
+            report("\"overrides\" change what a template made; this object names no template");
+    }
     return object;
+}
+
+void SceneBuilder::applyObjectFields(GameObject& object, const nlohmann::json& entry) {
+    if (auto tag = entry.find("tag"); tag != entry.end()) {
+        std::string value;
+        push("tag");
+        if (FieldTraits<std::string>::load(*tag, value, *this)) object.setTag(value);
+        pop();
+    }
+    if (auto active = entry.find("active"); active != entry.end()) {
+        bool value = true;
+        push("active");
+        if (FieldTraits<bool>::load(*active, value, *this)) object.activeSelf_ = value;
+        pop();
+    }
+    applyPose(object, entry);
+}
+
+void SceneBuilder::applyOverrides(const nlohmann::json& overrides, GameObject* base,
+                                  const std::string& basePath) {
+    if (!overrides.is_object()) {
+        push("overrides");
+        report("expected object paths, each with the fields it changes");
+        pop();
+        return;
+    }
+    for (auto& [path, fields] : overrides.items()) {
+        GameObject* target = nullptr;
+        if (base) {
+            if (Transform* t = base->transform().find(path)) target = &t->object();
+        } else {
+            target = fromRoots(roots_, path);
+        }
+        std::string where = basePath.empty() ? path : basePath + "/" + path;
+        objectPath_ = basePath.empty() ? std::string("(file)") : basePath;
+        push("overrides." + path);
+        if (!target)
+            report("no object \"" + path + "\" in the template");
+        else if (!fields.is_object())
+            report("expected the object's fields and components");
+        pop();
+        if (target && fields.is_object()) overrideObject(*target, fields, where);
+    }
+}
+
+void SceneBuilder::overrideObject(GameObject& object, const nlohmann::json& fields,
+                                  const std::string& path) {
+    static const char* objectFields[] = {"tag", "active", "position", "rotation", "scale"};
+    objectPath_ = path;
+    applyObjectFields(object, fields);
+    for (auto& [key, value] : fields.items()) {
+        if (std::any_of(std::begin(objectFields), std::end(objectFields),
+                        [&](const char* f) { return key == f; }))
+            continue;
+        push(key);
+        Component* c = componentNamed(object, key);
+        if (c && !value.is_object())
+            report("expected the component's fields");
+        else if (c)
+            pending_.push_back({c, &value, path, file_});
+        pop();
+    }
+}
+
+// "Type" or "Type[n]": the first or the n-th component of that type on the object.
+Component* SceneBuilder::componentNamed(GameObject& object, const std::string& key) {
+    std::string type = key;
+    std::size_t index = 0;
+    if (auto open = key.find('['); open != std::string::npos && key.back() == ']') {
+        type = key.substr(0, open);
+        std::string digits = key.substr(open + 1, key.size() - open - 2);
+        if (digits.empty() || digits.size() > 4 ||
+            !std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+            report("expected \"Type\" or \"Type[n]\"");
+            return nullptr;
+        }
+        index = static_cast<std::size_t>(std::stoi(digits));
+    }
+    const TypeInfo* info = TypeRegistry::find(type);
+    if (!info || !info->create) {
+        report("neither an object field nor a component type");
+        return nullptr;
+    }
+    std::size_t seen = 0;
+    for (auto& c : object.components())
+        if (c->typeInfo() == info && seen++ == index) return c.get();
+    report(seen == 0 ? "the object has no " + type
+                     : "the object has " + std::to_string(seen) + " " + type + ", so no index " +
+                           std::to_string(index));
+    return nullptr;
 }
 
 void SceneBuilder::applyPose(GameObject& object, const nlohmann::json& entry) {
@@ -218,7 +365,7 @@ void SceneBuilder::addComponents(GameObject& object, const nlohmann::json& entry
             if (auto e = componentEntry.find("enabled");
                 e != componentEntry.end() && e->is_boolean())
                 target->enabled_ = e->get<bool>();
-            pending_.push_back({target, &componentEntry, path});
+            pending_.push_back({target, &componentEntry, path, file_});
         }
         pop();
     }
@@ -231,8 +378,10 @@ Component* SceneBuilder::takeInherited(std::vector<Component*>& inherited, const
 }
 
 void SceneBuilder::loadFields() {
+    std::string ownFile = file_;
     for (auto& p : pending_) {
         objectPath_ = p.objectPath;
+        file_ = p.file;
         const TypeInfo& info = *p.component->typeInfo();
         for (auto it = p.entry->begin(); it != p.entry->end(); ++it) {
             if (it.key() == "type" || it.key() == "enabled" || it.key() == "comment") continue;
@@ -244,6 +393,7 @@ void SceneBuilder::loadFields() {
             pop();
         }
     }
+    file_ = std::move(ownFile);
     pending_.clear();
 }
 

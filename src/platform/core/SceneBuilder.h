@@ -24,8 +24,14 @@ struct TypeInfo;
 // of object names from the file's roots ("Canvas/PausePanel"), or { "template": name }; a
 // reference to one of several components of its type adds the index among them:
 // { "path": "Walls", "index": 2 }. A path whose first name is that of an object kept across loads
-// from an earlier scene means that object, not the scene's own copy of it. Trouble is reported with
-// file, object path and field, and the value is left out.
+// from an earlier scene means that object, not the scene's own copy of it.
+// An instance of a template changes what lies below its root with "overrides": object paths from
+// the root, each with object fields and components by type, "Type[n]" for the n-th of a type:
+//   "overrides": { "Door/Glow": { "active": false, "SpriteRenderer": { "color": [1, 0, 0, 1] } } }
+// A whole scene can be a template's too: a scene file with "template" (a file of templates/ that
+// holds "objects", a scene template) gets the template's objects, then its "overrides" with paths
+// from their roots, then its own "objects". Trouble is reported with file, object path and field,
+// and the value is left out.
 class SceneBuilder : public FieldContext {
 public:
     using Maker = std::function<GameObject&(const std::string& name)>;
@@ -37,6 +43,8 @@ public:
     int issueCount() const { return issues_; }
     // Far deeper than any scene is made, and shallow enough that building never runs out of stack.
     static constexpr int kMaxDepth = 128;
+    // A template file that holds a scene's objects rather than one object.
+    static bool isSceneTemplate(const nlohmann::json& document);
 
     GameObject* resolveObject(const nlohmann::json& value) override;
     void report(const std::string& message) override;
@@ -46,11 +54,20 @@ private:
         Component* component;
         const nlohmann::json* entry;
         std::string objectPath;
+        std::string file;
     };
     GameObject* buildObject(const nlohmann::json& entry, GameObject* parent,
                             const std::string& parentPath, int depth = 0);
     void applyPose(GameObject& object, const nlohmann::json& entry);
+    void applyObjectFields(GameObject& object, const nlohmann::json& entry);
     void addComponents(GameObject& object, const nlohmann::json& entry, const std::string& path);
+    bool buildSceneTemplate(const nlohmann::json& document);
+    void buildRoots(const nlohmann::json& list);
+    // Paths of `overrides` are found below `base`, or from the file's roots without one.
+    void applyOverrides(const nlohmann::json& overrides, GameObject* base,
+                        const std::string& basePath);
+    void overrideObject(GameObject& object, const nlohmann::json& fields, const std::string& path);
+    Component* componentNamed(GameObject& object, const std::string& key);
     static Component* takeInherited(std::vector<Component*>& inherited, const TypeInfo* info);
     void loadFields();
     GameObject* findPath(const std::string& path) const;
@@ -61,6 +78,7 @@ private:
     bool template_;
     std::vector<GameObject*> roots_;
     std::vector<Pending> pending_;
+    nlohmann::json sceneTemplate_;  // kept while the fields that point into it load
     std::string objectPath_;
     int issues_ = 0;
 };
