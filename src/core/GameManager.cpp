@@ -10,6 +10,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
 #include "platform/physics/Body.h"
+#include "platform/ui/UIText.h"
 
 namespace nl {
 
@@ -20,6 +21,9 @@ bool GameManager::restarted = false;
 
 void GameManager::describe(Describe<GameManager>& d) {
     d.field("houseHierarchy", &GameManager::houseHierarchy)
+        .field("levelBanner", &GameManager::levelBanner)
+        .field("bedroomBanner", &GameManager::bedroomBanner)
+        .field("bedroomTitle", &GameManager::bedroomTitle)
         .field("neverDone", &GameManager::neverDone)
         .field("sceneToLoad", &GameManager::sceneToLoad)
         .field("GameOver_Canvas", &GameManager::GameOver_Canvas)
@@ -91,36 +95,11 @@ void GameManager::LEVELCOMPLETE() {
         return;
     }
     std::string name = LevelManager ? LevelManager->name() : std::string();
-    struct Route {
-        const char* manager;
-        int house, level;  // level -1: the house's bedroom
-        bool progress;
-        int title;
-    };
-    static constexpr Route routes[] = {
-        {"GoodBadLevelManager1", 1, 1, true, 0},
-        {"GoodBadLevelManager2", 1, 2, true, 1},
-        {"GoodBadLevelManager3", 1, -1, true, 2},
-        {"PressureLevelManager1", 0, 1, true, 3},
-        {"PressureLevelManager2", 0, 2, true, 4},
-        {"PressureLevelManager3", 0, -1, true, 5},
-        {"GoodBadBedroomLevelManager", 1, 0, false, 6},
-        {"PressureBedroomLevelManager", 0, 0, false, 6},
-    };
-    const Route* route = nullptr;
-    for (auto& r : routes)
-        if (name == r.manager) route = &r;
-    if (route) {
+    if (std::optional<Route> route = RouteOf(name)) {
         if (route->progress) UpdateVignetteData();
-        // A hierarchy authored shorter than the routing expects leaves the next scene as it was.
-        if (route->house < static_cast<int>(houseHierarchy.size())) {
-            const House& h = houseHierarchy[static_cast<std::size_t>(route->house)];
-            if (route->level < 0)
-                sceneToLoad = h.bedroomSceneName;
-            else if (route->level < static_cast<int>(h.levels.size()))
-                sceneToLoad = h.levels[static_cast<std::size_t>(route->level)].levelSceneName;
-        }
-        ShowNextLevelCanvas(route->title);
+        // A house without levels leaves the next scene as it was.
+        if (!route->nextScene.empty()) sceneToLoad = route->nextScene;
+        ShowNextLevelCanvas(*route);
     } else if (name == "VignetteLevelManager") {
         LoadLevel(sceneToLoad);
     } else if (name == "OnboardingLevelManager" || name == "StarTrialLevelManager") {
@@ -133,36 +112,50 @@ void GameManager::LEVELCOMPLETE() {
     gameState = GameState::WIN;
 }
 
+std::optional<GameManager::Route> GameManager::RouteOf(const std::string& levelManagerName) const {
+    for (const House& h : houseHierarchy) {
+        if (!levelManagerName.empty() && levelManagerName == h.bedroomManagerName)
+            return Route{h.levels.empty() ? std::string() : h.levels.front().levelSceneName,
+                         bedroomBanner, bedroomTitle, false};
+        int l = h.GetIndex(levelManagerName);
+        if (l < 0) continue;
+        auto next = static_cast<std::size_t>(l) + 1;
+        return Route{next < h.levels.size() ? h.levels[next].levelSceneName : h.bedroomSceneName,
+                     levelBanner, h.levels[static_cast<std::size_t>(l)].title, true};
+    }
+    return std::nullopt;
+}
+
 namespace {
-Transform* childAt(Transform* t, std::size_t i) {
-    return t ? t->child(i) : nullptr;
+GameObject* below(GameObject* o, std::string_view path) {
+    Transform* t = o ? o->transform().find(path) : nullptr;
+    return t ? &t->object() : nullptr;
+}
+void setText(GameObject* o, const std::string& text) {
+    if (UIText* t = o ? o->getComponent<UIText>() : nullptr) t->text = text;
 }
 }  // namespace
 
 void GameManager::ResetNextLevelCanvas() {
     if (!NextLvl) return;
-    Transform* panel = childAt(&NextLvl->transform(), 0);
-    if (Transform* titles = childAt(panel, 1))
-        for (Transform* title : titles->children()) {
-            title->object().setActive(false);
-            if (Transform* inner = title->child(0)) inner->object().setActive(true);
-        }
-    if (Transform* buttons = childAt(panel, 2))
-        for (Transform* b : buttons->children())
+    if (GameObject* title = below(NextLvl.get(), "Panel/Title")) title->setActive(false);
+    if (GameObject* buttons = below(NextLvl.get(), "Panel/Buttons"))
+        for (Transform* b : buttons->transform().children())
             b->object().setActive(false);
 }
 
-void GameManager::ShowNextLevelCanvas(int title) {
+void GameManager::ShowNextLevelCanvas(const Route& route) {
     if (!NextLvl) return;
-    Transform* panel = childAt(&NextLvl->transform(), 0);
-    Transform* titles = childAt(panel, 1);
-    Transform* buttons = childAt(panel, 2);
-    if (Transform* t = childAt(titles, static_cast<std::size_t>(title)))
-        t->object().setActive(true);
-    for (std::size_t i = 0; i < 2; ++i)
-        if (Transform* b = childAt(buttons, i)) b->object().setActive(true);
-    if (titles) titles->object().setActive(true);
-    if (buttons) buttons->object().setActive(true);
+    if (GameObject* title = below(NextLvl.get(), "Panel/Title")) {
+        setText(below(title, "Text"), route.title);
+        setText(below(title, "Banner"), route.banner);
+        title->setActive(true);
+    }
+    if (GameObject* buttons = below(NextLvl.get(), "Panel/Buttons")) {
+        for (Transform* b : buttons->transform().children())
+            b->object().setActive(true);
+        buttons->setActive(true);
+    }
     NextLvl->setActive(true);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -25,6 +26,11 @@ public:
     enum class GameState { RUNNING = 0, GAMEOVER = 1, WIN = 2 };
 
     std::vector<House> houseHierarchy;
+    // The line above a title on the next-level panel: over a won level's title, and over the
+    // bedroom's, which leads into the house's first dream.
+    std::string levelBanner;
+    std::string bedroomBanner;
+    std::string bedroomTitle;
     static Ref<GameManager> ins;
     Ref<Player> player;
     Ref<Dreamer> dreamer;
@@ -84,8 +90,15 @@ private:
     std::pair<int, int> GetLevelIndex(const std::string& levelManagerName) const;
     void HideUI();
     void DeveloperStatSceneEndTime();
+    // Where winning the scene of that level manager leads, from the house hierarchy.
+    struct Route {
+        std::string nextScene;
+        std::string banner, title;
+        bool progress = false;  // a dream level: the house's progress counts it
+    };
+    std::optional<Route> RouteOf(const std::string& levelManagerName) const;
     void ResetNextLevelCanvas();
-    void ShowNextLevelCanvas(int title);
+    void ShowNextLevelCanvas(const Route& route);
     void SetBodiesSimulated(bool simulated);
     void SetPlayerBodyDynamic(bool dynamic);
 };

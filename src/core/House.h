@@ -6,16 +6,19 @@
 
 namespace nl {
 
-// A dream house: its name on the map (and key in the progress file), its bedroom and its levels in
-// order.
+// A dream house: its name on the map (and key in the progress file), its bedroom with the object
+// name of the bedroom's level manager, and its levels in order. Winning a level leads to the next,
+// the last back to the bedroom; leaving the bedroom by its dream leads to the first.
 struct House {
     std::string vignetteName;
     std::string bedroomSceneName;
     std::vector<Level> levels;
+    std::string bedroomManagerName;
 
     static void describe(Describe<House>& d) {
         d.field("vignetteName", &House::vignetteName)
             .field("bedroomSceneName", &House::bedroomSceneName)
+            .field("bedroomManagerName", &House::bedroomManagerName)
             .field("levels", &House::levels);
     }
 

@@ -5,14 +5,17 @@
 
 namespace nl {
 
-// One dream level of a house: the scene to load and the object name of that scene's level manager.
+// One dream level of a house: the scene to load, the object name of that scene's level manager,
+// and the title the next-level panel shows once it is won.
 struct Level {
     std::string levelSceneName;
     std::string levelManagerName;
+    std::string title;
 
     static void describe(Describe<Level>& d) {
         d.field("levelSceneName", &Level::levelSceneName)
-            .field("levelManagerName", &Level::levelManagerName);
+            .field("levelManagerName", &Level::levelManagerName)
+            .field("title", &Level::title);
     }
 };
 

@@ -66,10 +66,8 @@ protected:
         GameObject& o = engine->createObject(name);
         return o.addComponent<Body>();
     }
-    GameObject* nextLevelChild(std::initializer_list<std::size_t> path) {
-        Transform* t = &manager->NextLvl->transform();
-        for (std::size_t i : path)
-            t = t ? t->child(i) : nullptr;
+    GameObject* nextLevelPart(std::string_view path) {
+        Transform* t = manager->NextLvl->transform().find(path);
         return t ? &t->object() : nullptr;
     }
     bool progressFileExists() const {

@@ -1,5 +1,6 @@
 #include "flow/FlowFixture.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/UIText.h"
 
 namespace nl::test {
 
@@ -10,7 +11,8 @@ namespace {
 struct RouteCase {
     const char* manager;
     const char* nextScene;
-    int title;  // -1: the canvas stays hidden
+    const char* banner;  // null: the canvas stays hidden
+    const char* title;
     bool progress;
 };
 
@@ -29,30 +31,37 @@ TEST_P(Routing, WonLevelRoutesShowsTitleSavesAndPauses) {
     EXPECT_FALSE(crate.simulated());
     EXPECT_FALSE(manager->playTransition);  // no screenshot camera in this scene
     EXPECT_EQ(progressFileExists(), c.progress);
-    EXPECT_EQ(manager->NextLvl->activeSelf(), c.title >= 0);
-    for (int i = 0; i < 7; ++i) {
-        GameObject* title = nextLevelChild({0, 1, static_cast<std::size_t>(i)});
-        ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->activeSelf(), i == c.title) << "title " << i;
-        EXPECT_TRUE(title->transform().child(0)->object().activeSelf());
+    bool shown = c.banner != nullptr;
+    EXPECT_EQ(manager->NextLvl->activeSelf(), shown);
+    GameObject* title = nextLevelPart("Panel/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->activeSelf(), shown);
+    if (shown) {
+        EXPECT_EQ(nextLevelPart("Panel/Title/Text")->getComponent<UIText>()->text, c.title);
+        EXPECT_EQ(nextLevelPart("Panel/Title/Banner")->getComponent<UIText>()->text, c.banner);
     }
-    for (std::size_t b = 0; b < 2; ++b)
-        EXPECT_EQ(nextLevelChild({0, 2, b})->activeSelf(), c.title >= 0) << "button " << b;
+    for (const char* button : {"Panel/Buttons/Next", "Panel/Buttons/Map"})
+        EXPECT_EQ(nextLevelPart(button)->activeSelf(), shown) << button;
     EXPECT_EQ(log.contains(LogLevel::Error, "[GameManager] Can't locate the title name"),
               std::string(c.manager) == "SomeOtherManager");
 }
 
+constexpr const char* kCleared = "Nightmare cleared";
+constexpr const char* kTroubled = "A nightmare troubles the child";
+
 INSTANTIATE_TEST_SUITE_P(
     Flow, Routing,
-    ::testing::Values(RouteCase{"GoodBadLevelManager1", "2_HandsCave", 0, true},
-                      RouteCase{"GoodBadLevelManager2", "3_CandyChase", 1, true},
-                      RouteCase{"GoodBadLevelManager3", "0_Bedroom", 2, true},
-                      RouteCase{"PressureLevelManager1", "P2_Underwater", 3, true},
-                      RouteCase{"PressureLevelManager2", "P3_Balance", 4, true},
-                      RouteCase{"PressureLevelManager3", "0_BedRoom", 5, true},
-                      RouteCase{"GoodBadBedroomLevelManager", "1_SaveChild", 6, false},
-                      RouteCase{"PressureBedroomLevelManager", "P1_PressureWaves", 6, false},
-                      RouteCase{"SomeOtherManager", "unchanged", -1, false}),
+    ::testing::Values(
+        RouteCase{"GoodBadLevelManager1", "2_HandsCave", kCleared, "The laser eyes close", true},
+        RouteCase{"GoodBadLevelManager2", "3_CandyChase", kCleared, "The hands let go", true},
+        RouteCase{"GoodBadLevelManager3", "0_Bedroom", kCleared, "The candy jar is safe", true},
+        RouteCase{"PressureLevelManager1", "P2_Underwater", kCleared, "The pressure eases", true},
+        RouteCase{"PressureLevelManager2", "P3_Balance", kCleared, "The water drains away", true},
+        RouteCase{"PressureLevelManager3", "0_BedRoom", kCleared, "The plank holds level", true},
+        RouteCase{"GoodBadBedroomLevelManager", "1_SaveChild", kTroubled, "Into the dream", false},
+        RouteCase{"PressureBedroomLevelManager", "P1_PressureWaves", kTroubled, "Into the dream",
+                  false},
+        RouteCase{"SomeOtherManager", "unchanged", nullptr, nullptr, false}),
     [](const auto& info) { return std::string(info.param.manager); });
 
 TEST_F(FlowTest, MapRouteLoadsTheDoorsSceneAtOnce) {

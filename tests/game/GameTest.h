@@ -76,12 +76,14 @@ protected:
                               "0_BedRoom",
                               {{"P1_PressureWaves", "PressureLevelManager1"},
                                {"P2_Underwater", "PressureLevelManager2"},
-                               {"P3_Balance", "PressureLevelManager3"}}},
+                               {"P3_Balance", "PressureLevelManager3"}},
+                              "PressureBedroomLevelManager"},
                              {"House1_GoodBad",
                               "0_Bedroom",
                               {{"1_SaveChild", "GoodBadLevelManager1"},
                                {"2_HandsCave", "GoodBadLevelManager2"},
-                               {"3_CandyChase", "GoodBadLevelManager3"}}}};
+                               {"3_CandyChase", "GoodBadLevelManager3"}},
+                              "GoodBadBedroomLevelManager"}};
         o.setActive(true);
         return gm;
     }
