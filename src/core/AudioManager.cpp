@@ -20,52 +20,6 @@ namespace {
 
 [[maybe_unused]] const bool registered = (ContentCheck::addRule(&AudioManager::checkContent), true);
 
-constexpr const char* kSoundNames[] = {"title",
-                                       "vingette",
-                                       "gbbedbg",
-                                       "pressurebedbg",
-                                       "sleeping",
-                                       "handsbg",
-                                       "eyesbg",
-                                       "candybg",
-                                       "handchase",
-                                       "bookbg",
-                                       "shelfmoving",
-                                       "shelfpush",
-                                       "Underwater",
-                                       "waterbubbles",
-                                       "1balloon",
-                                       "2balloons",
-                                       "3balloons",
-                                       "balancebg",
-                                       "cycle",
-                                       "button",
-                                       "nightmarebubble",
-                                       "leveltrans",
-                                       "jar",
-                                       "star",
-                                       "catcher",
-                                       "collect",
-                                       "grab",
-                                       "dooropen",
-                                       "dreamerdeath",
-                                       "laser",
-                                       "undies",
-                                       "candydreamerdeath",
-                                       "handdies",
-                                       "bookdies",
-                                       "bookrespawn",
-                                       "pop",
-                                       "getballoon",
-                                       "pushbybubble",
-                                       "underwaterstar",
-                                       "underwaterwin",
-                                       "objectdrop",
-                                       "objecttouch",
-                                       "balancewin",
-                                       "touchdreamer",
-                                       ""};
-
 bool inTable(const std::vector<Sound>& sounds, const std::string& name) {
     return std::any_of(sounds.begin(), sounds.end(),
                        [&](const Sound& s) { return s.name == name; });
@@ -98,13 +52,13 @@ int checkEventSounds(const std::string& file, AudioManager& manager) {
 
 void AudioManager::describe(Describe<AudioManager>& d) {
     d.field("sounds", &AudioManager::sounds);
-    d.op("Play", static_cast<void (AudioManager::*)(const std::string&)>(&AudioManager::Play))
-        .op("StopPlaying", &AudioManager::StopPlaying)
+    d.op("Play", static_cast<void (AudioManager::*)(const std::string&)>(&AudioManager::PlayNamed))
+        .op("StopPlaying", &AudioManager::StopNamed)
         .op("PlayButtonPressSound", &AudioManager::PlayButtonPressSound);
 }
 
 std::span<const char* const> AudioManager::soundNames() {
-    return kSoundNames;
+    return kGameSounds;
 }
 
 void AudioManager::onCreate() {
@@ -130,11 +84,23 @@ Sound* AudioManager::find(const std::string& name) {
     return nullptr;
 }
 
-void AudioManager::Play(const std::string& name) {
-    Play(name, false);
+void AudioManager::Play(SoundName name) {
+    PlayNamed(name.str(), false);
 }
 
-void AudioManager::Play(const std::string& name, bool loop) {
+void AudioManager::Play(SoundName name, bool loop) {
+    PlayNamed(name.str(), loop);
+}
+
+void AudioManager::StopPlaying(SoundName name) {
+    StopNamed(name.str());
+}
+
+void AudioManager::PlayNamed(const std::string& name) {
+    PlayNamed(name, false);
+}
+
+void AudioManager::PlayNamed(const std::string& name, bool loop) {
     Sound* s = find(name);
     if (!s) {
         Log::warning("Sound: " + name + " not found!");
@@ -145,7 +111,7 @@ void AudioManager::Play(const std::string& name, bool loop) {
     s->source->setLoop(loop);
 }
 
-void AudioManager::StopPlaying(const std::string& name) {
+void AudioManager::StopNamed(const std::string& name) {
     Sound* s = find(name);
     if (!s) {
         Log::warning("Sound: " + name + " not found!");

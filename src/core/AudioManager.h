@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Sound.h"
+#include "core/SoundName.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
 
@@ -20,12 +21,16 @@ public:
 
     void onCreate() override;
 
-    void Play(const std::string& name);
-    void Play(const std::string& name, bool loop);
-    void StopPlaying(const std::string& name);
+    void Play(SoundName name);
+    void Play(SoundName name, bool loop);
+    void StopPlaying(SoundName name);
     void PlayButtonPressSound();
+    // By a name read from content (a button, an animation event), which the content check checks.
+    void PlayNamed(const std::string& name);
+    void PlayNamed(const std::string& name, bool loop);
+    void StopNamed(const std::string& name);
 
-    // Every name that game code plays or stops; the table must have each of them.
+    // Every name that game code plays or stops (kGameSounds); the table must have each of them.
     static std::span<const char* const> soundNames();
     // The content check's rule for sound tables and the animation events that name sounds.
     static int checkContent(const std::string& file, GameObject& root);

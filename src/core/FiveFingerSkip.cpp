@@ -8,7 +8,7 @@
 namespace nl {
 
 namespace {
-constexpr const char* kStopped[] = {
+constexpr SoundName kStopped[] = {
     "title",  "vingette", "3balloons",     "2balloons", "1balloon", "Underwater", "bookbg",
     "eyesbg", "handsbg",  "pressurebedbg", "gbbedbg",   "candybg",  "balancebg"};
 
@@ -29,7 +29,7 @@ bool FiveFingerSkip::Check(Engine& engine) {
     if (next >= engine.sceneCount()) return false;
     engine.loadScene(next);
     if (AudioManager* audio = AudioManager::instance.get())
-        for (const char* name : kStopped)
+        for (SoundName name : kStopped)
             audio->StopPlaying(name);
     return true;
 }

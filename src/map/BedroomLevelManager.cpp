@@ -8,7 +8,7 @@
 namespace nl {
 
 namespace {
-constexpr const char* kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
+constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
                                              "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
                                              "candybg",  "balancebg", "sleeping"};
 
@@ -64,7 +64,7 @@ void BedroomLevelManager::SetUpHappyRoom() {
 
 void BedroomLevelManager::onDestroy() {
     if (AudioManager* audio = AudioManager::instance.get())
-        for (const char* name : kStoppedOnLeaving)
+        for (SoundName name : kStoppedOnLeaving)
             audio->StopPlaying(name);
 }
 

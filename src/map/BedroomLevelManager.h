@@ -1,5 +1,6 @@
 #pragma once
 #include "core/LevelManager.h"
+#include "core/SoundName.h"
 
 namespace nl {
 
@@ -21,7 +22,7 @@ public:
 
     // The house of the hierarchy this bedroom belongs to, and its music.
     virtual const char* HouseName() const = 0;
-    virtual const char* BackgroundLoop() const = 0;
+    virtual SoundName BackgroundLoop() const = 0;
 
 private:
     void SetUpUnhappyRoom();

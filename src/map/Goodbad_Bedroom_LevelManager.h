@@ -11,7 +11,7 @@ public:
     }
 
     const char* HouseName() const override { return "House1_GoodBad"; }
-    const char* BackgroundLoop() const override { return "gbbedbg"; }
+    SoundName BackgroundLoop() const override { return "gbbedbg"; }
 };
 
 }  // namespace nl

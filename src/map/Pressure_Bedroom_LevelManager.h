@@ -11,7 +11,7 @@ public:
     }
 
     const char* HouseName() const override { return "House2_Pressure"; }
-    const char* BackgroundLoop() const override { return "pressurebedbg"; }
+    SoundName BackgroundLoop() const override { return "pressurebedbg"; }
 };
 
 }  // namespace nl

@@ -21,7 +21,7 @@ Ref<VignetteLevelManager> VignetteLevelManager::instance;
 namespace {
 // The map's own tutorial music, "title", goes last: the menus start the run in another scene, so
 // nothing else would stop it when the map is left.
-constexpr const char* kBackgroundLoops[] = {"vingette", "3balloons", "Underwater",    "bookbg",
+constexpr SoundName kBackgroundLoops[] = {"vingette", "3balloons", "Underwater",    "bookbg",
                                             "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
                                             "candybg",  "balancebg", "title"};
 }  // namespace
@@ -92,7 +92,7 @@ void VignetteLevelManager::onDestroy() {
     // A duplicate hub that stepped aside at creation leaves the map's music alone.
     if (!isHub_) return;
     if (AudioManager* audio = AudioManager::instance.get())
-        for (const char* name : kBackgroundLoops)
+        for (SoundName name : kBackgroundLoops)
             audio->StopPlaying(name);
 }
 

@@ -40,13 +40,13 @@ TEST_F(SoundTable, SetsUpOneSourcePerEntryAndKeepsItself) {
 
 TEST_F(SoundTable, PlayingALoopAgainRestartsItOnce) {
     AudioManager& m = manager();
-    m.Play("x", true);
+    m.PlayNamed("x", true);
     frames(6);
     const SilentBackend::VoiceState* v = voiceOf(m, "x");
     ASSERT_TRUE(v);
     EXPECT_TRUE(v->settings.loop);
     EXPECT_GT(v->position, 0.05);
-    m.Play("x");
+    m.PlayNamed("x");
     EXPECT_TRUE(v->playing);
     EXPECT_FALSE(v->settings.loop);
     EXPECT_EQ(v->position, 0.0);
@@ -77,11 +77,11 @@ TEST_P(MissingSounds, WarnWithTheNameAndDoNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Audio, MissingSounds,
     ::testing::Values(
-        Missing{"play", [](AudioManager& m) { m.Play("nope"); }, "Sound: nope not found!"},
-        Missing{"play_looping", [](AudioManager& m) { m.Play("nope", true); },
+        Missing{"play", [](AudioManager& m) { m.PlayNamed("nope"); }, "Sound: nope not found!"},
+        Missing{"play_looping", [](AudioManager& m) { m.PlayNamed("nope", true); },
                 "Sound: nope not found!"},
-        Missing{"stop", [](AudioManager& m) { m.StopPlaying("nope"); }, "Sound: nope not found!"},
-        Missing{"names_are_case_sensitive", [](AudioManager& m) { m.Play("X"); },
+        Missing{"stop", [](AudioManager& m) { m.StopNamed("nope"); }, "Sound: nope not found!"},
+        Missing{"names_are_case_sensitive", [](AudioManager& m) { m.PlayNamed("X"); },
                 "Sound: X not found!"},
         Missing{"empty_name", [](AudioManager& m) { m.Play(""); }, "Sound:  not found!"},
         Missing{"stop_empty_name", [](AudioManager& m) { m.StopPlaying(""); },
@@ -90,19 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SoundTable, TheFirstOfTwoEntriesNamedAlikeWins) {
     AudioManager& m = manager();
-    m.Play("dup");
+    m.PlayNamed("dup");
     frames(1);
-    m.StopPlaying("dup");
+    m.StopNamed("dup");
     EXPECT_EQ(requests(), (Lines{"play tone 0.4 1 once", "stop tone 0.4 1 once"}));
 }
 
 TEST_F(SoundTable, StoppingASoundThatIsNotPlayingIsHarmless) {
     AudioManager& m = manager();
     LogCapture log;
-    m.StopPlaying("short");
-    m.Play("short");
+    m.StopNamed("short");
+    m.PlayNamed("short");
     frames(12);  // 0.2 s: the 0.1 s clip has ended
-    m.StopPlaying("short");
+    m.StopNamed("short");
     EXPECT_EQ(log.count(LogLevel::Warning), 0) << log.text();
     EXPECT_TRUE(recorder->playingClips().empty());
 }
@@ -110,7 +110,7 @@ TEST_F(SoundTable, StoppingASoundThatIsNotPlayingIsHarmless) {
 TEST_F(SoundTable, SoundsRunOnRealTimeWhileTheGameIsFrozen) {
     AudioManager& m = manager();
     engine->time().setTimeScale(0);
-    m.Play("short");
+    m.PlayNamed("short");
     m.Play("handsbg", true);
     frames(3, 0.05f);
     EXPECT_EQ(recorder->playingClips(), (Lines{"loopy"}));

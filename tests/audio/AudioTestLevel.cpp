@@ -8,14 +8,14 @@ namespace nl::test {
 NL_COMPONENT(AudioTestLevel);
 
 void AudioTestLevel::onFirstFrame() {
-    if (!music.empty() && AudioManager::instance) AudioManager::instance->Play(music, true);
+    if (!music.empty() && AudioManager::instance) AudioManager::instance->PlayNamed(music, true);
 }
 
 void AudioTestLevel::onDestroy() {
     // When the engine shuts down, the sound player may go before the level.
     if (!AudioManager::instance) return;
     for (const std::string& s : stops)
-        AudioManager::instance->StopPlaying(s);
+        AudioManager::instance->StopNamed(s);
 }
 
 }  // namespace nl::test

@@ -17,7 +17,7 @@ Ref<GoodBadLevelManager> GoodBadLevelManager::instance;
 
 namespace {
 // Every background loop of the game: whichever scene came before, its music ends here.
-constexpr const char* kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
+constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
                                              "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
                                              "candybg",  "balancebg"};
 
@@ -104,7 +104,7 @@ void GoodBadLevelManager::Win() {
 void GoodBadLevelManager::onDestroy() {
     if (gaveWay_) return;
     if (AudioManager* audio = AudioManager::instance.get())
-        for (const char* name : kStoppedOnLeaving)
+        for (SoundName name : kStoppedOnLeaving)
             audio->StopPlaying(name);
 }
 

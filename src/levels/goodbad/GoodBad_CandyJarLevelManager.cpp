@@ -15,7 +15,7 @@ NL_COMPONENT(GoodBad_CandyJarLevelManager);
 int GoodBad_CandyJarLevelManager::checkpointIndex = -1;
 
 namespace {
-constexpr const char* kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
+constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
                                              "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
                                              "candybg",  "balancebg", "handchase"};
 }  // namespace
@@ -99,7 +99,7 @@ void GoodBad_CandyJarLevelManager::Lose() {
 
 void GoodBad_CandyJarLevelManager::onDestroy() {
     if (AudioManager* audio = AudioManager::instance.get())
-        for (const char* name : kStoppedOnLeaving)
+        for (SoundName name : kStoppedOnLeaving)
             audio->StopPlaying(name);
 }
 

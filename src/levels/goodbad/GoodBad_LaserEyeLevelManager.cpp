@@ -101,8 +101,10 @@ void GoodBad_LaserEyeLevelManager::Win() {
 void GoodBad_LaserEyeLevelManager::onDestroy() {
     AudioManager* audio = AudioManager::instance.get();
     if (!audio) return;
-    for (const char* loop : {"vingette", "3balloons", "Underwater", "bookbg", "eyesbg", "handsbg",
-                             "pressurebedbg", "gbbedbg", "candybg", "balancebg"})
+    static constexpr SoundName kLoops[] = {"vingette", "3balloons", "Underwater", "bookbg",
+                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
+                                           "candybg",  "balancebg"};
+    for (SoundName loop : kLoops)
         audio->StopPlaying(loop);
 }
 

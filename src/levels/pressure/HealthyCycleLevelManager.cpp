@@ -20,11 +20,11 @@ namespace nl {
 NL_COMPONENT(HealthyCycleLevelManager);
 
 namespace {
-constexpr const char* kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
+constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
                                              "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
                                              "candybg",  "balancebg", "cycle"};
 
-void play(const char* name, bool loop) {
+void play(SoundName name, bool loop) {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play(name, loop);
 }
 
@@ -70,7 +70,7 @@ void HealthyCycleLevelManager::onFirstFrame() {
 
 void HealthyCycleLevelManager::onDestroy() {
     if (AudioManager* audio = AudioManager::instance.get())
-        for (const char* name : kStoppedOnLeaving)
+        for (SoundName name : kStoppedOnLeaving)
             audio->StopPlaying(name);
     if (instance.get() == this) instance.reset();
 }

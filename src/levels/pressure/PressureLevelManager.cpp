@@ -18,7 +18,7 @@ std::int32_t PressureLevelManager::CheckPoint = 0;
 std::int32_t PressureLevelManager::EnemyKilled = 0;
 
 namespace {
-constexpr const char* kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
+constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
                                              "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
                                              "candybg",  "balancebg", "shelfmoving"};
 
@@ -141,7 +141,7 @@ void PressureLevelManager::MoveWallsBack() {
 
 void PressureLevelManager::onDestroy() {
     if (AudioManager* audio = AudioManager::instance.get())
-        for (const char* name : kStoppedOnLeaving)
+        for (SoundName name : kStoppedOnLeaving)
             audio->StopPlaying(name);
 }
 

@@ -20,7 +20,7 @@ NL_COMPONENT(UnderwaterLevelManager);
 Ref<UnderwaterLevelManager> UnderwaterLevelManager::instance;
 
 namespace {
-constexpr const char* kStoppedOnLeaving[] = {
+constexpr SoundName kStoppedOnLeaving[] = {
     "vingette", "3balloons", "Underwater", "bookbg",       "eyesbg",   "handsbg",  "pressurebedbg",
     "gbbedbg",  "candybg",   "balancebg",  "waterbubbles", "1balloon", "2balloons"};
 
@@ -184,7 +184,7 @@ Routine UnderwaterLevelManager::LevelComplete(int sec) {
 
 void UnderwaterLevelManager::onDestroy() {
     if (AudioManager* audio = AudioManager::instance.get())
-        for (const char* name : kStoppedOnLeaving)
+        for (SoundName name : kStoppedOnLeaving)
             audio->StopPlaying(name);
 }
 
