@@ -9,8 +9,8 @@ namespace nl {
 
 namespace {
 constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                             "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                             "candybg",  "balancebg", "sleeping"};
+                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
+                                           "candybg",  "balancebg", "sleeping"};
 
 void show(const Ref<GameObject>& o, bool on) {
     if (o) o->setActive(on);

@@ -22,8 +22,8 @@ namespace {
 // The map's own tutorial music, "title", goes last: the menus start the run in another scene, so
 // nothing else would stop it when the map is left.
 constexpr SoundName kBackgroundLoops[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                            "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                            "candybg",  "balancebg", "title"};
+                                          "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
+                                          "candybg",  "balancebg", "title"};
 }  // namespace
 
 void VignetteLevelManager::describe(Describe<VignetteLevelManager>& d) {

@@ -36,7 +36,9 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }
-    SpriteRenderer& sprite(const std::string& path) { return *at(path).getComponent<SpriteRenderer>(); }
+    SpriteRenderer& sprite(const std::string& path) {
+        return *at(path).getComponent<SpriteRenderer>();
+    }
     std::unique_ptr<Engine> engine;
 };
 
@@ -58,8 +60,12 @@ TEST_F(Overrides, ChangeTheNamedFieldsBelowAnInstanceAndNothingElse) {
     EXPECT_TRUE(at("Plain/Bulb").activeSelf());
     EXPECT_EQ(sprite("Plain/Bulb").color, (Color{1, 1, 1, 1}));
     EXPECT_EQ(sprite("Plain/Bulb/Glow").sprite, "glow");
-    EXPECT_EQ(engine->templateObject("Lamp")->transform().find("Bulb/Glow")->object()
-                  .getComponent<SpriteRenderer>()->sprite,
+    EXPECT_EQ(engine->templateObject("Lamp")
+                  ->transform()
+                  .find("Bulb/Glow")
+                  ->object()
+                  .getComponent<SpriteRenderer>()
+                  ->sprite,
               "glow");
 }
 

@@ -18,8 +18,8 @@ Ref<GoodBadLevelManager> GoodBadLevelManager::instance;
 namespace {
 // Every background loop of the game: whichever scene came before, its music ends here.
 constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                             "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                             "candybg",  "balancebg"};
+                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
+                                           "candybg",  "balancebg"};
 
 void SetTrigger(const Ref<Animator>& animator, const char* name) {
     if (Animator* a = animator.get()) a->setTrigger(name);

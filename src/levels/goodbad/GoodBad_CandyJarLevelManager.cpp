@@ -16,8 +16,8 @@ int GoodBad_CandyJarLevelManager::checkpointIndex = -1;
 
 namespace {
 constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                             "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                             "candybg",  "balancebg", "handchase"};
+                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
+                                           "candybg",  "balancebg", "handchase"};
 }  // namespace
 
 void GoodBad_CandyJarLevelManager::describe(Describe<GoodBad_CandyJarLevelManager>& d) {

@@ -101,7 +101,7 @@ void GoodBad_LaserEyeLevelManager::Win() {
 void GoodBad_LaserEyeLevelManager::onDestroy() {
     AudioManager* audio = AudioManager::instance.get();
     if (!audio) return;
-    static constexpr SoundName kLoops[] = {"vingette", "3balloons", "Underwater", "bookbg",
+    static constexpr SoundName kLoops[] = {"vingette", "3balloons", "Underwater",    "bookbg",
                                            "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
                                            "candybg",  "balancebg"};
     for (SoundName loop : kLoops)

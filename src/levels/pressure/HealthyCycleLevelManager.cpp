@@ -21,8 +21,8 @@ NL_COMPONENT(HealthyCycleLevelManager);
 
 namespace {
 constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                             "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                             "candybg",  "balancebg", "cycle"};
+                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
+                                           "candybg",  "balancebg", "cycle"};
 
 void play(SoundName name, bool loop) {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play(name, loop);

@@ -19,8 +19,8 @@ std::int32_t PressureLevelManager::EnemyKilled = 0;
 
 namespace {
 constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                             "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                             "candybg",  "balancebg", "shelfmoving"};
+                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
+                                           "candybg",  "balancebg", "shelfmoving"};
 
 std::string describePosition(Vec3 p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) +

@@ -12,7 +12,8 @@ void readFiles(const nlohmann::json& doc, std::map<std::string, std::string>& fi
     auto it = doc.find("files");
     if (it == doc.end()) return;
     if (!it->is_object()) {
-        if (!quiet) Log::error(std::string(kFile) + ": \"files\" must map scene names to file names");
+        if (!quiet)
+            Log::error(std::string(kFile) + ": \"files\" must map scene names to file names");
         return;
     }
     for (auto& [name, stem] : it->items()) {

@@ -98,7 +98,8 @@ bool SceneBuilder::buildSceneTemplate(const nlohmann::json& document) {
         !(*doc)["objects"].is_array())
         return false;
     sceneTemplate_ = std::move(*doc);
-    std::string sceneFile = std::exchange(file_, ContentFiles::templatePath(name.get<std::string>()));
+    std::string sceneFile =
+        std::exchange(file_, ContentFiles::templatePath(name.get<std::string>()));
     buildRoots(sceneTemplate_["objects"]);
     file_ = std::move(sceneFile);
     if (auto o = document.find("overrides"); o != document.end()) applyOverrides(*o, nullptr, "");
@@ -159,8 +160,8 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& entry, GameObject* p
     objectPath_ = path;
     if (parent) object->transform().setParent(&parent->transform(), false);
 
-    static const char* known[] = {"name",     "tag",        "active",   "position",
-                                  "rotation", "scale",      "template", "components",
+    static const char* known[] = {"name",     "tag",       "active",   "position",
+                                  "rotation", "scale",     "template", "components",
                                   "children", "overrides", "comment"};
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         bool ok = false;
@@ -265,7 +266,8 @@ Component* SceneBuilder::componentNamed(GameObject& object, const std::string& k
         type = key.substr(0, open);
         std::string digits = key.substr(open + 1, key.size() - open - 2);
         if (digits.empty() || digits.size() > 4 ||
-            !std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+            !std::all_of(digits.begin(), digits.end(),
+                         [](char ch) { return ch >= '0' && ch <= '9'; })) {
             report("expected \"Type\" or \"Type[n]\"");
             return nullptr;
         }

@@ -39,8 +39,9 @@ GameObject* TemplateStore::get(const std::string& name) {
     std::string file = ContentFiles::templatePath(name);
     auto doc = ContentFiles::parse(file);
     if (doc && SceneBuilder::isSceneTemplate(*doc)) {
-        Log::error(file + ": holds a scene's objects: a scene file is made of it with \"template\", "
-                          "an object cannot be");
+        Log::error(file +
+                   ": holds a scene's objects: a scene file is made of it with \"template\", "
+                   "an object cannot be");
         doc.reset();
     }
     if (!doc) {

@@ -37,8 +37,8 @@ fs::path contentWithAFourthLevel() {
     fs::create_directories(dir / "templates");
     fs::create_directories(dir / "scenes");
     for (const auto& e : fs::directory_iterator(real))
-        if (!e.is_directory() || (e.path().filename() != "templates" &&
-                                  e.path().filename() != "scenes"))
+        if (!e.is_directory() ||
+            (e.path().filename() != "templates" && e.path().filename() != "scenes"))
             if (e.path().filename() != "build-order.json")
                 fs::create_symlink(e.path(), dir / e.path().filename());
     for (const char* folder : {"templates", "scenes"})
