@@ -139,7 +139,7 @@ TEST_F(SoundTable, TheFirstPlayerOutlivesLaterOnesAndTheirScenes) {
               (Lines{"play loopy 0.5 1 once", "stop loopy 0.5 1 loop", "play loopy2 0.6 1 once"}));
     EXPECT_EQ(recorder->playingClips(), (Lines{"loopy2"}));
     LogCapture log;
-    first->Play("onlyInTheSecond");
+    first->PlayNamed("onlyInTheSecond");
     EXPECT_TRUE(log.contains(LogLevel::Warning, "Sound: onlyInTheSecond not found!"));
 }
 
