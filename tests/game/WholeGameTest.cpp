@@ -3,6 +3,7 @@
 
 #include "game/WholeGame.h"
 #include "map/OpenableCloud.h"
+#include "platform/ui/UIText.h"
 
 namespace nl::test {
 namespace {
@@ -73,9 +74,10 @@ TEST_F(WholeGame, FromTheFirstSceneThroughTheTutorialIntoTheFirstDreamAndBackAga
     EXPECT_TRUE(runUntil([&] { return gm().gameState == GameManager::GameState::WIN; }, 3));
     EXPECT_EQ(gm().sceneToLoad, "P1_PressureWaves");
     EXPECT_TRUE(gm().NextLvl->activeSelf());
-    Transform* titles = gm().NextLvl->transform().child(0)->child(1);
-    for (std::size_t i = 0; i < titles->childCount(); ++i)
-        EXPECT_EQ(titles->child(i)->object().activeSelf(), i == 6) << "title " << i;
+    GameObject& title = GameManager::ins->NextLvl->transform().find("Panel/Title")->object();
+    EXPECT_TRUE(title.activeSelf());
+    EXPECT_EQ(title.transform().find("Text")->object().getComponent<UIText>()->text,
+              "Into the dream");
 
     EXPECT_EQ(quiet.count(LogLevel::Warning) + quiet.count(LogLevel::Error), 0) << quiet.text();
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "levels/pressure/BalanceLevel.h"
+#include "platform/ui/UIText.h"
 
 namespace nl::test {
 namespace {
@@ -73,9 +74,10 @@ TEST_F(BalancePlay, APilotHoldingThePlankLevelWinsEveryWaveAndTheLevel) {
     EXPECT_FALSE(shown("BoxHolder"));
     EXPECT_EQ(gm().gameState, GameManager::GameState::WIN);
     EXPECT_EQ(gm().sceneToLoad, "0_BedRoom");
-    Transform* titles = gm().NextLvl->transform().child(0)->child(1);
-    for (std::size_t i = 0; i < titles->childCount(); ++i)
-        EXPECT_EQ(titles->child(i)->object().activeSelf(), i == 5) << "title " << i;
+    GameObject& title = GameManager::ins->NextLvl->transform().find("Panel/Title")->object();
+    EXPECT_TRUE(title.activeSelf());
+    EXPECT_EQ(title.transform().find("Text")->object().getComponent<UIText>()->text,
+              "The plank holds level");
     EXPECT_EQ(gm().GetVignetteData("House2_Pressure")->miniLevel, 3);
     EXPECT_TRUE(saved("VignetteDictionary.fun"));
     EXPECT_EQ(played(), std::vector<std::string>{"balancewin"});

@@ -4,6 +4,7 @@
 #include "camera/LevelTransitionManager.h"
 #include "levels/pressure/WavesFixture.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/UIText.h"
 
 namespace nl::test {
 namespace {
@@ -64,8 +65,10 @@ TEST_F(WavesLevel, TheAutopilotBurstsAllTwentyFiveBooksAndWins) {
     EXPECT_LT(at("LeftWall").x, leftBefore) << "the shelves move apart";
     EXPECT_EQ(GameManager::ins->sceneToLoad, "P2_Underwater");
     EXPECT_TRUE(GameManager::ins->NextLvl->activeSelf());
-    Transform* titles = GameManager::ins->NextLvl->transform().child(0)->child(1);
-    EXPECT_TRUE(titles->child(3)->object().activeSelf());
+    GameObject& title = GameManager::ins->NextLvl->transform().find("Panel/Title")->object();
+    EXPECT_TRUE(title.activeSelf());
+    EXPECT_EQ(title.transform().find("Text")->object().getComponent<UIText>()->text,
+              "The pressure eases");
     EXPECT_EQ(GameManager::ins->GetVignetteData("House2_Pressure")->miniLevel, 1);
     EXPECT_TRUE(saved("VignetteDictionary.fun"));
     EXPECT_EQ(PressureLevelManager::CheckPoint, 0);
