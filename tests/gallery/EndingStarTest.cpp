@@ -92,8 +92,9 @@ TEST_F(EndingStar, TheTitleGivesTheLastDrawingAndTheEmptyStarMakesTheDreamwalker
     runUntil([] { return false; }, 1);
     EXPECT_NEAR(playerAt().x, point.x, 0.02f);
 
-    // The way home stays open under the thanks.
-    click("EndingCanvas/Home");
+    // The thanks lead home.
+    click("ThankyouCanvas/Panel/Home");
+    EXPECT_TRUE(SaveGameData::LoadEndingCreditsViewedData().viewed) << "the credits are seen";
     ASSERT_TRUE(runUntil([&] { return inScene("Vignette"); }, 2));
     EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
 }

@@ -5,7 +5,9 @@
 #include "gallery/GalleryCanvas.h"
 #include "gallery/GalleryCollectibleTrigger.h"
 #include "gallery/PlayerCompleteWholeGame.h"
+#include "gallery/TitleTouchedBehavior.h"
 #include "game/GameTest.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
@@ -136,12 +138,35 @@ TEST_P(GalleryPictures, TheThankYouScreen) {
     ASSERT_TRUE(end->touched);
     std::string thanks = shot("thanks");
     expectLaidOut({"ThankyouCanvas/Panel", "EndingCanvas/Home"}, thanks);
-    expectLaidOut({"ThankyouCanvas/Panel/Title", "ThankyouCanvas/Panel/Line"}, thanks);
+    const std::vector<std::string> inside = {
+        "ThankyouCanvas/Panel/Title", "ThankyouCanvas/Panel/Line", "ThankyouCanvas/Panel/Home"};
+    expectLaidOut(inside, thanks);
     UIRect panel = rectOf("ThankyouCanvas/Panel");
-    for (const char* line : {"ThankyouCanvas/Panel/Title", "ThankyouCanvas/Panel/Line"}) {
-        UIRect r = rectOf(line);
+    for (const std::string& part : inside) {
+        UIRect r = rectOf(part);
         EXPECT_TRUE(panel.contains(r.min()) && panel.contains(r.max()))
-            << line << " leaves its panel; picture: " << thanks;
+            << part << " leaves its panel; picture: " << thanks;
+    }
+    UISystem* ui = engine->system<UISystem>();
+    for (const char* home : {"ThankyouCanvas/Panel/Home", "EndingCanvas/Home"})
+        EXPECT_EQ(ui->raycast(rectOf(home).center()), engine->find(home))
+            << home << " takes a tap under the thanks; picture: " << thanks;
+}
+
+TEST_P(GalleryPictures, TheTitlesFireworksAndItsDrawingOnTheWay) {
+    engine->loadScene("EndingScene");
+    frames(240);
+    auto* title = engine->findObjectOfType<TitleTouchedBehavior>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(Player::ins);
+    Player::ins->playerRb->setPosition(title->transform().position().xy() + Vec2{1.5f, -0.4f});
+    frames(50);
+    ASSERT_TRUE(title->touched);
+    std::string fireworks = shot("fireworks");
+    UIRect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    for (const char* thing : {"Title", "GalleryPiece_Stars", "EndPoint"}) {
+        Vec3 at = Camera::main()->worldToScreenPoint(engine->find(thing)->transform().position());
+        EXPECT_TRUE(screen.contains({at.x, at.y})) << thing << " is off the screen; " << fireworks;
     }
 }
 
