@@ -5,7 +5,7 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/core/Engine.h"
-#include "platform/desktop/HeadlessPlatform.h"
+#include "platform/app/HeadlessPlatform.h"
 #include "platform/render/Screen.h"
 
 namespace nl::test {
