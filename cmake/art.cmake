@@ -54,7 +54,7 @@ add_dependencies(nl_engine nl_atlas)
 
 # The game and the tests read the atlas at run time; they are defined after this file is read.
 function(nl_depend_on_atlas)
-  foreach(target nightlight nl_tests)
+  foreach(target nightlight nl_tests nl_engine_tests)
     if(TARGET ${target})
       add_dependencies(${target} nl_atlas)
     endif()

@@ -51,7 +51,7 @@ void Dreamer::KillDreamer() {
         GameObject& clone = engine().clone(*fx, transform().position(), Quat::identity());
         clone.transform().setLocalScale({deathFXsize, deathFXsize, deathFXsize});
     }
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     // The losing animation is the death; its end reloads the level.
     if (Animator* animator = DreamerAnimator.get()) animator->setTrigger("Lose");
     OnDreamerDeathSpecial();

@@ -38,7 +38,7 @@ void Nightmare::CheckDeadlyContact(const GameObject& other) {
 void Nightmare::KillThisNightmare() {
     if (GameObject* drop = dreamfuelTemplate.get())
         engine().clone(*drop, transform().position(), transform().localRotation());
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     Spawn(deathFX, 0.5f);
     // Without a player in the scene there is nowhere to show the player's effect.
     GameManager* gm = GameManager::ins.get();

@@ -83,7 +83,7 @@ bool Player::TakeDamage(GameObject& /*enemy*/) {
     health_ -= 1;
     if (health_ <= 0) {
         PlayPlayerSound();
-        Device::vibrate();
+        engine().system<Device>()->vibrate();
         SetTrigger("Die");
     }
     return true;
@@ -91,7 +91,7 @@ bool Player::TakeDamage(GameObject& /*enemy*/) {
 
 void Player::PickUpDreamfuel(GameObject& drop) {
     PlayPlayerSound();
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     engine().destroy(drop);
     IncreaseDreamfuel();
 }

@@ -1,5 +1,6 @@
 #include "actors/VibrateOnCollision.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
 #include "platform/physics/Collision.h"
@@ -9,7 +10,8 @@ namespace nl {
 NL_COMPONENT(VibrateOnCollision);
 
 void VibrateOnCollision::onCollisionEnter(const Collision& collision) {
-    if (collision.otherObject && collision.otherObject->compareTag("Player")) Device::vibrate();
+    if (collision.otherObject && collision.otherObject->compareTag("Player"))
+        engine().system<Device>()->vibrate();
 }
 
 }  // namespace nl

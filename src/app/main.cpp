@@ -6,8 +6,9 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
-#include "platform/core/Log.h"
+#include "platform/core/ContentCheck.h"
 #include "platform/desktop/DesktopPaths.h"
+#include "platform/desktop/DesktopRunner.h"
 
 int main(int argc, char** argv) {
     nl::AppOptions options;
@@ -21,5 +22,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     options.platformDataDir = nl::DesktopPaths::dataFolder();
-    return nl::HeadlessRunner::runApp(options);
+    nl::HeadlessRunner::prepare(options);
+    if (options.checkContent) return nl::ContentCheck::run() == 0 ? 0 : 1;
+    // The window's runner itself falls back to a headless run where there is no display.
+    return options.headless ? nl::HeadlessRunner::run(options) : nl::DesktopRunner::run(options);
 }

@@ -70,7 +70,7 @@ void GameManager::onCreate() {
 void GameManager::onFirstFrame() {
     gameState = GameState::RUNNING;
     if (TiltSensiCanvas) TiltSensiCanvas->setActive(true);
-    Device::setKeepScreenAwake(true);
+    engine().system<Device>()->setKeepScreenAwake(true);
     for (const char* name : {"NextLvlCanvas", "GameOverCanvas", "GameWinCanvas"})
         if (Transform* t = transform().find(name)) t->object().setActive(false);
 }

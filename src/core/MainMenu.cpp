@@ -28,7 +28,7 @@ void MainMenu::PlayGame() {
 
 void MainMenu::QuitGame() {
     Log::info("QUIT!");
-    Device::quit();
+    engine().system<Device>()->quit();
 }
 
 }  // namespace nl

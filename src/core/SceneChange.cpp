@@ -40,7 +40,7 @@ void SceneChange::onTriggerEnter(Collider& other) {
     Player* player = gm ? gm->player.get() : nullptr;
     if (player && player->PlayerAnimator) player->PlayerAnimator->setTrigger("IntoDream");
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("nightmarebubble");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (CameraPan* pan = cameraPan.get())
         pan->PanToPlayer();
     else

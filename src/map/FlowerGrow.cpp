@@ -41,7 +41,7 @@ void FlowerGrow::onTriggerExit(Collider& other) {
     justBloomed = false;
     if (other.object().tag() != "Enemy") return;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("catcher");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     engine().destroy(object());
 }
 

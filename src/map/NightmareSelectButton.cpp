@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
 #include "platform/physics/Collider.h"
@@ -21,7 +22,7 @@ void NightmareSelectButton::onTriggerEnter(Collider& other) {
         gm->LoadLevel(NightmareSceneName);
     }
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("jar");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
 }
 
 }  // namespace nl

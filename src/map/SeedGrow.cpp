@@ -29,7 +29,7 @@ void SeedGrow::onTriggerEnter(Collider& other) {
     Player* player = other.object().getComponentInParent<Player>();
     if (!player || player->Dreamfuel() < dreamfuelNeeded) return;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("star");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (dreamfuelNeeded != 0) player->DecreaseDreamfuel();
     onSeedGrow.fire();
     SetTransformed();

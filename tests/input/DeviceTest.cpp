@@ -16,18 +16,22 @@ TEST(DeviceServices, RequestsReachTheEngineAndThePlatform) {
     {
         Engine engine;
         Device& device = *engine.system<Device>();
-        Device::vibrate();
-        Device::vibrate();
-        Device::setKeepScreenAwake(true);
+        device.vibrate();
+        device.vibrate();
+        device.setKeepScreenAwake(true);
         EXPECT_EQ(device.vibrationCount(), 2);
         EXPECT_TRUE(device.screenKeptAwake());
         EXPECT_FALSE(device.quitRequested());
-        Device::quit();
+        device.quit();
         EXPECT_TRUE(device.quitRequested());
     }
     EXPECT_EQ(rumbles, 2);
     EXPECT_TRUE(awake);
-    Device::vibrate();  // without an engine: still the platform's
+    {
+        Engine next;  // the platform's backend is the process's, for every engine
+        next.system<Device>()->vibrate();
+        EXPECT_EQ(next.system<Device>()->vibrationCount(), 1);
+    }
     EXPECT_EQ(rumbles, 3);
     Device::backend() = saved;
 }

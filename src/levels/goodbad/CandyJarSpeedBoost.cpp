@@ -20,7 +20,7 @@ void CandyJarSpeedBoost::onTriggerStay(Collider& other) {
     if (used_ || other.object().tag() != "Player") return;
     used_ = true;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("star", false);
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (Body* body = other.attachedBody()) {
         if (impulseMode)
             body->addImpulse({force.x, force.y});

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "levels/goodbad/GoodBadLevelManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
@@ -18,7 +19,7 @@ void GoodBadDreamerBehavior::describe(Describe<GoodBadDreamerBehavior>& d) {
 void GoodBadDreamerBehavior::onTriggerEnter(Collider& other) {
     if (other.object().tag() != "Player") return;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("", false);
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (GoodBadLevelManager* manager = LevelManager.get()) manager->Win();
 }
 

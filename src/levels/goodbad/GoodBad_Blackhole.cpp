@@ -12,7 +12,7 @@ NL_COMPONENT(GoodBad_Blackhole);
 
 void GoodBad_Blackhole::onTriggerEnter(Collider& other) {
     if (other.object().tag() != "Player" || GoodBad_LaserEyeLevelManager::Points() < 3) return;
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     start(LoadNextLevel(1.5f));
 }
 

@@ -90,7 +90,7 @@ void GoodBad_CandyJarLevelManager::Win() {
 
 void GoodBad_CandyJarLevelManager::Lose() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("", false);
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (GameManager* gm = GameManager::ins.get()) {
         gm->GAMEOVER();
         gm->RestartCurrentLevel();

@@ -33,7 +33,7 @@ void GoodBad_Collectibles::onCollisionEnter(const Collision& collision) {
     GameObject* other = collision.otherObject;
     if (!other || other->tag() != "Player") return;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("undies");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (GoodBad_LaserEyeLevelManager* manager = GoodBad_LaserEyeLevelManager::ins.get())
         manager->PickupCollectible(*this);
     startScale = transform().localScale();

@@ -85,7 +85,7 @@ void GoodBad_LaserEyeLevelManager::Lose() {
     GameManager* gm = GameManager::ins.get();
     if (gm && gm->gameState == GameManager::GameState::GAMEOVER) return;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("");
-    Device::vibrate();
+    if (Engine* engine = Engine::current()) engine->system<Device>()->vibrate();
     if (gm) gm->GAMEOVER();
     if (Player* player = Player::ins.get())
         if (Animator* animator = player->PlayerAnimator.get()) animator->setTrigger("Die");

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
@@ -17,7 +18,7 @@ void GoodBad_lvl3Win::describe(Describe<GoodBad_lvl3Win>& d) {
 
 void GoodBad_lvl3Win::onTriggerEnter(Collider& other) {
     if (other.object().tag() != "Dreamer") return;
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (GameManager* gm = GameManager::ins.get()) gm->Pause();
     if (Animator* animator = getComponent<Animator>()) animator->setTrigger("Reached");
 }

@@ -4,6 +4,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
@@ -19,7 +20,7 @@ void Goodbad_Lvl2_EnemyBehavior::onCollisionEnter(const Collision& collision) {
     if (Dreamer* dreamer = gm ? gm->dreamer.get() : nullptr)
         if (Animator* animator = dreamer->DreamerAnimator.get()) animator->setTrigger("Lose");
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("dreamerdeath", false);
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
 }
 
 }  // namespace nl

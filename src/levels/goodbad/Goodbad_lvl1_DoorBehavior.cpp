@@ -21,7 +21,7 @@ void Goodbad_lvl1_DoorBehavior::describe(Describe<Goodbad_lvl1_DoorBehavior>& d)
 void Goodbad_lvl1_DoorBehavior::onTriggerEnter(Collider& other) {
     if (other.object().tag() != "Player" || GoodBad_LaserEyeLevelManager::Points() < 3) return;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("dooropen");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (GameManager* gm = GameManager::ins.get()) gm->Pause();
     if (Animator* animator = getComponent<Animator>()) animator->setTrigger("OpenDoor");
     if (Player* player = Player::ins.get())

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "levels/goodbad/GoodBad_CandyJarLevelManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
 
@@ -21,7 +22,7 @@ void Goodbad_lvl3_HandBehavior::LevelComplete() {
 
 void Goodbad_lvl3_HandBehavior::LevelLose() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("", false);
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (GoodBad_CandyJarLevelManager* manager = GoodBad_CandyJarLevelManager::Current())
         manager->Lose();
 }

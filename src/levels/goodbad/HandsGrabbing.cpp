@@ -50,7 +50,7 @@ bool HandsGrabbing::Grabs(const GameObject& other) const {
 
 void HandsGrabbing::GrabPlayerAction() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("grab", false);
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     GrabbingActivated = false;
     FindPlayer();
     HoldingPlayer(true);

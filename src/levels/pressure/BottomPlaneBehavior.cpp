@@ -47,7 +47,7 @@ void BottomPlaneBehavior::onPhysicsStep() {
     Body* body = rb.get();
     if (!body) return;
     body->addTorque(TiltResponse() * TorqueMultiplier);
-    Input* input = Input::instance();
+    Input* input = engine().system<Input>();
     body->addTorque((input ? input->horizontalAxis() : 0.0f) * TorqueMultiplier);
 }
 

@@ -43,7 +43,7 @@ void DroppingBoxBehavior::onCollisionEnter(const Collision& collision) {
     if (!OnFloor) Land(collision);
     if (collision.otherObject && collision.otherObject->tag() == "cube") {
         if (AudioManager* audio = AudioManager::instance.get()) audio->Play("objectdrop", false);
-        Device::vibrate();
+        engine().system<Device>()->vibrate();
     }
 }
 

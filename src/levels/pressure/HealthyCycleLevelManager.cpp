@@ -198,7 +198,7 @@ void HealthyCycleLevelManager::CubeDropped(bool onFloor) {
 
 void HealthyCycleLevelManager::Lose() {
     play("", false);
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     SetDreamerTrigger("Lose");
     if (GameManager* gm = GameManager::ins.get()) gm->GAMEOVER();
     OverridePause();
@@ -207,7 +207,7 @@ void HealthyCycleLevelManager::Lose() {
 
 void HealthyCycleLevelManager::MissedBoxLose() {
     play("objecttouch", false);
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     SetDreamerTrigger("Missed");
     if (GameManager* gm = GameManager::ins.get()) gm->GAMEOVER();
     OverridePause();
@@ -225,7 +225,7 @@ void HealthyCycleLevelManager::Win() {
         audio->StopPlaying("balancebg");
         audio->Play("balancewin", false);
     }
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (GameManager* gm = GameManager::ins.get()) gm->LEVELCOMPLETE();
     ResetCheckpoints();
 }

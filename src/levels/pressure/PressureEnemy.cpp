@@ -38,7 +38,7 @@ void PressureEnemy::onCollisionEnter(const Collision& collision) {
 void PressureEnemy::Die() {
     dying_ = true;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("bookdies");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (GameObject* fx = PaperFx.get()) {
         Vec3 p = transform().position();
         engine().clone(*fx, Vec3{p.x, p.y, -10}, transform().rotation());

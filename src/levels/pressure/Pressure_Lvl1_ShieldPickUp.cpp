@@ -20,7 +20,7 @@ void Pressure_Lvl1_ShieldPickUp::onTriggerEnter(Collider& other) {
     if (taken_ || !other.object().compareTag("Player")) return;
     taken_ = true;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("collect");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (GameObject* shield = Shield.get())
         shield->setActive(true);
     else

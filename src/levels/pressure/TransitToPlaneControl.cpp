@@ -21,7 +21,7 @@ void TransitToPlaneControl::describe(Describe<TransitToPlaneControl>& d) {
 void TransitToPlaneControl::onTriggerEnter(Collider& other) {
     if (entered || other.object().tag() != "Player") return;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("touchdreamer");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     entered = true;
     if (Transform* marker = transform().child(0)) marker->object().setActive(false);
     if (Player* player = Player::ins.get())

@@ -50,7 +50,7 @@ void Underwater_BalloonHappy::GoToDreamer(Collider& dreamerCollider) {
     if (GameObject* fx = balloonDreamerFX.get())
         engine().clone(*fx, transform().position(), Quat::identity());
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("getballoon");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
 }
 
 void Underwater_BalloonHappy::Burst() {
@@ -60,7 +60,7 @@ void Underwater_BalloonHappy::Burst() {
     for (const Ref<GameObject>& fx : {balloonBurstFX, balloonBurstFX2})
         if (GameObject* t = fx.get()) engine().clone(*t, transform().position(), Quat::identity());
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("pop");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     GameManager* gm = GameManager::ins.get();
     if (Player* player = gm ? gm->player.get() : nullptr)
         if (Animator* animator = player->PlayerAnimator.get())

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "levels/pressure/UnderwaterLevelManager.h"
 #include "levels/pressure/Underwater_BalloonHappy.h"
+#include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
 #include "platform/physics/Collider.h"
@@ -31,7 +32,7 @@ void Underwater_GrabRopeOnCollision::onTriggerEnter(Collider& other) {
     manager->setPlayerHasBalloon();
     if (HingeJoint* j = joint.get()) j->setConnectedBody(other.attachedBody());
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("getballoon");
-    Device::vibrate();
+    engine().system<Device>()->vibrate();
     if (GameObject* parent = object().parentObject()) {
         if (auto* sprite = parent->getComponent<SpriteRenderer>())
             sprite->color = Color{1, 1, 1, 1};

@@ -7,8 +7,6 @@
 
 namespace nl {
 
-NL_SYSTEM(AnimationSystem, 50);
-
 void AnimationSystem::add(Animator& animator) {
     Ref<Animator> ref(&animator);
     if (std::find(animators_.begin(), animators_.end(), ref) == animators_.end())

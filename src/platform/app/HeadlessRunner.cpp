@@ -1,9 +1,9 @@
 #include "platform/app/HeadlessRunner.h"
 
 #include "platform/app/DataFolder.h"
+#include "platform/app/HeadlessPlatform.h"
 #include "platform/app/ReplaySession.h"
 #include "platform/app/RunDump.h"
-#include "platform/core/ContentCheck.h"
 #include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -12,33 +12,12 @@
 
 namespace nl {
 
-std::function<int(const AppOptions&)>& HeadlessRunner::desktopRunner() {
-    static std::function<int(const AppOptions&)> f;
-    return f;
-}
-std::function<bool(Engine&, const AppOptions&)>& HeadlessRunner::screenshotWriter() {
-    static std::function<bool(Engine&, const AppOptions&)> f;
-    return f;
-}
-std::function<void(Engine&, const AppOptions&)>& HeadlessRunner::headlessSetup() {
-    static std::function<void(Engine&, const AppOptions&)> f;
-    return f;
-}
-
 bool HeadlessRunner::prepare(const AppOptions& options) {
     if (options.developer) DeveloperMode::set(true);
     if (!options.contentDir.empty()) Paths::setContentPath(options.contentDir);
     Paths::setPersistentDataPath(
         DataFolder::prepare(DataFolder::choose(options.dataDir, options.platformDataDir)));
     return true;
-}
-
-int HeadlessRunner::runApp(const AppOptions& options) {
-    prepare(options);
-    if (options.checkContent) return ContentCheck::run() == 0 ? 0 : 1;
-    if (!options.headless && desktopRunner()) return desktopRunner()(options);
-    if (!options.headless) Log::info("No window system in this build: running headless.");
-    return run(options);
 }
 
 int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engine&)>& eachFrame) {
@@ -52,7 +31,7 @@ int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engi
         Screen::setSize(options.width, options.height);
     }
     Engine engine;
-    if (headlessSetup()) headlessSetup()(engine, options);
+    HeadlessPlatform::setup(engine, options);
     std::string scene = session.replaying()     ? replayed.scene
                         : options.scene.empty() ? engine.sceneNameAt(0)
                                                 : options.scene;
@@ -77,7 +56,7 @@ int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engi
     session.finish();
     frames = ran;
     if (!options.screenshot.empty()) {
-        if (!screenshotWriter() || !screenshotWriter()(engine, options)) {
+        if (!HeadlessPlatform::writeScreenshot(engine, options)) {
             Log::error("Could not write the screenshot " + options.screenshot);
             return 1;
         }

@@ -14,14 +14,10 @@ public:
     // Headless runs draw the same numbers every time unless told another seed.
     static constexpr std::uint64_t kHeadlessSeed = 1;
 
-    // Sets up folders, loads the start scene and runs the frames; the exit code of the program.
-    static int runApp(const AppOptions& options);
-    static int run(const AppOptions& options, const std::function<void(Engine&)>& eachFrame = {});
+    // The developer switch and the content and data folders of the options; before any run.
     static bool prepare(const AppOptions& options);
-    // Hooks that other engine layers install: a desktop window, pictures, scripted input.
-    static std::function<int(const AppOptions&)>& desktopRunner();
-    static std::function<bool(Engine&, const AppOptions&)>& screenshotWriter();
-    static std::function<void(Engine&, const AppOptions&)>& headlessSetup();
+    // Loads the start scene and runs the frames; the exit code of the program.
+    static int run(const AppOptions& options, const std::function<void(Engine&)>& eachFrame = {});
 };
 
 }  // namespace nl

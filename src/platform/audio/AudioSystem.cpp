@@ -7,8 +7,6 @@
 
 namespace nl {
 
-NL_SYSTEM(AudioSystem, 60);
-
 namespace {
 // Once the device has failed to open, later engines of the same run (tests) do not try again:
 // each attempt costs time and fills the terminal with the sound library's complaints.

@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateStore.h"
+#include "platform/input/Device.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/UISystem.h"
 
 namespace nl {
 
@@ -17,25 +24,20 @@ constexpr int kMaxStepsPerFrame =
     static_cast<int>(Time::kMaximumDeltaTime / Time::kFixedDeltaTime) + 1;
 }  // namespace
 
-std::vector<EngineSystem::Entry>& EngineSystem::factories() {
-    static std::vector<Entry> f;
-    return f;
-}
-
-bool EngineSystem::registerFactory(int priority, Factory make) {
-    factories().push_back({priority, std::move(make)});
-    return true;
-}
-
 Engine::Engine() : templates_(std::make_unique<TemplateStore>(*this)) {
     currentEngine() = this;
-    auto entries = EngineSystem::factories();
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.priority < b.priority; });
-    for (auto& e : entries) {
-        systems_.push_back(e.make());
-        systems_.back()->attach(*this);
-    }
+    makeSystems();
+}
+
+// Each system is attached before the next is made, so a system finds those before it in the list.
+void Engine::makeSystems() {
+    std::size_t next = 0;
+    auto make = [&]<typename T>(std::unique_ptr<T>& slot) {
+        slot = std::make_unique<T>();
+        systemOrder_[next++] = slot.get();
+        slot->attach(*this);
+    };
+    std::apply([&](auto&... slots) { (make(slots), ...); }, systems_);
 }
 
 Engine::~Engine() {
@@ -46,7 +48,8 @@ Engine::~Engine() {
     routines_.clear();
     delayedCalls_.clear();
     templates_.reset();
-    systems_.clear();
+    // In the order of the list: the UI overlay goes with the drawing it sits on.
+    std::apply([](auto&... slots) { (slots.reset(), ...); }, systems_);
     if (currentEngine() == this) currentEngine() = nullptr;
 }
 
@@ -68,14 +71,14 @@ void Engine::runFrame(float realDeltaSeconds) {
     behaviourPhase(&Behaviour::onFrame);
     routines_.update(time_.time_, time_.unscaledTime_, time_.frameCount_);
     delayedCallPhase();
-    for (auto& s : systems_)
+    for (EngineSystem* s : systemOrder_)
         s->update(time_.deltaTime_);
     behaviourPhase(&Behaviour::onLateFrame);
-    for (auto& s : systems_)
+    for (EngineSystem* s : systemOrder_)
         s->lateUpdate(time_.deltaTime_);
     destructionPhase();
     scenePhase();
-    for (auto& s : systems_)
+    for (EngineSystem* s : systemOrder_)
         s->endOfFrame();
     inFrame_ = false;
 }
@@ -83,7 +86,7 @@ void Engine::runFrame(float realDeltaSeconds) {
 void Engine::firstFramePhase() {
     // Hooks may create objects whose first frame is this one too; bounded so a runaway chain cannot
     // hang.
-    for (int pass = 0; pass < 16 && !firstFrameQueue_.empty(); ++pass) {
+    for (int round = 0; round < kMaxHookRounds && !firstFrameQueue_.empty(); ++round) {
         auto queue = std::move(firstFrameQueue_);
         firstFrameQueue_.clear();
         for (Behaviour* b : queue) {
@@ -94,6 +97,11 @@ void Engine::firstFramePhase() {
             b->onFirstFrame();
         }
     }
+    if (!firstFrameQueue_.empty())
+        Log::warning("First-frame hooks went on queueing first-frame hooks for " +
+                     std::to_string(kMaxHookRounds) +
+                     " rounds; the rest waits for the next frame (behaviours left: " +
+                     std::to_string(firstFrameQueue_.size()) + ").");
 }
 
 void Engine::physicsPhase() {
@@ -102,7 +110,7 @@ void Engine::physicsPhase() {
     while (time_.accumulator_ >= Time::kFixedDeltaTime - 1e-6 && steps < kMaxStepsPerFrame) {
         time_.inPhysicsStep_ = true;
         behaviourPhase(&Behaviour::onPhysicsStep);
-        for (auto& s : systems_)
+        for (EngineSystem* s : systemOrder_)
             s->fixedStep(Time::kFixedDeltaTime);
         time_.inPhysicsStep_ = false;
         time_.accumulator_ -= Time::kFixedDeltaTime;

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,13 @@
 namespace nl {
 
 class TemplateStore;
+class Input;
+class Device;
+class PhysicsWorld;
+class AnimationSystem;
+class AudioSystem;
+class RenderSystem;
+class UISystem;
 
 // The engine's runtime: the objects of the loaded scene and of those kept across loads, the frame,
 // the clocks, the scenes of the build order, and the systems (physics, drawing, animation, sound).
@@ -32,6 +41,18 @@ public:
 
     // The engine that is running; for the few static classes that need it.
     static Engine* current();
+
+    // The systems, in the order they run at each point of the frame: input is read first, the
+    // physics steps before animation and sound, drawing and the UI overlay come last.
+    using Systems =
+        std::tuple<std::unique_ptr<Input>, std::unique_ptr<Device>, std::unique_ptr<PhysicsWorld>,
+                   std::unique_ptr<AnimationSystem>, std::unique_ptr<AudioSystem>,
+                   std::unique_ptr<RenderSystem>, std::unique_ptr<UISystem>>;
+
+    // Hooks that queue more work of the same phase (a first-frame hook that makes an object, a
+    // destroy hook that destroys another) have it run in the same frame, for at most this many
+    // rounds; what is left then waits for the next frame, with a warning.
+    static constexpr int kMaxHookRounds = 16;
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -103,11 +124,10 @@ public:
     void callLater(Behaviour& owner, float seconds, std::function<void()> fn, std::string key);
     void cancelCalls(const Behaviour& owner, std::string_view key);
     bool hasCalls(const Behaviour& owner, std::string_view key) const;
+    // One of the systems listed in Systems; any other type does not compile.
     template <typename T>
     T* system() const {
-        for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+        return std::get<std::unique_ptr<T>>(systems_).get();
     }
     TemplateStore& templates() { return *templates_; }
 
@@ -131,6 +151,7 @@ private:
         std::function<void()> fn;
     };
 
+    void makeSystems();
     void firstFramePhase();
     void physicsPhase();
     void behaviourPhase(void (Behaviour::*hook)());
@@ -156,7 +177,8 @@ private:
     Time time_;
     Random random_;
     RoutineScheduler routines_;
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    Systems systems_;
+    std::array<EngineSystem*, std::tuple_size_v<Systems>> systemOrder_{};
     std::unique_ptr<TemplateStore> templates_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // in the world

@@ -224,9 +224,10 @@ void Engine::destructionPhase() {
             ++it;
         }
     }
-    // Destroy hooks may destroy more; those go in the same frame.
-    for (int pass = 0; pass < 16 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty());
-         ++pass) {
+    // Destroy hooks may destroy more; those go in the same frame, bounded as the first-frame hooks.
+    for (int round = 0;
+         round < kMaxHookRounds && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty());
+         ++round) {
         auto comps = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
         for (auto& c : comps)
@@ -236,6 +237,11 @@ void Engine::destructionPhase() {
         for (auto& o : objs)
             if (GameObject* p = o.get()) destroyNow(*p);
     }
+    if (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty())
+        Log::warning("Destroy hooks went on destroying more for " + std::to_string(kMaxHookRounds) +
+                     " rounds; the rest waits for the next frame (objects left: " +
+                     std::to_string(pendingDestroy_.size()) + ", components left: " +
+                     std::to_string(pendingComponentDestroy_.size()) + ").");
 }
 
 void Engine::destroyComponentNow(Component& c) {

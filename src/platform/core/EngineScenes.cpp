@@ -128,7 +128,7 @@ void Engine::scenePhase() {
 }
 
 void Engine::unloadScene() {
-    for (auto& s : systems_)
+    for (EngineSystem* s : systemOrder_)
         s->sceneUnloading();
     auto roots = rootOrder_;
     for (GameObject* r : roots)
@@ -146,7 +146,7 @@ bool Engine::buildScene(const std::string& name, const nlohmann::json& document)
     sceneName_ = name;
     for (GameObject* r : roots)
         bringIntoWorld(*r);
-    for (auto& s : systems_)
+    for (EngineSystem* s : systemOrder_)
         s->sceneLoaded();
     sceneLoaded.fire(sceneName_, sceneIndex());
     return builder.issueCount() == 0;

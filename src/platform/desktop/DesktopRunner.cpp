@@ -26,11 +26,6 @@ namespace nl {
 
 namespace {
 
-[[maybe_unused]] const bool kInstalled = [] {
-    HeadlessRunner::desktopRunner() = [](const AppOptions& o) { return DesktopRunner::run(o); };
-    return true;
-}();
-
 constexpr int kWindowWidth = 1440, kWindowHeight = 720;  // the phone's proportions, about 2:1
 constexpr double kFrameSeconds = 1.0 / 60.0;             // the pace when there is no vsync
 constexpr double kShortestFrame = 1.0 / 240.0;           // a vsync that does not wait must not spin

@@ -5,9 +5,10 @@
 
 namespace nl {
 
-// The device services the game asks for: a short vibration, keeping the screen awake, quitting.
-// The platform installs what they do (the desktop: a controller rumble, the screen saver, closing
-// the window); without one they are only counted, which is what tests look at.
+// The device services the game asks for (engine().system<Device>()): a short vibration, keeping
+// the screen awake, quitting. The platform installs what they do once for the process (the
+// desktop: a controller rumble, the screen saver, closing the window); without one they are only
+// counted, which is what tests look at.
 class Device : public EngineSystem {
 public:
     struct Backend {
@@ -17,17 +18,15 @@ public:
     };
     static Backend& backend();
 
-    // Through the running engine; each works without one too.
-    static void vibrate();
-    static void setKeepScreenAwake(bool awake);
-    static void quit();
+    void vibrate();
+    void setKeepScreenAwake(bool awake);
+    void quit();
 
     int vibrationCount() const { return vibrations_; }
     bool screenKeptAwake() const { return keepAwake_; }
     bool quitRequested() const { return quitRequested_; }
 
 private:
-    static Device* current();
     int vibrations_ = 0;
     bool keepAwake_ = false;
     bool quitRequested_ = false;

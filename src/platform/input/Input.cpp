@@ -8,8 +8,6 @@
 
 namespace nl {
 
-NL_SYSTEM(Input, -100);
-
 namespace {
 constexpr float kAxisSensitivity = 3.0f;  // units per second toward the keys held
 constexpr float kAxisGravity = 3.0f;      // units per second back to rest
@@ -17,11 +15,6 @@ constexpr float kAxisGravity = 3.0f;      // units per second back to rest
 
 Input::Input() = default;
 Input::~Input() = default;
-
-Input* Input::instance() {
-    Engine* e = Engine::current();
-    return e ? e->system<Input>() : nullptr;
-}
 
 float Input::horizontalAxisRaw() const {
     float right = key(Key::RightArrow) || key(Key::D) ? 1.0f : 0.0f;

@@ -34,9 +34,6 @@ public:
     Input();
     ~Input() override;
 
-    // The input of the running engine (null when no engine runs).
-    static Input* instance();
-
     // ---- keys
     bool key(Key k) const { return held_[index(k)]; }
     bool keyDown(Key k) const { return down_[index(k)]; }  // pressed in this frame

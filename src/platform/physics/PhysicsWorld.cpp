@@ -13,8 +13,6 @@
 
 namespace nl {
 
-NL_SYSTEM(PhysicsWorld, -50);
-
 using physics::fromB2;
 using physics::toB2;
 

@@ -15,15 +15,8 @@
 
 namespace nl {
 
-NL_SYSTEM(RenderSystem, 100);
-
 RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
-
-RenderSystem* RenderSystem::instance() {
-    Engine* e = Engine::current();
-    return e ? e->system<RenderSystem>() : nullptr;
-}
 
 void RenderSystem::add(Renderable& r) {
     if (std::find(renderers_.begin(), renderers_.end(), &r) != renderers_.end()) return;

@@ -28,8 +28,6 @@ public:
     RenderSystem();
     ~RenderSystem() override;
 
-    static RenderSystem* instance();
-
     void add(Renderable& r);
     void remove(Renderable& r);
     void add(Camera& c);

@@ -15,8 +15,6 @@
 
 namespace nl {
 
-NL_SYSTEM(UISystem, 110);
-
 UISystem::UISystem() = default;
 // The overlay dies with the render system: both belong to the same engine.
 UISystem::~UISystem() = default;

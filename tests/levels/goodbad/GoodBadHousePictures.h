@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/HeadlessPlatform.h"
 #include "platform/core/Engine.h"
-#include "platform/desktop/HeadlessPlatform.h"
 #include "platform/render/Screen.h"
 
 namespace nl::test {

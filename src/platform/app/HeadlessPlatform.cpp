@@ -1,7 +1,6 @@
-#include "platform/desktop/HeadlessPlatform.h"
+#include "platform/app/HeadlessPlatform.h"
 
 #include "platform/app/AppOptions.h"
-#include "platform/app/HeadlessRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -10,14 +9,6 @@
 #include "platform/render/RenderSystem.h"
 
 namespace nl {
-
-namespace {
-[[maybe_unused]] const bool kInstalled = [] {
-    HeadlessRunner::headlessSetup() = &HeadlessPlatform::setup;
-    HeadlessRunner::screenshotWriter() = &HeadlessPlatform::writeScreenshot;
-    return true;
-}();
-}  // namespace
 
 void HeadlessPlatform::setup(Engine& engine, const AppOptions& options) {
     Input* input = engine.system<Input>();
