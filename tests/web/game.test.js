@@ -140,7 +140,8 @@ test('the menu comes up, and its first frame is timed', async () => {
     await open(page, '', hold);
     const ms = await page.evaluate(() => Module.nlFirstFrameMs);
     console.log(`# ${name}: page load to the first frame of the menu: ${Math.round(ms)} ms`);
-    await page.waitForTimeout(1500);
+    // Past the title card that opens the game, to the menu itself.
+    await page.waitForTimeout(8000);
     const stalls = await page.evaluate((first) => {
       const before = window.nlLongTasks.filter((t) => t.at < first).map((t) => t.ms);
       const game = Module.nlDebug();
@@ -148,7 +149,7 @@ test('the menu comes up, and its first frame is timed', async () => {
     }, ms);
     console.log(`# ${name}: longest task before the first frame ${Math.round(stalls.before)} ms; ` +
       `longest step of the game's start ${Math.round(stalls.step)} ms; longest frame in the ` +
-      `menu's first 1.5 s ${Math.round(stalls.frame)} ms`);
+      `menu's first 8 s ${Math.round(stalls.frame)} ms`);
     const shot = path.join(SHOTS, `menu-${size.width}x${size.height}.png`);
     await page.screenshot({ path: shot });
     const s = await state(page);
