@@ -75,6 +75,11 @@ add_custom_command(TARGET nightlight POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/tools/web/site" "${NL_SITE_DIR}"
   COMMAND node "${CMAKE_SOURCE_DIR}/tools/web/stamp-worker.js" "${NL_SITE_DIR}"
   VERBATIM)
+# Gzipped copies beside the big files, which the static server hands to browsers that take them.
+find_program(NL_GZIP gzip REQUIRED)
+add_custom_command(TARGET nightlight POST_BUILD
+  COMMAND ${NL_GZIP} -kf "${NL_SITE_DIR}/index.data" "${NL_SITE_DIR}/index.wasm" "${NL_SITE_DIR}/index.js"
+  VERBATIM)
 find_program(NL_RSVG_CONVERT rsvg-convert REQUIRED)
 add_custom_command(TARGET nightlight POST_BUILD
   COMMAND ${NL_RSVG_CONVERT} -w 192 -h 192 -o "${NL_SITE_DIR}/icon-192.png" "${CMAKE_SOURCE_DIR}/tools/web/icon.svg"

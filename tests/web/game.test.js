@@ -130,10 +130,26 @@ test('the menu comes up, and its first frame is timed', async () => {
   for (const hold of [HOLDS[0], HOLDS[2]]) {
     const { name, size } = hold;
     const { page } = await phone(hold);
+    // The page's longest tasks, during which it could not show anything (the loading bar stops).
+    await page.addInitScript(() => {
+      window.nlLongTasks = [];
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) window.nlLongTasks.push({ at: e.startTime, ms: e.duration });
+      }).observe({ type: 'longtask', buffered: true });
+    });
     await open(page, '', hold);
     const ms = await page.evaluate(() => Module.nlFirstFrameMs);
     console.log(`# ${name}: page load to the first frame of the menu: ${Math.round(ms)} ms`);
-    await page.waitForTimeout(1500);
+    // Past the title card that opens the game, to the menu itself.
+    await page.waitForTimeout(8000);
+    const stalls = await page.evaluate((first) => {
+      const before = window.nlLongTasks.filter((t) => t.at < first).map((t) => t.ms);
+      const game = Module.nlDebug();
+      return { before: Math.max(0, ...before), step: game.longestStartStepMs, frame: game.longestFrameMs };
+    }, ms);
+    console.log(`# ${name}: longest task before the first frame ${Math.round(stalls.before)} ms; ` +
+      `longest step of the game's start ${Math.round(stalls.step)} ms; longest frame in the ` +
+      `menu's first 8 s ${Math.round(stalls.frame)} ms`);
     const shot = path.join(SHOTS, `menu-${size.width}x${size.height}.png`);
     await page.screenshot({ path: shot });
     const s = await state(page);

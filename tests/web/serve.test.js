@@ -3,10 +3,12 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
+const http = require('http');
 const net = require('net');
 const os = require('os');
 const path = require('path');
 const serve = require('../../tools/web/serve.js');
+const zlib = require('zlib');
 
 let dir;
 let server;
@@ -39,6 +41,15 @@ before(async () => {
   fs.writeFileSync(path.join(dir, 'site-other', 'x.txt'), 'secret');
   fs.symlinkSync(path.join(dir, 'secret.txt'), path.join(site, 'link.txt'));
   fs.symlinkSync(dir, path.join(site, 'up'));
+  // Gzipped copies: a fresh one, a stale one (older than its file) and one leading outside.
+  fs.writeFileSync(path.join(site, 'index.data'), 'data '.repeat(100));
+  fs.writeFileSync(path.join(site, 'index.data.gz'), zlib.gzipSync('data '.repeat(100)));
+  fs.writeFileSync(path.join(site, 'index.js.gz'), zlib.gzipSync('old script'));
+  fs.writeFileSync(path.join(site, 'index.js'), 'new script');
+  const past = new Date(Date.now() - 60000);
+  fs.utimesSync(path.join(site, 'index.js.gz'), past, past);
+  fs.writeFileSync(path.join(dir, 'outside.gz'), zlib.gzipSync('secret'));
+  fs.symlinkSync(path.join(dir, 'outside.gz'), path.join(site, 'index.wasm.gz'));
   server = await new Promise((resolve) => serve.start({ host: '127.0.0.1', port: 0, root: site }, resolve));
 });
 
@@ -80,4 +91,32 @@ test('only reads', async () => {
   const head = await request('HEAD', '/index.html');
   assert.equal(head.status, 200);
   assert.equal(head.body, '');
+});
+
+function get(target, headers) {
+  return new Promise((resolve, reject) => {
+    http.get({ host: '127.0.0.1', port: server.address().port, path: target, headers }, (res) => {
+      const chunks = [];
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => resolve({ res, body: Buffer.concat(chunks) }));
+    }).on('error', reject);
+  });
+}
+
+test('the gzipped copy of a file, only to a client that takes it and only while it is current', async () => {
+  const cases = [
+    ['/index.data', 'gzip, deflate', true, 'data '.repeat(100)],
+    ['/index.data', undefined, false, 'data '.repeat(100)],
+    ['/index.data', 'br', false, 'data '.repeat(100)],
+    ['/index.js', 'gzip', false, 'new script'],
+    ['/index.wasm', 'gzip', false, 'wasm'],
+  ];
+  for (const [target, accept, packed, text] of cases) {
+    const { res, body } = await get(target, accept ? { 'Accept-Encoding': accept } : {});
+    const what = `${target} (${accept})`;
+    assert.equal(res.statusCode, 200, what);
+    assert.equal(res.headers['content-encoding'], packed ? 'gzip' : undefined, what);
+    assert.equal(Number(res.headers['content-length']), body.length, what);
+    assert.equal((packed ? zlib.gunzipSync(body) : body).toString(), text, what);
+  }
 });

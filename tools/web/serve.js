@@ -48,6 +48,21 @@ function resolveFile(root, urlPath) {
   return fs.statSync(real).isFile() ? real : null;
 }
 
+// A gzipped copy made beside a file by the build ("index.data.gz"), when the client takes gzip
+// and the copy is no older than the file: the atlas pages are raw pixels, which shrink about
+// thirtyfold, and a phone fetches them over the air. Followed through links like the file itself.
+function gzipped(root, file, req) {
+  if (!/\bgzip\b/.test(req.headers['accept-encoding'] || '')) return null;
+  try {
+    const real = fs.realpathSync(file + '.gz');
+    if (!real.startsWith(root + path.sep)) return null;
+    const stat = fs.statSync(real);
+    return stat.isFile() && stat.mtimeMs >= fs.statSync(file).mtimeMs ? real : null;
+  } catch {
+    return null;
+  }
+}
+
 function handler(root) {
   return (req, res) => {
     const send = (code, text) => {
@@ -63,15 +78,18 @@ function handler(root) {
     }
     const file = resolveFile(root, pathname);
     if (!file) return send(404, 'Not found');
-    const size = fs.statSync(file).size;
+    const packed = gzipped(root, file, req);
+    const body = packed || file;
     res.writeHead(200, {
       'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': size,
+      'Content-Length': fs.statSync(body).size,
+      ...(packed ? { 'Content-Encoding': 'gzip' } : {}),
+      'Vary': 'Accept-Encoding',
       'Cache-Control': 'no-cache',
       'X-Content-Type-Options': 'nosniff',
     });
     if (req.method === 'HEAD') return res.end();
-    fs.createReadStream(file).on('error', () => res.destroy()).pipe(res);
+    fs.createReadStream(body).on('error', () => res.destroy()).pipe(res);
   };
 }
 

@@ -24,13 +24,17 @@ void GoodBad_FootprintsRoute::onEnable() {
     start(ShowFootPrints(0, WaitShownSec));
 }
 
+// A loop rather than a routine that starts itself again: the same steps, and no recursion a
+// compiler has to see through.
 Routine GoodBad_FootprintsRoute::ShowFootPrints(int child, float sec) {
-    co_await seconds(sec);
-    int count = static_cast<int>(footprints.size());
-    if (child < count)
-        if (GameObject* f = footprints[static_cast<std::size_t>(child)].get()) f->setActive(true);
-    int next = child + 1 >= count ? 0 : child + 1;
-    start(ShowFootPrints(next, sec));
+    for (;;) {
+        co_await seconds(sec);
+        int count = static_cast<int>(footprints.size());
+        if (child < count)
+            if (GameObject* f = footprints[static_cast<std::size_t>(child)].get())
+                f->setActive(true);
+        child = child + 1 >= count ? 0 : child + 1;
+    }
 }
 
 }  // namespace nl

@@ -11,8 +11,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/input/Input.h"
+#include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/Texture.h"
 #include "platform/save/SaveFile.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebInput.h"
@@ -34,31 +37,74 @@ WebApp::~WebApp() {
     SaveFile::onReplaced() = nullptr;
 }
 
-bool WebApp::start() {
-    HeadlessRunner::prepare(options_);
-    if (!canvas_.open()) return false;
-    double begun = emscripten_get_now();
+bool WebApp::startStep() {
+    switch (stage_) {
+        case Stage::Canvas:
+            HeadlessRunner::prepare(options_);
+            begun_ = emscripten_get_now();
+            if (!canvas_.open()) return false;
+            stage_ = Stage::Engine;
+            break;
+        case Stage::Engine:
+            makeEngine();
+            stage_ = Stage::Sound;
+            break;
+        case Stage::Sound:
+            // The browser's audio context takes a while to make; until the first tap it is
+            // silent, and that tap lets it play.
+            engine_->system<AudioSystem>()->backend();
+            stage_ = Stage::Pages;
+            break;
+        case Stage::Pages:
+            // A page a frame: one is up to 16 MiB of pixels, whose upload is the longest step.
+            if (!pages_.empty()) {
+                GraphicsDevice::get().atlasTexture(pages_.back()).glName();
+                pages_.pop_back();
+            }
+            if (pages_.empty()) stage_ = Stage::Scene;
+            break;
+        case Stage::Scene:
+            if (!loadFirstScene()) return false;
+            stage_ = Stage::Running;
+            last_ = emscripten_get_now();
+            break;
+        case Stage::Running:
+            break;
+    }
+    nl_js_start_progress(static_cast<int>(stage_), static_cast<int>(Stage::Running));
+    return true;
+}
+
+void WebApp::makeEngine() {
     engine_ = std::make_unique<Engine>();
     engine_->system<AudioSystem>()->setSlicedSynthesis(true);  // a long frame freezes the page
     input_ = std::make_unique<WebInput>(*engine_->system<Input>(), canvas_);
     input_->onFirstGesture(&WebDevice::firstGesture);
-    std::string scene = options_.scene.empty() ? engine_->sceneNameAt(0) : options_.scene;
-    if (scene.empty() || (!engine_->loadSceneNow(scene) && engine_->sceneName() != scene)) {
+    scene_ = options_.scene.empty() ? engine_->sceneNameAt(0) : options_.scene;
+    pages_ = {0};
+    if (const std::vector<int>* pages = SpriteAtlas::shared().pagesOf(scene_))
+        for (int page : *pages)
+            if (page != 0) pages_.push_back(page);
+}
+
+bool WebApp::loadFirstScene() {
+    if (scene_.empty() || (!engine_->loadSceneNow(scene_) && engine_->sceneName() != scene_)) {
         Log::error("There is no scene to start.");
         return false;
     }
     char line[160];
     std::snprintf(line, sizeof line, "Playing \"%s\" in the browser (started in %.0f ms).",
-                  scene.c_str(), emscripten_get_now() - begun);
+                  scene_.c_str(), emscripten_get_now() - begun_);
     Log::info(line);
-    last_ = emscripten_get_now();
     return true;
 }
 
 void WebApp::frame() {
     if (failed_ || !storageLoaded_) return;  // the page's loading bar stays up meanwhile
-    if (!engine_) {
-        failed_ = !start();
+    if (stage_ != Stage::Running) {
+        double begun = emscripten_get_now();
+        failed_ = !startStep();
+        longestStartStep_ = std::max(longestStartStep_, emscripten_get_now() - begun);
         return;
     }
     double now = emscripten_get_now();
@@ -81,6 +127,7 @@ void WebApp::frame() {
 void WebApp::measure(double stepMs, double drawMs) {
     stepTotal_ += stepMs;
     drawTotal_ += drawMs;
+    longestFrame_ = std::max(longestFrame_, stepMs + drawMs);
     ++drawnFrames_;
 }
 
@@ -90,16 +137,17 @@ const std::string& WebApp::debugState() {
     GameObject* player = engine_ ? engine_->findWithTag("Player") : nullptr;
     Vec3 p = player ? player->transform().position() : Vec3{};
     Vec3 r = input_ ? input_->reading() : Vec3{0, 0, -1};
-    std::snprintf(buf, sizeof buf,
-                  "{\"scene\":\"%s\",\"frames\":%llu,\"player\":%s,\"x\":%.4f,\"y\":%.4f,"
-                  "\"tilt\":[%.4f,%.4f,%.4f],\"motion\":%s,\"drawn\":%ld,\"stepMsTotal\":%.3f,"
-                  "\"drawMsTotal\":%.3f,\"seconds\":%.3f,"
-                  "\"width\":%d,\"height\":%d}",
-                  scene.c_str(),
-                  static_cast<unsigned long long>(engine_ ? engine_->frameCount() : 0),
-                  player ? "true" : "false", p.x, p.y, r.x, r.y, r.z,
-                  input_ && input_->motion() ? "true" : "false", drawnFrames_, stepTotal_,
-                  drawTotal_, gameSeconds_, Screen::width(), Screen::height());
+    std::snprintf(
+        buf, sizeof buf,
+        "{\"scene\":\"%s\",\"frames\":%llu,\"player\":%s,\"x\":%.4f,\"y\":%.4f,"
+        "\"tilt\":[%.4f,%.4f,%.4f],\"motion\":%s,\"drawn\":%ld,\"stepMsTotal\":%.3f,"
+        "\"drawMsTotal\":%.3f,\"seconds\":%.3f,\"longestStartStepMs\":%.3f,"
+        "\"longestFrameMs\":%.3f,"
+        "\"width\":%d,\"height\":%d}",
+        scene.c_str(), static_cast<unsigned long long>(engine_ ? engine_->frameCount() : 0),
+        player ? "true" : "false", p.x, p.y, r.x, r.y, r.z,
+        input_ && input_->motion() ? "true" : "false", drawnFrames_, stepTotal_, drawTotal_,
+        gameSeconds_, longestStartStep_, longestFrame_, Screen::width(), Screen::height());
     debug_ = buf;
     return debug_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/AppOptions.h"
 #include "platform/web/WebCanvas.h"
@@ -11,8 +12,9 @@ class Engine;
 class WebInput;
 
 // The game in a page. The browser drives the frames (emscripten_set_main_loop on
-// requestAnimationFrame); each one either waits for the saved games to be read, starts the
-// engine, or runs one frame of it and draws it. Nothing here blocks.
+// requestAnimationFrame); each one either waits for the saved games to be read, takes one step
+// of the start, or runs one frame of the engine and draws it. Nothing here blocks, and the start
+// is cut into steps so that the page can show the loading bar moving between them.
 class WebApp {
 public:
     explicit WebApp(AppOptions options);
@@ -31,13 +33,23 @@ public:
     const std::string& debugComponent(const std::string& type, const std::string& op);
 
 private:
-    bool start();
+    // The steps of the start, one a frame: the canvas's GL context, the engine (which reads the
+    // content), the sound device, each atlas page the first scene draws from (sent to the GPU),
+    // the scene itself.
+    enum class Stage { Canvas, Engine, Sound, Pages, Scene, Running };
+    bool startStep();
+    void makeEngine();
+    bool loadFirstScene();
     void measure(double stepMs, double drawMs);
 
     AppOptions options_;
     WebCanvas canvas_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<WebInput> input_;
+    Stage stage_ = Stage::Canvas;
+    std::string scene_;
+    std::vector<int> pages_;  // still to be sent to the GPU
+    double begun_ = 0;
     bool storageLoaded_ = false;
     bool failed_ = false;
     bool shown_ = false;
@@ -45,6 +57,8 @@ private:
     // Work of the frames drawn so far: the engine's frames and the drawing (not the wait for the
     // display). A reader takes two readings and divides the differences.
     double stepTotal_ = 0, drawTotal_ = 0, gameSeconds_ = 0;
+    // The longest step of the start and the longest frame since: what a player feels as a stall.
+    double longestStartStep_ = 0, longestFrame_ = 0;
     long drawnFrames_ = 0;
     std::string debug_;
 };

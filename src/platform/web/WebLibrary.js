@@ -54,6 +54,10 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  nl_js_start_progress: function (done, steps) {
+    if (Module.nlStartProgress) Module.nlStartProgress(done, steps);
+  },
+
   nl_js_first_frame: function () {
     if (Module.nlFirstFrame) Module.nlFirstFrame(performance.now());
   },
