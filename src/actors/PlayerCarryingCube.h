@@ -9,9 +9,7 @@ class PlayerCarryingCube : public Behaviour {
 public:
     bool CarryingCubes = false;
 
-    static void describe(Describe<PlayerCarryingCube>& d) {
-        d.field("CarryingCubes", &PlayerCarryingCube::CarryingCubes);
-    }
+    static void describe(Describe<PlayerCarryingCube>& d) { NL_FIELD(d, CarryingCubes); }
 };
 
 }  // namespace nl

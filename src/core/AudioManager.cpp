@@ -97,7 +97,7 @@ int checkEventSounds(const std::string& file, AudioManager& manager) {
 }  // namespace
 
 void AudioManager::describe(Describe<AudioManager>& d) {
-    d.field("sounds", &AudioManager::sounds);
+    NL_FIELD(d, sounds);
     d.op("Play", static_cast<void (AudioManager::*)(const std::string&)>(&AudioManager::Play))
         .op("StopPlaying", &AudioManager::StopPlaying)
         .op("PlayButtonPressSound", &AudioManager::PlayButtonPressSound);

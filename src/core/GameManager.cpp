@@ -19,16 +19,9 @@ Ref<GameManager> GameManager::ins;
 bool GameManager::restarted = false;
 
 void GameManager::describe(Describe<GameManager>& d) {
-    d.field("houseHierarchy", &GameManager::houseHierarchy)
-        .field("neverDone", &GameManager::neverDone)
-        .field("sceneToLoad", &GameManager::sceneToLoad)
-        .field("GameOver_Canvas", &GameManager::GameOver_Canvas)
-        .field("Win_Canvas", &GameManager::Win_Canvas)
-        .field("NextLvl", &GameManager::NextLvl)
-        .field("TiltSensiCanvas", &GameManager::TiltSensiCanvas)
-        .field("playTransition", &GameManager::playTransition)
-        .field("gameState", &GameManager::gameState)
-        .op("LEVELCOMPLETE", &GameManager::LEVELCOMPLETE)
+    NL_FIELDS(d, houseHierarchy, neverDone, sceneToLoad, GameOver_Canvas, Win_Canvas, NextLvl,
+              TiltSensiCanvas, playTransition, gameState);
+    d.op("LEVELCOMPLETE", &GameManager::LEVELCOMPLETE)
         .op("GAMEOVER", &GameManager::GAMEOVER)
         .op("GAMERUNNING", &GameManager::GAMERUNNING)
         .op("LoadLevel", &GameManager::LoadLevel)

@@ -14,9 +14,7 @@ struct House {
     std::vector<Level> levels;
 
     static void describe(Describe<House>& d) {
-        d.field("vignetteName", &House::vignetteName)
-            .field("bedroomSceneName", &House::bedroomSceneName)
-            .field("levels", &House::levels);
+        NL_FIELDS(d, vignetteName, bedroomSceneName, levels);
     }
 
     // The index of the first level run by that level manager, or -1.

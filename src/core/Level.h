@@ -10,10 +10,7 @@ struct Level {
     std::string levelSceneName;
     std::string levelManagerName;
 
-    static void describe(Describe<Level>& d) {
-        d.field("levelSceneName", &Level::levelSceneName)
-            .field("levelManagerName", &Level::levelManagerName);
-    }
+    static void describe(Describe<Level>& d) { NL_FIELDS(d, levelSceneName, levelManagerName); }
 };
 
 }  // namespace nl

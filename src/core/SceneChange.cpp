@@ -17,14 +17,8 @@ namespace nl {
 NL_COMPONENT(SceneChange);
 
 void SceneChange::describe(Describe<SceneChange>& d) {
-    d.field("useString", &SceneChange::useString)
-        .field("LoadSceneName", &SceneChange::LoadSceneName)
-        .field("LoadSceneNumber", &SceneChange::LoadSceneNumber)
-        .field("cameraPan", &SceneChange::cameraPan)
-        .field("playerTransform", &SceneChange::playerTransform)
-        .field("lerpToPosition", &SceneChange::lerpToPosition)
-        .field("portalPos", &SceneChange::portalPos)
-        .field("neverDone", &SceneChange::neverDone);
+    NL_FIELDS(d, useString, LoadSceneName, LoadSceneNumber, cameraPan, playerTransform,
+              lerpToPosition, portalPos, neverDone);
 }
 
 void SceneChange::onFirstFrame() {

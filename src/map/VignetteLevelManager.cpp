@@ -27,11 +27,9 @@ constexpr const char* kBackgroundLoops[] = {"vingette", "3balloons", "Underwater
 }  // namespace
 
 void VignetteLevelManager::describe(Describe<VignetteLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("vignettes", &VignetteLevelManager::vignettes)
-        .field("skipTutorialSpawn", &VignetteLevelManager::skipTutorialSpawn)
-        .field("seedCount", &VignetteLevelManager::seedCount)
-        .op("UpdateVignetteHouseVisuals", &VignetteLevelManager::UpdateVignetteHouseVisuals)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, vignettes, skipTutorialSpawn, seedCount);
+    d.op("UpdateVignetteHouseVisuals", &VignetteLevelManager::UpdateVignetteHouseVisuals)
         .op("UnfreezeVignette", &VignetteLevelManager::UnfreezeVignette)
         .op("PlayButtonPauseSound", &VignetteLevelManager::PlayButtonPauseSound);
 }

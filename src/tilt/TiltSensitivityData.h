@@ -26,9 +26,7 @@ public:
 
     // The settings authored on the settings canvas, used until a file holds the user's own.
     static void describe(Describe<TiltSensitivityData>& d) {
-        d.field("Sensitivity", &TiltSensitivityData::Sensitivity)
-            .field("NeutralPhoneAngle", &TiltSensitivityData::NeutralPhoneAngle)
-            .field("HoldingUprightEnabled", &TiltSensitivityData::HoldingUprightEnabled);
+        NL_FIELDS(d, Sensitivity, NeutralPhoneAngle, HoldingUprightEnabled);
     }
 };
 

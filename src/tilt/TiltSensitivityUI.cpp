@@ -20,23 +20,11 @@ namespace nl {
 NL_COMPONENT(TiltSensitivityUI);
 
 void TiltSensitivityUI::describe(Describe<TiltSensitivityUI>& d) {
-    d.field("TiltSensiCanvas", &TiltSensitivityUI::TiltSensiCanvas)
-        .field("HoldingUprightEmptyCricle", &TiltSensitivityUI::HoldingUprightEmptyCricle)
-        .field("HoldingUprightTickedCricle", &TiltSensitivityUI::HoldingUprightTickedCricle)
-        .field("sensitivityIncrements", &TiltSensitivityUI::sensitivityIncrements)
-        .field("sensitivityMin", &TiltSensitivityUI::sensitivityMin)
-        .field("sensitivityMax", &TiltSensitivityUI::sensitivityMax)
-        .field("data", &TiltSensitivityUI::data)
-        .field("SetttingButton", &TiltSensitivityUI::SetttingButton)
-        .field("holdFlatGraphics", &TiltSensitivityUI::holdFlatGraphics)
-        .field("holdUprightGraphics", &TiltSensitivityUI::holdUprightGraphics)
-        .field("PausePanel", &TiltSensitivityUI::PausePanel)
-        .field("PlusButton", &TiltSensitivityUI::PlusButton)
-        .field("MinusButton", &TiltSensitivityUI::MinusButton)
-        .field("GravityNumbers", &TiltSensitivityUI::GravityNumbers)
-        .field("HoldingUpright", &TiltSensitivityUI::HoldingUpright)
-        .field("HoldingUprightExplainPanel", &TiltSensitivityUI::HoldingUprightExplainPanel)
-        .op("Pause", &TiltSensitivityUI::Pause)
+    NL_FIELDS(d, TiltSensiCanvas, HoldingUprightEmptyCricle, HoldingUprightTickedCricle,
+              sensitivityIncrements, sensitivityMin, sensitivityMax, data, SetttingButton,
+              holdFlatGraphics, holdUprightGraphics, PausePanel, PlusButton, MinusButton,
+              GravityNumbers, HoldingUpright, HoldingUprightExplainPanel);
+    d.op("Pause", &TiltSensitivityUI::Pause)
         .op("Resume", &TiltSensitivityUI::Resume)
         .op("RestartCurrentLevel", &TiltSensitivityUI::RestartCurrentLevel)
         .op("HomeButtonAnimation", &TiltSensitivityUI::HomeButtonAnimation)

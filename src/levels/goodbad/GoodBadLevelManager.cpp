@@ -27,17 +27,10 @@ void SetTrigger(const Ref<Animator>& animator, const char* name) {
 }  // namespace
 
 void GoodBadLevelManager::describe(Describe<GoodBadLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("Nightmares", &GoodBadLevelManager::Nightmares)
-        .field("Dreamer", &GoodBadLevelManager::Dreamer)
-        .field("GoodBackground", &GoodBadLevelManager::GoodBackground)
-        .field("backgroundAnimator", &GoodBadLevelManager::backgroundAnimator)
-        .field("LeftHandAnimator", &GoodBadLevelManager::LeftHandAnimator)
-        .field("RightHandAnimator", &GoodBadLevelManager::RightHandAnimator)
-        .field("HandsRemoveAnimator", &GoodBadLevelManager::HandsRemoveAnimator)
-        .field("WinFX", &GoodBadLevelManager::WinFX)
-        .field("ClearedEnemies", &GoodBadLevelManager::ClearedEnemies)
-        .op("Win", &GoodBadLevelManager::Win)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, Nightmares, Dreamer, GoodBackground, backgroundAnimator, LeftHandAnimator,
+              RightHandAnimator, HandsRemoveAnimator, WinFX, ClearedEnemies);
+    d.op("Win", &GoodBadLevelManager::Win)
         .op("CheckEnemiesClear", &GoodBadLevelManager::CheckEnemiesClear);
 }
 

@@ -19,12 +19,9 @@ Ref<GoodBad_LaserEyeLevelManager> GoodBad_LaserEyeLevelManager::ins;
 std::vector<int> GoodBad_LaserEyeLevelManager::collected;
 
 void GoodBad_LaserEyeLevelManager::describe(Describe<GoodBad_LaserEyeLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("collectiblesParent", &GoodBad_LaserEyeLevelManager::collectiblesParent)
-        .field("FootprintRoute", &GoodBad_LaserEyeLevelManager::FootprintRoute)
-        .field("Lock", &GoodBad_LaserEyeLevelManager::Lock)
-        .field("BlackHole", &GoodBad_LaserEyeLevelManager::BlackHole)
-        .op("CollectedAllThings", &GoodBad_LaserEyeLevelManager::CollectedAllThings);
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, collectiblesParent, FootprintRoute, Lock, BlackHole);
+    d.op("CollectedAllThings", &GoodBad_LaserEyeLevelManager::CollectedAllThings);
 }
 
 void GoodBad_LaserEyeLevelManager::onCreate() {

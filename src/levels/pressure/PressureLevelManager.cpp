@@ -29,16 +29,10 @@ std::string describePosition(Vec3 p) {
 }  // namespace
 
 void PressureLevelManager::describe(Describe<PressureLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("Enemies", &PressureLevelManager::Enemies)
-        .field("PressureDreamer", &PressureLevelManager::PressureDreamer)
-        .field("EnemyAppear_Start", &PressureLevelManager::EnemyAppear_Start)
-        .field("EnemyAppear_Periodically", &PressureLevelManager::EnemyAppear_Periodically)
-        .field("LeftWall", &PressureLevelManager::LeftWall)
-        .field("RightWall", &PressureLevelManager::RightWall)
-        .field("chosenEnemy", &PressureLevelManager::chosenEnemy)
-        .field("Win", &PressureLevelManager::Win)
-        .op("AfterPickUpShield", &PressureLevelManager::AfterPickUpShield)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, Enemies, PressureDreamer, EnemyAppear_Start, EnemyAppear_Periodically, LeftWall,
+              RightWall, chosenEnemy, Win);
+    d.op("AfterPickUpShield", &PressureLevelManager::AfterPickUpShield)
         .op("CheckWin", &PressureLevelManager::CheckWin)
         .op("MoveWallsBack", &PressureLevelManager::MoveWallsBack);
 }

@@ -14,8 +14,7 @@ namespace nl {
 NL_COMPONENT(TransitToPlaneControl);
 
 void TransitToPlaneControl::describe(Describe<TransitToPlaneControl>& d) {
-    d.field("entered", &TransitToPlaneControl::entered)
-        .field("PressureChild", &TransitToPlaneControl::PressureChild);
+    NL_FIELDS(d, entered, PressureChild);
 }
 
 void TransitToPlaneControl::onTriggerEnter(Collider& other) {

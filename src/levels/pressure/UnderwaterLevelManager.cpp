@@ -34,16 +34,10 @@ Body* bodyOf(const Ref<GameObject>& o) {
 }  // namespace
 
 void UnderwaterLevelManager::describe(Describe<UnderwaterLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("balloonTemplate", &UnderwaterLevelManager::balloonTemplate)
-        .field("balloonsToWin", &UnderwaterLevelManager::balloonsToWin)
-        .field("balloonsOnDreamer", &UnderwaterLevelManager::balloonsOnDreamer)
-        .field("goldStarsLv1", &UnderwaterLevelManager::goldStarsLv1)
-        .field("goldStarsLv2", &UnderwaterLevelManager::goldStarsLv2)
-        .field("goldStarsLv3", &UnderwaterLevelManager::goldStarsLv3)
-        .field("bubbles", &UnderwaterLevelManager::bubbles)
-        .field("balloonRespawnFX", &UnderwaterLevelManager::balloonRespawnFX)
-        .op("IncreaseBalloonsOnDreamer", &UnderwaterLevelManager::IncreaseBalloonsOnDreamer)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, balloonTemplate, balloonsToWin, balloonsOnDreamer, goldStarsLv1, goldStarsLv2,
+              goldStarsLv3, bubbles, balloonRespawnFX);
+    d.op("IncreaseBalloonsOnDreamer", &UnderwaterLevelManager::IncreaseBalloonsOnDreamer)
         .op("setPlayerHasBalloon", &UnderwaterLevelManager::setPlayerHasBalloon)
         .op("setPlayerNoBalloon", &UnderwaterLevelManager::setPlayerNoBalloon)
         .op("Win", &UnderwaterLevelManager::Win);

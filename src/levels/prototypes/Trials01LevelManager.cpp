@@ -16,14 +16,8 @@ NL_COMPONENT(Trials01LevelManager);
 Ref<Trials01LevelManager> Trials01LevelManager::instance;
 
 void Trials01LevelManager::describe(Describe<Trials01LevelManager>& d) {
-    d.field("star", &Trials01LevelManager::star)
-        .field("totalStars", &Trials01LevelManager::totalStars)
-        .field("areaWidth", &Trials01LevelManager::areaWidth)
-        .field("areaHeight", &Trials01LevelManager::areaHeight)
-        .field("starsCollected", &Trials01LevelManager::starsCollected)
-        .field("textTimer", &Trials01LevelManager::textTimer)
-        .field("textCollected", &Trials01LevelManager::textCollected)
-        .op("increaseStarsCollected", &Trials01LevelManager::increaseStarsCollected);
+    NL_FIELDS(d, star, totalStars, areaWidth, areaHeight, starsCollected, textTimer, textCollected);
+    d.op("increaseStarsCollected", &Trials01LevelManager::increaseStarsCollected);
 }
 
 void Trials01LevelManager::onCreate() {
