@@ -29,7 +29,10 @@ void PlayPlayerSound() {
 
 void Player::describe(Describe<Player>& d) {
     d.field("Health", &Player::health_).field("Dreamfuel", &Player::dreamfuel_);
-    NL_FIELDS(d, DreamfuelsAround, Shield, playerRb, playerCol, PlayerAnimator, spriteRenderer);
+    NL_FIELD(d, DreamfuelsAround);
+    d.ignore("Shield");
+    NL_FIELDS(d, playerRb, playerCol, PlayerAnimator);
+    d.ignore("spriteRenderer");
     d.op("IncreaseDreamfuel", &Player::IncreaseDreamfuel)
         .op("DecreaseDreamfuel", &Player::DecreaseDreamfuel)
         .op("ResetHealth", &Player::ResetHealth)

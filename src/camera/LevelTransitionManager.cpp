@@ -37,7 +37,8 @@ Quat Nlerp(Quat a, Quat b, float t) {
 }  // namespace
 
 void LevelTransitionManager::describe(Describe<LevelTransitionManager>& d) {
-    NL_FIELDS(d, playerOffset, initialDelay, transitionTime, effects, picture);
+    d.ignore("playerOffset");
+    NL_FIELDS(d, initialDelay, transitionTime, effects, picture);
 }
 
 float LevelTransitionManager::GetT() const {

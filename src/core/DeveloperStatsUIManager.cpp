@@ -14,8 +14,8 @@ namespace nl {
 NL_COMPONENT(DeveloperStatsUIManager);
 
 void DeveloperStatsUIManager::describe(Describe<DeveloperStatsUIManager>& d) {
-    NL_FIELDS(d, TotalTime, Level_BedroomCompleteTime, Level_SaveChildCompleteTime, DieTimes,
-              TimeNow);
+    NL_FIELDS(d, TotalTime, Level_BedroomCompleteTime, Level_SaveChildCompleteTime, DieTimes);
+    d.ignore("TimeNow");
 }
 
 // Printed from the truncated float, so that no value is too big for an integer; adding 0 turns

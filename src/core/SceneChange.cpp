@@ -17,8 +17,12 @@ namespace nl {
 NL_COMPONENT(SceneChange);
 
 void SceneChange::describe(Describe<SceneChange>& d) {
-    NL_FIELDS(d, useString, LoadSceneName, LoadSceneNumber, cameraPan, playerTransform,
-              lerpToPosition, portalPos, neverDone);
+    d.ignore("useString");
+    NL_FIELD(d, LoadSceneName);
+    d.ignore("LoadSceneNumber");
+    NL_FIELD(d, cameraPan);
+    d.ignore("playerTransform");
+    NL_FIELDS(d, lerpToPosition, portalPos, neverDone);
 }
 
 void SceneChange::onFirstFrame() {

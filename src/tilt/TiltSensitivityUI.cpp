@@ -20,10 +20,13 @@ namespace nl {
 NL_COMPONENT(TiltSensitivityUI);
 
 void TiltSensitivityUI::describe(Describe<TiltSensitivityUI>& d) {
-    NL_FIELDS(d, TiltSensiCanvas, HoldingUprightEmptyCricle, HoldingUprightTickedCricle,
-              sensitivityIncrements, sensitivityMin, sensitivityMax, data, SetttingButton,
-              holdFlatGraphics, holdUprightGraphics, PausePanel, PlusButton, MinusButton,
-              GravityNumbers, HoldingUpright, HoldingUprightExplainPanel);
+    d.ignore("TiltSensiCanvas");
+    NL_FIELDS(d, HoldingUprightEmptyCricle, HoldingUprightTickedCricle, sensitivityIncrements,
+              sensitivityMin, sensitivityMax, data, SetttingButton, holdFlatGraphics,
+              holdUprightGraphics, PausePanel);
+    d.ignore("PlusButton");
+    d.ignore("MinusButton");
+    NL_FIELDS(d, GravityNumbers, HoldingUpright, HoldingUprightExplainPanel);
     d.op("Pause", &TiltSensitivityUI::Pause)
         .op("Resume", &TiltSensitivityUI::Resume)
         .op("RestartCurrentLevel", &TiltSensitivityUI::RestartCurrentLevel)

@@ -10,7 +10,8 @@ namespace nl {
 NL_COMPONENT(Goodbad_lvl3_Checkpoint);
 
 void Goodbad_lvl3_Checkpoint::describe(Describe<Goodbad_lvl3_Checkpoint>& d) {
-    NL_FIELDS(d, dreamwalkerSpawnNode, dreamerSpawnNode, handSpawnNode, bc);
+    NL_FIELDS(d, dreamwalkerSpawnNode, dreamerSpawnNode, handSpawnNode);
+    d.ignore("bc");
 }
 
 void Goodbad_lvl3_Checkpoint::onTriggerEnter(Collider& other) {

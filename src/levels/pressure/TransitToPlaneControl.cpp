@@ -14,7 +14,8 @@ namespace nl {
 NL_COMPONENT(TransitToPlaneControl);
 
 void TransitToPlaneControl::describe(Describe<TransitToPlaneControl>& d) {
-    NL_FIELDS(d, entered, PressureChild);
+    NL_FIELD(d, entered);
+    d.ignore("PressureChild");
 }
 
 void TransitToPlaneControl::onTriggerEnter(Collider& other) {

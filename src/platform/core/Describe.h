@@ -43,6 +43,12 @@ public:
         return *this;
     }
 
+    // An authored key this type has no use for; content that holds it loads without a warning.
+    Describe& ignore(const char* name) {
+        info_.ignored.emplace_back(name);
+        return *this;
+    }
+
     template <typename R>
     Describe& op(const char* name, R (T::*fn)()) {
         addOp(name, OpArgKind::None, [fn](void* o, const OpArg&) { (self(o)->*fn)(); });
