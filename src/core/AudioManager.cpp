@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentCheck.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -108,12 +109,8 @@ std::span<const char* const> AudioManager::soundNames() {
 }
 
 void AudioManager::onCreate() {
-    if (instance) {
-        // The first sound player keeps playing across scenes; a later one steps aside.
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    // The first sound player keeps playing across scenes; a later one steps aside.
+    if (!keepFirst(instance, *this)) return;
     engine().keepAcrossLoads(object());
     for (Sound& s : sounds) {
         auto& source = object().addComponent<AudioSource>();

@@ -6,6 +6,7 @@
 #include "core/SaveGameData.h"
 #include "platform/core/ContentFiles.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
@@ -40,13 +41,8 @@ void GameManager::describe(Describe<GameManager>& d) {
 }
 
 void GameManager::onCreate() {
-    if (!ins) {
-        ins = this;
-    } else if (ins.get() != this) {
-        // The first one keeps running. A later copy reads no save files: the run reads them once.
-        engine().destroy(object());
-        return;
-    }
+    // The first one keeps running. A later copy reads no save files: the run reads them once.
+    if (!keepFirst(ins, *this)) return;
     if (GameOver_Canvas) GameOver_Canvas->setActive(false);
     if (Win_Canvas) Win_Canvas->setActive(false);
     engine().keepAcrossLoads(object());

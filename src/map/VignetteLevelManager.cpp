@@ -9,6 +9,7 @@
 #include "map/VignetteHouse.h"
 #include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 
@@ -36,11 +37,7 @@ void VignetteLevelManager::describe(Describe<VignetteLevelManager>& d) {
 
 void VignetteLevelManager::onCreate() {
     SetBaseInstance();
-    if (instance && instance.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    if (!keepFirst(instance, *this)) return;
     isHub_ = true;
     GatherHouses();
 }

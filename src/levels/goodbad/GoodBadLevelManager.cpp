@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -38,12 +39,7 @@ void GoodBadLevelManager::describe(Describe<GoodBadLevelManager>& d) {
 // whichever came last.
 void GoodBadLevelManager::onCreate() {
     SetBaseInstance();
-    if (GoodBadLevelManager* live = instance.get(); live && live != this) {
-        gaveWay_ = true;
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    gaveWay_ = !keepFirst(instance, *this);
 }
 
 // A manager that gave way is only destroyed at the end of the frame: until then it keeps out of

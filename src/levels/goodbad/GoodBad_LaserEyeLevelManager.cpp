@@ -8,6 +8,7 @@
 #include "levels/goodbad/GoodBad_Collectibles.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
 
@@ -26,10 +27,7 @@ void GoodBad_LaserEyeLevelManager::describe(Describe<GoodBad_LaserEyeLevelManage
 
 void GoodBad_LaserEyeLevelManager::onCreate() {
     SetBaseInstance();
-    if (!ins)
-        ins = this;
-    else if (ins.get() != this)
-        engine().destroy(object());
+    keepFirst(ins, *this);
 }
 
 void GoodBad_LaserEyeLevelManager::onFirstFrame() {

@@ -6,6 +6,7 @@
 #include "levels/pressure/Pressure_Lvl1_EnemyGroupSetting.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -39,11 +40,7 @@ void PressureLevelManager::describe(Describe<PressureLevelManager>& d) {
 
 void PressureLevelManager::onCreate() {
     SetBaseInstance();
-    if (instance && instance.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    keepFirst(instance, *this);
 }
 
 void PressureLevelManager::onFirstFrame() {

@@ -7,6 +7,7 @@
 #include "levels/pressure/Underwater_BalloonHappy.h"
 #include "levels/pressure/Underwater_GoldStar.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Body.h"
@@ -45,11 +46,7 @@ void UnderwaterLevelManager::describe(Describe<UnderwaterLevelManager>& d) {
 
 void UnderwaterLevelManager::onCreate() {
     SetBaseInstance();
-    if (instance && instance.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    keepFirst(instance, *this);
 }
 
 void UnderwaterLevelManager::onFirstFrame() {

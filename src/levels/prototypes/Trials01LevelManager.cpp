@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "levels/prototypes/Trials01_CountPlayerCollision.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIText.h"
 
@@ -21,11 +22,7 @@ void Trials01LevelManager::describe(Describe<Trials01LevelManager>& d) {
 }
 
 void Trials01LevelManager::onCreate() {
-    if (instance && instance.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    keepFirst(instance, *this);
 }
 
 void Trials01LevelManager::onFirstFrame() {
