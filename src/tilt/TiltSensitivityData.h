@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Describe.h"
-#include "platform/save/NrbfDocument.h"
+#include "platform/save/NrbfRecord.h"
 #include "platform/save/SaveResult.h"
 
 namespace nl {
@@ -15,6 +15,13 @@ public:
     float Sensitivity = 1.5707964f;   // pi/2: gain applied to the tilt angle
     float NeutralPhoneAngle = 70.0f;  // degrees from flat, holding upright; kept in 0 to 90
     bool HoldingUprightEnabled = false;
+
+    static auto nrbfFields() {
+        return std::tuple{
+            NrbfField{"Sensitivity", &TiltSensitivityData::Sensitivity},
+            NrbfField{"NeutralPhoneAngle", &TiltSensitivityData::NeutralPhoneAngle},
+            NrbfField{"HoldingUprightEnabled", &TiltSensitivityData::HoldingUprightEnabled}};
+    }
 
     // The whole stream with this record as its root; `libraryName` is the game's library.
     NrbfDocument toNrbf(const std::string& libraryName) const;
