@@ -5,6 +5,7 @@
 
 #include "core/CoreFixture.h"
 #include "platform/ui/UIListener.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -112,10 +113,11 @@ TEST_F(CoreTest, FileThatIsNotJsonIsReportedWithLineAndColumn) {
 }
 
 TEST(HeadlessRun, DemoSceneLogsItsRoutineAtTheRightFrames) {
-    std::string out = ::testing::TempDir() + "/headless-demo.log";
+    TempFolder data("nl-headless-demo");
+    std::string out = data.file("headless-demo.log");
     std::string cmd = std::string(NL_GAME_EXE) +
-                      " --headless --scene EngineDemo --frames 120 --data " + ::testing::TempDir() +
-                      " > " + out + " 2>&1";
+                      " --headless --scene EngineDemo --frames 120 --data " + data.path() + " > " +
+                      out + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::ifstream in(out);
     std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -12,6 +12,7 @@
 #include "platform/core/Paths.h"
 #include "platform/physics/Body.h"
 #include "platform/render/ParticleSystem.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -41,18 +42,14 @@ struct HostileScene {
 class HostileContentTest : public ::testing::TestWithParam<HostileScene> {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("nl-hostile-" + std::to_string(getpid()) + "-" + GetParam().what);
         fs::create_directories(folder_ / "scenes");
         std::ofstream(folder_ / "build-order.json") << R"({"scenes": ["Hostile"]})";
         std::ofstream(folder_ / "scenes" / "Hostile.json") << GetParam().text;
         Paths::setContentPath(folder_.string());
     }
-    void TearDown() override {
-        Paths::setContentPath(NL_CONTENT_DIR);
-        fs::remove_all(folder_);
-    }
-    fs::path folder_;
+    void TearDown() override { Paths::setContentPath(NL_CONTENT_DIR); }
+    TempFolder content_{"nl-hostile"};
+    fs::path folder_{content_.path()};
 };
 
 TEST_P(HostileContentTest, IsReportedAndTheGameGoesOn) {

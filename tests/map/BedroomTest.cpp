@@ -6,6 +6,7 @@
 #include "map/Pressure_Bedroom_LevelManager.h"
 #include "map/TouchAnimation.h"
 #include "platform/core/TemplateStore.h"
+#include "support/SoundsAsked.h"
 
 namespace nl::test {
 namespace {
@@ -100,13 +101,10 @@ TEST_F(Bedrooms, LeavingStopsTheSleepingChildAndEveryBackgroundLoop) {
     LogCapture log;
     engine->loadScene("Stage");
     steps(1);
-    std::vector<std::string> asked;
-    for (auto& e : log.entries())
-        if (e.message.rfind("Sound: ", 0) == 0)
-            asked.push_back(e.message.substr(7, e.message.size() - 18));
-    EXPECT_EQ(asked, (std::vector<std::string>{"vingette", "3balloons", "Underwater", "bookbg",
-                                               "eyesbg", "handsbg", "pressurebedbg", "gbbedbg",
-                                               "candybg", "balancebg", "sleeping"}));
+    EXPECT_EQ(soundsAsked(log),
+              (std::vector<std::string>{"vingette", "3balloons", "Underwater", "bookbg", "eyesbg",
+                                        "handsbg", "pressurebedbg", "gbbedbg", "candybg",
+                                        "balancebg", "sleeping"}));
 }
 
 struct SelectCase {

@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIText.h"
+#include "support/SoundsAsked.h"
 
 namespace nl::test {
 namespace {
@@ -227,13 +228,10 @@ TEST_F(DreamMap, LeavingTheMapStopsEveryBackgroundLoopInItsOrder) {
     LogCapture log;
     engine->loadScene("Stage");
     steps(1);
-    std::vector<std::string> asked;
-    for (auto& e : log.entries())
-        if (e.message.rfind("Sound: ", 0) == 0)
-            asked.push_back(e.message.substr(7, e.message.size() - 18));
-    EXPECT_EQ(asked, (std::vector<std::string>{"vingette", "3balloons", "Underwater", "bookbg",
-                                               "eyesbg", "handsbg", "pressurebedbg", "gbbedbg",
-                                               "candybg", "balancebg", "title"}));
+    EXPECT_EQ(soundsAsked(log),
+              (std::vector<std::string>{"vingette", "3balloons", "Underwater", "bookbg", "eyesbg",
+                                        "handsbg", "pressurebedbg", "gbbedbg", "candybg",
+                                        "balancebg", "title"}));
 }
 
 TEST_F(DreamMap, EachVisitHasItsOwnHubAndASecondHubStepsAside) {

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UIText.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -211,13 +212,13 @@ TEST_F(DeveloperAidsInTheGame, SkippingThroughTheLoadingScreenLeavesItsLoadBehin
 TEST(DeveloperOption, TurnsDeveloperModeOnForTheRun) {
     for (bool developer : {false, true}) {
         SCOPED_TRACE(developer ? "--developer" : "without");
-        std::string dir = ::testing::TempDir() + "/nl-developer-" + std::to_string(developer);
+        TempFolder dir("nl-developer");
         std::string cmd = "SDL_VIDEODRIVER=offscreen '" + std::string(NL_GAME_EXE) +
-                          "' --headless --scene EndingScene --frames 3 --data '" + dir +
-                          "' --dump '" + dir + ".json'" + (developer ? " --developer" : "") +
-                          " > /dev/null 2>&1";
+                          "' --headless --scene EndingScene --frames 3 --data '" + dir.path() +
+                          "' --dump '" + dir.file("dump.json") + "'" +
+                          (developer ? " --developer" : "") + " > /dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
-        std::ifstream in(dir + ".json");
+        std::ifstream in(dir.file("dump.json"));
         nlohmann::json dump = nlohmann::json::parse(in);
         bool shown = false;
         for (const auto& o : dump["objects"])

@@ -135,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GameObject& o) {
                      o.addComponent<PolygonCollider>().setPoints({{0, 0}, {1, 1}});
                  }},
-        BadShape{"onePointEdge",
-                 [](GameObject& o) {
+        BadShape{"onePointEdge", [](GameObject& o) {
                      o.addComponent<EdgeCollider>().setPoints({{0, 0}});
                  }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -9,6 +9,8 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+#include "support/TempDataFolder.h"
 #include "tilt/GravityController.h"
 #include "tilt/HelperFunctions.h"
 #include "tilt/InputHandler.h"
@@ -26,11 +28,9 @@ Vec3 readingFor(float x, float y) {
     return {std::sin(x), std::sin(y), -1};
 }
 
-class TiltTest : public ::testing::Test {
+class TiltTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Paths::setPersistentDataPath(::testing::TempDir());
-        std::remove(TiltSensitivityUI::SaveLocation().c_str());
         engine = std::make_unique<Engine>();
         settings = &engine->createObject("TiltSettings").addComponent<TiltSensitivityUI>();
         engine->runFrame(1 / 60.f);
@@ -39,7 +39,7 @@ protected:
         engine->system<Input>()->setAcceleration(reading);
         settings->UpdateSteering(reading);
     }
-    std::unique_ptr<Engine> engine;
+    test::TempDataFolder data{"nl-tilt"};
     TiltSensitivityUI* settings = nullptr;
 };
 
