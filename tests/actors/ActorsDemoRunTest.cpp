@@ -18,6 +18,7 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/Paths.h"
 #include "platform/physics/Body.h"
+#include "support/CaseName.h"
 #include "support/EngineTest.h"
 #include "support/FreshGameStatics.h"
 #include "support/TempDataFolder.h"
@@ -43,6 +44,7 @@ struct TemplateCase {
     const char* name;
     std::vector<const char*> parameters;  // what the rest of the game sets on its animator
 };
+NL_CASE_PRINTS_ITS_NAME(TemplateCase)
 
 class ActorTemplates : public ActorsContent, public ::testing::WithParamInterface<TemplateCase> {};
 
@@ -70,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"Dreamer", {"Win", "Lose", "WaveClear", "Missed", "Lifting"}},
                       TemplateCase{"Nightmare", {}}, TemplateCase{"DreamFuel", {}},
                       TemplateCase{"PurifyTrap", {}}, TemplateCase{"NightmareBurstFX", {}},
-                      TemplateCase{"PurifySparkleFX", {}}, TemplateCase{"DreamerDeathFX", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      TemplateCase{"PurifySparkleFX", {}}, TemplateCase{"DreamerDeathFX", {}}));
 
 // A nightmare leaves a drop that can turn back into a nightmare: the two templates refer to each
 // other.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/CaseName.h"
 #include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
@@ -13,6 +14,7 @@ struct DemoRun {
     const char* environment;  // picks what OpenAL finds
     const char* backend;      // expected in the log
 };
+NL_CASE_PRINTS_ITS_NAME(DemoRun)
 
 class AudioDemo : public ::testing::TestWithParam<DemoRun> {};
 
@@ -36,8 +38,7 @@ TEST_P(AudioDemo, RingsWithoutError) {
 INSTANTIATE_TEST_SUITE_P(
     Audio, AudioDemo,
     ::testing::Values(DemoRun{"through_openal", "ALSOFT_DRIVERS=null", "OpenAL"},
-                      DemoRun{"without_a_device", "ALSOFT_DRIVERS=none", "the silent recorder"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      DemoRun{"without_a_device", "ALSOFT_DRIVERS=none", "the silent recorder"}));
 
 }  // namespace
 }  // namespace nl::test

@@ -12,6 +12,7 @@
 #include "platform/core/Paths.h"
 #include "platform/physics/Body.h"
 #include "platform/render/ParticleSystem.h"
+#include "support/CaseName.h"
 #include "support/TempFolder.h"
 
 namespace nl::test {
@@ -38,6 +39,7 @@ struct HostileScene {
     const char* fragment;           // in the error log
     bool reportedByTheLoad = true;  // false: said when the object first needs it
 };
+NL_CASE_PRINTS_AS(HostileScene, what)
 
 class HostileContentTest : public ::testing::TestWithParam<HostileScene> {
 protected:
@@ -105,8 +107,7 @@ const HostileScene kScenes[] = {
     {"nesting_100000_deep", nested(100000), "objects nest deeper than 128 levels"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Core, HostileContentTest, ::testing::ValuesIn(kScenes),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Core, HostileContentTest, ::testing::ValuesIn(kScenes));
 
 }  // namespace
 }  // namespace nl::test

@@ -1,5 +1,6 @@
 #include "flow/FlowFixture.h"
 #include "platform/core/TypeRegistry.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 
@@ -13,6 +14,7 @@ struct RouteCase {
     int title;  // -1: the canvas stays hidden
     bool progress;
 };
+NL_CASE_PRINTS_AS(RouteCase, manager)
 
 class Routing : public FlowTest, public ::testing::WithParamInterface<RouteCase> {};
 
@@ -52,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"PressureLevelManager3", "0_BedRoom", 5, true},
                       RouteCase{"GoodBadBedroomLevelManager", "1_SaveChild", 6, false},
                       RouteCase{"PressureBedroomLevelManager", "P1_PressureWaves", 6, false},
-                      RouteCase{"SomeOtherManager", "unchanged", -1, false}),
-    [](const auto& info) { return std::string(info.param.manager); });
+                      RouteCase{"SomeOtherManager", "unchanged", -1, false}));
 
 TEST_F(FlowTest, MapRouteLoadsTheDoorsSceneAtOnce) {
     Body& crate = bodyInScene();
@@ -75,6 +76,7 @@ struct StateCase {
     bool canvasShown;  // the canvas itself; a second win resets its titles but leaves it up
     int miniLevel;
 };
+NL_CASE_PRINTS_ITS_NAME(StateCase)
 
 class StateOrder : public FlowTest, public ::testing::WithParamInterface<StateCase> {};
 
@@ -99,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"win_then_over", {"win", "over"}, GS::WIN, true, 1},
                       StateCase{"over_twice", {"over", "over"}, GS::GAMEOVER, false, 0},
                       StateCase{"win_twice", {"win", "win"}, GS::WIN, true, 1},
-                      StateCase{"over_run_win", {"over", "run", "win"}, GS::WIN, true, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      StateCase{"over_run_win", {"over", "run", "win"}, GS::WIN, true, 1}));
 
 TEST_F(FlowTest, GameOverPausesOnceAndRunningUndoesIt) {
     Body& crate = bodyInScene();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/CaseName.h"
 #include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
@@ -20,6 +21,7 @@ struct Terminal {
     const char* environment;
     const char* options;
 };
+NL_CASE_PRINTS_ITS_NAME(Terminal)
 
 class TerminalNoise : public ::testing::TestWithParam<Terminal> {};
 
@@ -49,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Terminal{"no_display",
                  "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR", ""},
-        Terminal{"headless", "SDL_VIDEODRIVER=offscreen", "--headless"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Terminal{"headless", "SDL_VIDEODRIVER=offscreen", "--headless"}));
 
 }  // namespace
 }  // namespace nl::test

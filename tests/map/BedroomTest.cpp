@@ -6,6 +6,7 @@
 #include "map/Pressure_Bedroom_LevelManager.h"
 #include "map/TouchAnimation.h"
 #include "platform/core/TemplateStore.h"
+#include "support/CaseName.h"
 #include "support/SoundsAsked.h"
 
 namespace nl::test {
@@ -58,6 +59,7 @@ struct RoomCase {
     int pressureWon, goodBadWon;
     bool happy;
 };
+NL_CASE_PRINTS_ITS_NAME(RoomCase)
 
 class Rooms : public Bedrooms, public ::testing::WithParamInterface<RoomCase> {};
 
@@ -88,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Map, Rooms,
                                            RoomCase{"pressure_done", false, 3, 0, true},
                                            RoomCase{"goodbad_done_but_locked", true, 2, 3, false},
                                            RoomCase{"goodbad_started", true, 3, 1, false},
-                                           RoomCase{"goodbad_done", true, 3, 3, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           RoomCase{"goodbad_done", true, 3, 3, true}));
 
 TEST_F(Bedrooms, LeavingStopsTheSleepingChildAndEveryBackgroundLoop) {
     newRun();
@@ -111,6 +112,9 @@ struct SelectCase {
     int won;
     std::vector<bool> shown;
 };
+void PrintTo(const SelectCase& c, std::ostream* os) {
+    *os << "won_" << c.won;
+}
 
 class LevelSelect : public Bedrooms, public ::testing::WithParamInterface<SelectCase> {};
 
@@ -130,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Map, LevelSelect,
                          ::testing::Values(SelectCase{0, {false, false, false, false}},
                                            SelectCase{1, {true, true, false, false}},
                                            SelectCase{2, {true, true, true, false}},
-                                           SelectCase{3, {true, true, true, true}}),
-                         [](const auto& info) { return "won_" + std::to_string(info.param.won); });
+                                           SelectCase{3, {true, true, true, true}}));
 
 TEST_F(Bedrooms, ALevelSelectForNoKnownHouseOffersNothing) {
     won(3, 3);

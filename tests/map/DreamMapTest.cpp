@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIText.h"
+#include "support/CaseName.h"
 #include "support/SoundsAsked.h"
 
 namespace nl::test {
@@ -149,6 +150,7 @@ struct LookCase {
     int pressureWon, goodBadWon;
     int pressureState, goodBadState;
 };
+NL_CASE_PRINTS_ITS_NAME(LookCase)
 
 class HouseLooks : public DreamMap, public ::testing::WithParamInterface<LookCase> {};
 
@@ -186,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Map, HouseLooks,
                                            LookCase{"first_house_done", 3, 0, 2, 1},
                                            LookCase{"second_started", 3, 2, 2, 1},
                                            LookCase{"all_done", 3, 3, 2, 2},
-                                           LookCase{"second_won_first_not", 2, 3, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           LookCase{"second_won_first_not", 2, 3, 1, 0}));
 
 TEST_F(DreamMap, ALockedHouseKeepsThePlayerFromItsDoorAnOpenOneLetsItIn) {
     struct Case {

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UIText.h"
+#include "support/CaseName.h"
 #include "support/TempFolder.h"
 
 namespace nl::test {
@@ -35,6 +36,7 @@ struct SkipCase {
     int lifted;  // lifted in the frame that is looked at: they no longer count
     bool skips;
 };
+NL_CASE_PRINTS_ITS_NAME(SkipCase)
 
 class FiveFingers : public DeveloperAids, public ::testing::WithParamInterface<SkipCase> {};
 
@@ -54,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Menus, FiveFingers,
                                            SkipCase{"five", 5, 0, true},
                                            SkipCase{"six", 6, 0, false},
                                            SkipCase{"six_one_lifting", 5, 1, true},
-                                           SkipCase{"five_one_lifting", 4, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           SkipCase{"five_one_lifting", 4, 1, false}));
 
 TEST_F(DeveloperAids, HeldFiveFingersKeepSkippingAndStopInTheLastScene) {
     ASSERT_TRUE(engine->loadSceneNow("MainMenu"));
