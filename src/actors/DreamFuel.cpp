@@ -9,7 +9,7 @@ namespace nl {
 NL_COMPONENT(DreamFuel);
 
 void DreamFuel::describe(Describe<DreamFuel>& d) {
-    d.field("Nightmare", &DreamFuel::Nightmare);
+    NL_FIELD(d, Nightmare);
 }
 
 void DreamFuel::onCollisionEnter(const Collision& collision) {

@@ -13,14 +13,9 @@ namespace nl {
 NL_COMPONENT(Dreamer);
 
 void Dreamer::describe(Describe<Dreamer>& d) {
-    d.field("deathFX", &Dreamer::deathFX)
-        .field("deathFXsize", &Dreamer::deathFXsize)
-        .field("destroy", &Dreamer::destroy)
-        .field("collisionTags", &Dreamer::collisionTags)
-        .field("isAlive", &Dreamer::isAlive)
-        .field("DreamerAnimator", &Dreamer::DreamerAnimator)
-        .field("DreamerArm", &Dreamer::DreamerArm)
-        .op("KillDreamer", &Dreamer::KillDreamer)
+    NL_FIELDS(d, deathFX, deathFXsize, destroy, collisionTags, isAlive, DreamerAnimator,
+              DreamerArm);
+    d.op("KillDreamer", &Dreamer::KillDreamer)
         .op("Disappear", &Dreamer::Disappear)
         .op("ResetLevelAfterDeathAnim", &Dreamer::ResetLevelAfterDeathAnim);
 }

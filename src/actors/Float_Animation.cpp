@@ -13,13 +13,8 @@ namespace nl {
 NL_COMPONENT(Float_Animation);
 
 void Float_Animation::describe(Describe<Float_Animation>& d) {
-    d.field("degreesPerSecond", &Float_Animation::degreesPerSecond)
-        .field("amplitude", &Float_Animation::amplitude)
-        .field("frequency", &Float_Animation::frequency)
-        .field("disableOnPlayerTouch", &Float_Animation::disableOnPlayerTouch)
-        .field("isFloating", &Float_Animation::isFloating)
-        .field("posOffset", &Float_Animation::posOffset)
-        .field("tempPos", &Float_Animation::tempPos);
+    NL_FIELDS(d, degreesPerSecond, amplitude, frequency, disableOnPlayerTouch, isFloating,
+              posOffset, tempPos);
 }
 
 void Float_Animation::onFirstFrame() {

@@ -9,8 +9,7 @@ namespace nl {
 NL_COMPONENT(FollowingElfs);
 
 void FollowingElfs::describe(Describe<FollowingElfs>& d) {
-    d.field("FollowingPos", &FollowingElfs::FollowingPos)
-        .field("LerpSpeed", &FollowingElfs::LerpSpeed);
+    NL_FIELDS(d, FollowingPos, LerpSpeed);
 }
 
 void FollowingElfs::onFrame() {

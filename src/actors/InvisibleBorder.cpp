@@ -8,7 +8,7 @@ namespace nl {
 NL_COMPONENT(InvisibleBorder);
 
 void InvisibleBorder::describe(Describe<InvisibleBorder>& d) {
-    d.field("spriteRenderer", &InvisibleBorder::spriteRenderer);
+    NL_FIELD(d, spriteRenderer);
 }
 
 void InvisibleBorder::onFirstFrame() {

@@ -13,11 +13,8 @@ namespace nl {
 NL_COMPONENT(Nightmare);
 
 void Nightmare::describe(Describe<Nightmare>& d) {
-    d.field("deathFX", &Nightmare::deathFX)
-        .field("playerFX", &Nightmare::playerFX)
-        .field("dreamfuelTemplate", &Nightmare::dreamfuelTemplate)
-        .field("collisionTags", &Nightmare::collisionTags)
-        .op("KillThisNightmare", &Nightmare::KillThisNightmare);
+    NL_FIELDS(d, deathFX, playerFX, dreamfuelTemplate, collisionTags);
+    d.op("KillThisNightmare", &Nightmare::KillThisNightmare);
 }
 
 void Nightmare::onTriggerEnter(Collider& other) {

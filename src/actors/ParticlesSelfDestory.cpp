@@ -9,7 +9,7 @@ namespace nl {
 NL_COMPONENT(ParticlesSelfDestory);
 
 void ParticlesSelfDestory::describe(Describe<ParticlesSelfDestory>& d) {
-    d.field("ps", &ParticlesSelfDestory::ps);
+    NL_FIELD(d, ps);
 }
 
 void ParticlesSelfDestory::onFirstFrame() {

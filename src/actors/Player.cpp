@@ -28,15 +28,12 @@ void PlayPlayerSound() {
 }  // namespace
 
 void Player::describe(Describe<Player>& d) {
-    d.field("Health", &Player::health_)
-        .field("Dreamfuel", &Player::dreamfuel_)
-        .field("DreamfuelsAround", &Player::DreamfuelsAround)
-        .field("Shield", &Player::Shield)
-        .field("playerRb", &Player::playerRb)
-        .field("playerCol", &Player::playerCol)
-        .field("PlayerAnimator", &Player::PlayerAnimator)
-        .field("spriteRenderer", &Player::spriteRenderer)
-        .op("IncreaseDreamfuel", &Player::IncreaseDreamfuel)
+    d.field("Health", &Player::health_).field("Dreamfuel", &Player::dreamfuel_);
+    NL_FIELD(d, DreamfuelsAround);
+    d.ignore("Shield");
+    NL_FIELDS(d, playerRb, playerCol, PlayerAnimator);
+    d.ignore("spriteRenderer");
+    d.op("IncreaseDreamfuel", &Player::IncreaseDreamfuel)
         .op("DecreaseDreamfuel", &Player::DecreaseDreamfuel)
         .op("ResetHealth", &Player::ResetHealth)
         .op("UnpausePlayerAfterSpawnAnim", &Player::UnpausePlayerAfterSpawnAnim)

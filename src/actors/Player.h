@@ -20,11 +20,9 @@ public:
     static Ref<Player> ins;
 
     std::vector<Ref<GameObject>> DreamfuelsAround;
-    Ref<GameObject> Shield;
     Ref<Body> playerRb;
     Ref<Collider> playerCol;
     Ref<Animator> PlayerAnimator;
-    Ref<SpriteRenderer> spriteRenderer;
 
     static void describe(Describe<Player>& d);
 

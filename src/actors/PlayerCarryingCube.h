@@ -7,11 +7,7 @@ namespace nl {
 // An authored note on a player that carries cubes; nothing in the game reads it yet.
 class PlayerCarryingCube : public Behaviour {
 public:
-    bool CarryingCubes = false;
-
-    static void describe(Describe<PlayerCarryingCube>& d) {
-        d.field("CarryingCubes", &PlayerCarryingCube::CarryingCubes);
-    }
+    static void describe(Describe<PlayerCarryingCube>& d) { d.ignore("CarryingCubes"); }
 };
 
 }  // namespace nl

@@ -10,9 +10,7 @@ class Rotation_Animation : public Behaviour {
 public:
     float speed = 0.5f;
 
-    static void describe(Describe<Rotation_Animation>& d) {
-        d.field("speed", &Rotation_Animation::speed);
-    }
+    static void describe(Describe<Rotation_Animation>& d) { NL_FIELD(d, speed); }
 
     void onFrame() override;
 };

@@ -9,9 +9,7 @@ namespace nl {
 NL_COMPONENT(Animation_Transparency);
 
 void Animation_Transparency::describe(Describe<Animation_Transparency>& d) {
-    d.field("sr", &Animation_Transparency::sr)
-        .field("alpha", &Animation_Transparency::alpha)
-        .field("changeInAlphaPerSecond", &Animation_Transparency::changeInAlphaPerSecond);
+    NL_FIELDS(d, sr, alpha, changeInAlphaPerSecond);
 }
 
 void Animation_Transparency::onFirstFrame() {

@@ -10,7 +10,7 @@ namespace nl {
 NL_COMPONENT(BasicCameraPan);
 
 void BasicCameraPan::describe(Describe<BasicCameraPan>& d) {
-    d.field("cam", &BasicCameraPan::cam).field("player", &BasicCameraPan::player);
+    NL_FIELDS(d, cam, player);
 }
 
 void BasicCameraPan::onFirstFrame() {

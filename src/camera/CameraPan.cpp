@@ -20,17 +20,9 @@ std::span<const char* const> enumNames(CameraPan::CameraMode) {
 }
 
 void CameraPan::describe(Describe<CameraPan>& d) {
-    d.field("startCameraPos", &CameraPan::startCameraPos)
-        .field("scene", &CameraPan::scene)
-        .field("cameraMode", &CameraPan::cameraMode)
-        .field("panTime", &CameraPan::panTime)
-        .field("xMin", &CameraPan::xMin)
-        .field("yMin", &CameraPan::yMin)
-        .field("xMax", &CameraPan::xMax)
-        .field("yMax", &CameraPan::yMax)
-        .field("delay_PanToDreamer", &CameraPan::delay_PanToDreamer)
-        .field("delay_PanToMap", &CameraPan::delay_PanToMap)
-        .op("focusPlayer", &CameraPan::focusPlayer)
+    NL_FIELDS(d, startCameraPos, scene, cameraMode, panTime, xMin, yMin, xMax, yMax,
+              delay_PanToDreamer, delay_PanToMap);
+    d.op("focusPlayer", &CameraPan::focusPlayer)
         .op("PanToPlayer", &CameraPan::PanToPlayer)
         .op("PanToDreamer", &CameraPan::PanToDreamer)
         .op("PanToMap", &CameraPan::PanToMap);

@@ -12,8 +12,7 @@ namespace nl {
 NL_COMPONENT(CameraSizer);
 
 void CameraSizer::describe(Describe<CameraSizer>& d) {
-    d.field("developmentWidth", &CameraSizer::developmentWidth)
-        .field("developmentHeight", &CameraSizer::developmentHeight);
+    NL_FIELDS(d, developmentWidth, developmentHeight);
 }
 
 void CameraSizer::onFirstFrame() {

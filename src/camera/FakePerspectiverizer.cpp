@@ -8,9 +8,7 @@ namespace nl {
 NL_COMPONENT(FakePerspectiverizer);
 
 void FakePerspectiverizer::describe(Describe<FakePerspectiverizer>& d) {
-    d.field("followAmount", &FakePerspectiverizer::followAmount)
-        .field("cam", &FakePerspectiverizer::cam)
-        .field("origin", &FakePerspectiverizer::origin);
+    NL_FIELDS(d, followAmount, cam, origin);
 }
 
 void FakePerspectiverizer::onFirstFrame() {

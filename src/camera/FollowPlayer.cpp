@@ -18,11 +18,8 @@ namespace nl {
 NL_COMPONENT(FollowPlayer);
 
 void FollowPlayer::describe(Describe<FollowPlayer>& d) {
-    d.field("DreamChangeToBad", &FollowPlayer::DreamChangeToBad)
-        .field("speed", &FollowPlayer::speed)
-        .field("minStoppingDistance", &FollowPlayer::minStoppingDistance)
-        .field("maxStoppingDistance", &FollowPlayer::maxStoppingDistance)
-        .op("SetFollowing", &FollowPlayer::SetFollowing);
+    NL_FIELDS(d, DreamChangeToBad, speed, minStoppingDistance, maxStoppingDistance);
+    d.op("SetFollowing", &FollowPlayer::SetFollowing);
 }
 
 void FollowPlayer::onFirstFrame() {

@@ -8,9 +8,8 @@ namespace nl {
 NL_COMPONENT(GameOverText_Animation);
 
 void GameOverText_Animation::describe(Describe<GameOverText_Animation>& d) {
-    d.field("rng", &GameOverText_Animation::rng)
-        .field("startPos", &GameOverText_Animation::startPos)
-        .op("JitterAnimation", &GameOverText_Animation::JitterAnimation);
+    NL_FIELDS(d, rng, startPos);
+    d.op("JitterAnimation", &GameOverText_Animation::JitterAnimation);
 }
 
 void GameOverText_Animation::onFirstFrame() {

@@ -34,13 +34,9 @@ void setOwnAlpha(GameObject& go, float alpha) {
 }  // namespace
 
 void LevelTransition::describe(Describe<LevelTransition>& d) {
-    d.field("GoodDreamBG", &LevelTransition::GoodDreamBG)
-        .field("BadDreamBG", &LevelTransition::BadDreamBG)
-        .field("GoodDreamStuff", &LevelTransition::GoodDreamStuff)
-        .field("BadDreamStuff", &LevelTransition::BadDreamStuff)
-        .field("Nightmare", &LevelTransition::Nightmare)
-        .field("NightmareSpawnPlace", &LevelTransition::NightmareSpawnPlace)
-        .op("GoodToBadLevelChange", &LevelTransition::GoodToBadLevelChange);
+    NL_FIELDS(d, GoodDreamBG, BadDreamBG, GoodDreamStuff, BadDreamStuff, Nightmare,
+              NightmareSpawnPlace);
+    d.op("GoodToBadLevelChange", &LevelTransition::GoodToBadLevelChange);
 }
 
 void LevelTransition::onFirstFrame() {

@@ -37,11 +37,8 @@ Quat Nlerp(Quat a, Quat b, float t) {
 }  // namespace
 
 void LevelTransitionManager::describe(Describe<LevelTransitionManager>& d) {
-    d.field("playerOffset", &LevelTransitionManager::playerOffset)
-        .field("initialDelay", &LevelTransitionManager::initialDelay)
-        .field("transitionTime", &LevelTransitionManager::transitionTime)
-        .field("effects", &LevelTransitionManager::effects)
-        .field("picture", &LevelTransitionManager::picture);
+    d.ignore("playerOffset");
+    NL_FIELDS(d, initialDelay, transitionTime, effects, picture);
 }
 
 float LevelTransitionManager::GetT() const {

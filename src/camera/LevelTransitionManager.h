@@ -16,7 +16,6 @@ class SpriteRenderer;
 // none and starts at once.
 class LevelTransitionManager : public Behaviour {
 public:
-    Vec3 playerOffset;  // editor drawing only
     float initialDelay = 0;
     float transitionTime = 1;
     Ref<GameObject> effects;

@@ -7,10 +7,7 @@ namespace nl {
 NL_COMPONENT(PositionLimit);
 
 void PositionLimit::describe(Describe<PositionLimit>& d) {
-    d.field("xMin", &PositionLimit::xMin)
-        .field("yMin", &PositionLimit::yMin)
-        .field("xMax", &PositionLimit::xMax)
-        .field("yMax", &PositionLimit::yMax);
+    NL_FIELDS(d, xMin, yMin, xMax, yMax);
 }
 
 void PositionLimit::onLateFrame() {

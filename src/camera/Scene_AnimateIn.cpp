@@ -9,9 +9,8 @@ namespace nl {
 NL_COMPONENT(Scene_AnimateIn);
 
 void Scene_AnimateIn::describe(Describe<Scene_AnimateIn>& d) {
-    d.field("image", &Scene_AnimateIn::image)
-        .field("alpha", &Scene_AnimateIn::alpha)
-        .op("GameOverPanelReset", &Scene_AnimateIn::GameOverPanelReset);
+    NL_FIELDS(d, image, alpha);
+    d.op("GameOverPanelReset", &Scene_AnimateIn::GameOverPanelReset);
 }
 
 void Scene_AnimateIn::onFirstFrame() {

@@ -17,9 +17,7 @@ namespace nl {
 NL_COMPONENT(TransitionScreenshotter);
 
 void TransitionScreenshotter::describe(Describe<TransitionScreenshotter>& d) {
-    d.field("spriteTexture", &TransitionScreenshotter::spriteTexture)
-        .field("renderTexture", &TransitionScreenshotter::renderTexture)
-        .field("fitScreen", &TransitionScreenshotter::fitScreen);
+    NL_FIELDS(d, spriteTexture, renderTexture, fitScreen);
 }
 
 void TransitionScreenshotter::TakeShot() {

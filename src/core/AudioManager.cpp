@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentCheck.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -51,7 +52,7 @@ int checkEventSounds(const std::string& file, AudioManager& manager) {
 }  // namespace
 
 void AudioManager::describe(Describe<AudioManager>& d) {
-    d.field("sounds", &AudioManager::sounds);
+    NL_FIELD(d, sounds);
     d.op("Play", static_cast<void (AudioManager::*)(const std::string&)>(&AudioManager::PlayNamed))
         .op("StopPlaying", &AudioManager::StopNamed)
         .op("PlayButtonPressSound", &AudioManager::PlayButtonPressSound);
@@ -62,12 +63,8 @@ std::span<const char* const> AudioManager::soundNames() {
 }
 
 void AudioManager::onCreate() {
-    if (instance) {
-        // The first sound player keeps playing across scenes; a later one steps aside.
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    // The first sound player keeps playing across scenes; a later one steps aside.
+    if (!keepFirst(instance, *this)) return;
     engine().keepAcrossLoads(object());
     for (Sound& s : sounds) {
         auto& source = object().addComponent<AudioSource>();

@@ -14,11 +14,8 @@ namespace nl {
 NL_COMPONENT(DeveloperStatsUIManager);
 
 void DeveloperStatsUIManager::describe(Describe<DeveloperStatsUIManager>& d) {
-    d.field("TotalTime", &DeveloperStatsUIManager::TotalTime)
-        .field("Level_BedroomCompleteTime", &DeveloperStatsUIManager::Level_BedroomCompleteTime)
-        .field("Level_SaveChildCompleteTime", &DeveloperStatsUIManager::Level_SaveChildCompleteTime)
-        .field("DieTimes", &DeveloperStatsUIManager::DieTimes)
-        .field("TimeNow", &DeveloperStatsUIManager::TimeNow);
+    NL_FIELDS(d, TotalTime, Level_BedroomCompleteTime, Level_SaveChildCompleteTime, DieTimes);
+    d.ignore("TimeNow");
 }
 
 // Printed from the truncated float, so that no value is too big for an integer; adding 0 turns

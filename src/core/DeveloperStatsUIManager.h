@@ -16,7 +16,6 @@ public:
     Ref<UIText> Level_BedroomCompleteTime;
     Ref<UIText> Level_SaveChildCompleteTime;
     Ref<UIText> DieTimes;
-    float TimeNow = 0;  // authored, not read
 
     static void describe(Describe<DeveloperStatsUIManager>& d);
 

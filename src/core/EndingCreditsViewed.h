@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/save/NrbfDocument.h"
-#include "platform/save/SaveResult.h"
+#include "platform/save/NrbfRecord.h"
 
 namespace nl {
 
@@ -13,9 +12,16 @@ public:
 
     bool viewed = false;
 
+    static auto nrbfFields() {
+        return std::tuple{NrbfField{"viewed", &EndingCreditsViewed::viewed}};
+    }
     // The whole stream with this record as its root; `libraryName` is the game's library.
-    NrbfDocument toNrbf(const std::string& libraryName) const;
-    static SaveResult<EndingCreditsViewed> fromNrbf(const NrbfDocument& doc);
+    NrbfDocument toNrbf(const std::string& libraryName) const {
+        return NrbfRecord::write(*this, libraryName);
+    }
+    static SaveResult<EndingCreditsViewed> fromNrbf(const NrbfDocument& doc) {
+        return NrbfRecord::read<EndingCreditsViewed>(doc);
+    }
 
     bool operator==(const EndingCreditsViewed&) const = default;
 };

@@ -8,7 +8,7 @@ namespace nl {
 NL_COMPONENT(EndingSceneLevelManager);
 
 void EndingSceneLevelManager::describe(Describe<EndingSceneLevelManager>& d) {
-    d.field("CreaditViewed", &EndingSceneLevelManager::CreaditViewed);
+    d.ignore("CreaditViewed");
 }
 
 void EndingSceneLevelManager::onFirstFrame() {

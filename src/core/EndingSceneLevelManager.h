@@ -7,8 +7,6 @@ namespace nl {
 // The ending: the title music plays once over the credits.
 class EndingSceneLevelManager : public Behaviour {
 public:
-    bool CreaditViewed = false;  // authored, not read
-
     static void describe(Describe<EndingSceneLevelManager>& d);
 
     void onFirstFrame() override;

@@ -6,6 +6,7 @@
 #include "core/SaveGameData.h"
 #include "platform/core/ContentFiles.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
@@ -20,19 +21,9 @@ Ref<GameManager> GameManager::ins;
 bool GameManager::restarted = false;
 
 void GameManager::describe(Describe<GameManager>& d) {
-    d.field("houseHierarchy", &GameManager::houseHierarchy)
-        .field("levelBanner", &GameManager::levelBanner)
-        .field("bedroomBanner", &GameManager::bedroomBanner)
-        .field("bedroomTitle", &GameManager::bedroomTitle)
-        .field("neverDone", &GameManager::neverDone)
-        .field("sceneToLoad", &GameManager::sceneToLoad)
-        .field("GameOver_Canvas", &GameManager::GameOver_Canvas)
-        .field("Win_Canvas", &GameManager::Win_Canvas)
-        .field("NextLvl", &GameManager::NextLvl)
-        .field("TiltSensiCanvas", &GameManager::TiltSensiCanvas)
-        .field("playTransition", &GameManager::playTransition)
-        .field("gameState", &GameManager::gameState)
-        .op("LEVELCOMPLETE", &GameManager::LEVELCOMPLETE)
+    NL_FIELDS(d, houseHierarchy, levelBanner, bedroomBanner, bedroomTitle, neverDone, sceneToLoad,
+              GameOver_Canvas, Win_Canvas, NextLvl, TiltSensiCanvas, playTransition, gameState);
+    d.op("LEVELCOMPLETE", &GameManager::LEVELCOMPLETE)
         .op("GAMEOVER", &GameManager::GAMEOVER)
         .op("GAMERUNNING", &GameManager::GAMERUNNING)
         .op("LoadLevel", &GameManager::LoadLevel)
@@ -51,13 +42,8 @@ void GameManager::describe(Describe<GameManager>& d) {
 }
 
 void GameManager::onCreate() {
-    if (!ins) {
-        ins = this;
-    } else if (ins.get() != this) {
-        // The first one keeps running. A later copy reads no save files: the run reads them once.
-        engine().destroy(object());
-        return;
-    }
+    // The first one keeps running. A later copy reads no save files: the run reads them once.
+    if (!keepFirst(ins, *this)) return;
     if (GameOver_Canvas) GameOver_Canvas->setActive(false);
     if (Win_Canvas) Win_Canvas->setActive(false);
     engine().keepAcrossLoads(object());

@@ -16,10 +16,7 @@ struct House {
     std::string bedroomManagerName;
 
     static void describe(Describe<House>& d) {
-        d.field("vignetteName", &House::vignetteName)
-            .field("bedroomSceneName", &House::bedroomSceneName)
-            .field("bedroomManagerName", &House::bedroomManagerName)
-            .field("levels", &House::levels);
+        NL_FIELDS(d, vignetteName, bedroomSceneName, bedroomManagerName, levels);
     }
 
     // The index of the first level run by that level manager, or -1.

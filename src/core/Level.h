@@ -12,11 +12,7 @@ struct Level {
     std::string levelManagerName;
     std::string title;
 
-    static void describe(Describe<Level>& d) {
-        d.field("levelSceneName", &Level::levelSceneName)
-            .field("levelManagerName", &Level::levelManagerName)
-            .field("title", &Level::title);
-    }
+    static void describe(Describe<Level>& d) { NL_FIELDS(d, levelSceneName, levelManagerName, title); }
 };
 
 }  // namespace nl

@@ -9,7 +9,7 @@ namespace nl {
 NL_COMPONENT(LoadScreen);
 
 void LoadScreen::describe(Describe<LoadScreen>& d) {
-    d.field("progressBar", &LoadScreen::progressBar);
+    NL_FIELD(d, progressBar);
 }
 
 void LoadScreen::onFirstFrame() {

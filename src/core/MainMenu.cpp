@@ -11,9 +11,8 @@ namespace nl {
 NL_COMPONENT(MainMenu);
 
 void MainMenu::describe(Describe<MainMenu>& d) {
-    d.field("onboardingScene", &MainMenu::onboardingScene)
-        .op("PlayGame", &MainMenu::PlayGame)
-        .op("QuitGame", &MainMenu::QuitGame);
+    NL_FIELD(d, onboardingScene);
+    d.op("PlayGame", &MainMenu::PlayGame).op("QuitGame", &MainMenu::QuitGame);
 }
 
 void MainMenu::PlayGame() {

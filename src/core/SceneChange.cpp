@@ -17,14 +17,12 @@ namespace nl {
 NL_COMPONENT(SceneChange);
 
 void SceneChange::describe(Describe<SceneChange>& d) {
-    d.field("useString", &SceneChange::useString)
-        .field("LoadSceneName", &SceneChange::LoadSceneName)
-        .field("LoadSceneNumber", &SceneChange::LoadSceneNumber)
-        .field("cameraPan", &SceneChange::cameraPan)
-        .field("playerTransform", &SceneChange::playerTransform)
-        .field("lerpToPosition", &SceneChange::lerpToPosition)
-        .field("portalPos", &SceneChange::portalPos)
-        .field("neverDone", &SceneChange::neverDone);
+    d.ignore("useString");
+    NL_FIELD(d, LoadSceneName);
+    d.ignore("LoadSceneNumber");
+    NL_FIELD(d, cameraPan);
+    d.ignore("playerTransform");
+    NL_FIELDS(d, lerpToPosition, portalPos, neverDone);
 }
 
 void SceneChange::onFirstFrame() {

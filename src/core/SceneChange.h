@@ -13,11 +13,8 @@ class CameraPan;
 // over to the game manager, whose level-complete routing takes it from there.
 class SceneChange : public Behaviour {
 public:
-    bool useString = false;  // authored, not read
     std::string LoadSceneName;
-    int LoadSceneNumber = 2;  // authored, not read
     Ref<CameraPan> cameraPan;
-    Ref<GameObject> playerTransform;  // authored, not read
     Ref<GameObject> lerpToPosition;
     Vec3 portalPos;
     bool neverDone = false;

@@ -16,13 +16,7 @@ struct Sound {
     bool loop = false;        // authored, but each play request chooses the looping
     Ref<AudioSource> source;  // made when the table is set up
 
-    static void describe(Describe<Sound>& d) {
-        d.field("name", &Sound::name)
-            .field("clip", &Sound::clip)
-            .field("volume", &Sound::volume)
-            .field("pitch", &Sound::pitch)
-            .field("loop", &Sound::loop);
-    }
+    static void describe(Describe<Sound>& d) { NL_FIELDS(d, name, clip, volume, pitch, loop); }
 };
 
 }  // namespace nl

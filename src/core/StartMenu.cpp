@@ -10,8 +10,8 @@ namespace nl {
 NL_COMPONENT(StartMenu);
 
 void StartMenu::describe(Describe<StartMenu>& d) {
-    d.field("SettingButton", &StartMenu::SettingButton)
-        .op("ShowSetting", &StartMenu::ShowSetting)
+    NL_FIELD(d, SettingButton);
+    d.op("ShowSetting", &StartMenu::ShowSetting)
         .op("StartBGM", &StartMenu::StartBGM)
         .op("CheckOnboardingStatus", &StartMenu::CheckOnboardingStatus);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/save/NrbfDocument.h"
+#include "platform/save/NrbfRecord.h"
 #include "platform/save/SaveResult.h"
 
 namespace nl {
@@ -15,6 +15,11 @@ public:
 
     std::int32_t state = 0;      // written as 0 and not taken over when loading
     std::int32_t miniLevel = 0;  // how many of the house's levels, from the first, have been won
+
+    static auto nrbfFields() {
+        return std::tuple{NrbfField{"state", &VignetteData::state},
+                          NrbfField{"miniLevel", &VignetteData::miniLevel}};
+    }
 
     // The class metadata, to be shared by every instance written into one document (the
     // stream then describes the class once).

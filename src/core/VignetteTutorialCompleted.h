@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/save/NrbfDocument.h"
-#include "platform/save/SaveResult.h"
+#include "platform/save/NrbfRecord.h"
 
 namespace nl {
 
@@ -13,9 +12,16 @@ public:
 
     bool completed = false;
 
+    static auto nrbfFields() {
+        return std::tuple{NrbfField{"completed", &VignetteTutorialCompleted::completed}};
+    }
     // The whole stream with this record as its root; `libraryName` is the game's library.
-    NrbfDocument toNrbf(const std::string& libraryName) const;
-    static SaveResult<VignetteTutorialCompleted> fromNrbf(const NrbfDocument& doc);
+    NrbfDocument toNrbf(const std::string& libraryName) const {
+        return NrbfRecord::write(*this, libraryName);
+    }
+    static SaveResult<VignetteTutorialCompleted> fromNrbf(const NrbfDocument& doc) {
+        return NrbfRecord::read<VignetteTutorialCompleted>(doc);
+    }
 
     bool operator==(const VignetteTutorialCompleted&) const = default;
 };

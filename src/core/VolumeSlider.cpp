@@ -15,13 +15,8 @@ namespace nl {
 NL_COMPONENT(VolumeSlider);
 
 void VolumeSlider::describe(Describe<VolumeSlider>& d) {
-    d.field("minValue", &VolumeSlider::minValue)
-        .field("maxValue", &VolumeSlider::maxValue)
-        .field("value", &VolumeSlider::value)
-        .field("fill", &VolumeSlider::fill)
-        .field("handle", &VolumeSlider::handle)
-        .field("onValueChanged", &VolumeSlider::onValueChanged)
-        .op("SetValue", &VolumeSlider::SetValue);
+    NL_FIELDS(d, minValue, maxValue, value, fill, handle, onValueChanged);
+    d.op("SetValue", &VolumeSlider::SetValue);
 }
 
 void VolumeSlider::onEnable() {

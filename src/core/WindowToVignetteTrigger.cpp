@@ -9,7 +9,7 @@ namespace nl {
 NL_COMPONENT(WindowToVignetteTrigger);
 
 void WindowToVignetteTrigger::describe(Describe<WindowToVignetteTrigger>& d) {
-    d.field("exitsToCredits", &WindowToVignetteTrigger::exitsToCredits);
+    NL_FIELD(d, exitsToCredits);
 }
 
 void WindowToVignetteTrigger::onTriggerEnter(Collider& other) {

@@ -36,17 +36,9 @@ void setImage(UIButton& button, const std::string& sprite) {
 }  // namespace
 
 void GalleryCanvas::describe(Describe<GalleryCanvas>& d) {
-    d.field("characters", &GalleryCanvas::characters)
-        .field("group", &GalleryCanvas::group)
-        .field("homeButton", &GalleryCanvas::homeButton)
-        .field("backButton", &GalleryCanvas::backButton)
-        .field("nextButton", &GalleryCanvas::nextButton)
-        .field("imageButtons", &GalleryCanvas::imageButtons)
-        .field("galleryCollectibleImage", &GalleryCanvas::galleryCollectibleImage)
-        .field("pageNumber", &GalleryCanvas::pageNumber)
-        .field("unknownSprite", &GalleryCanvas::unknownSprite)
-        .field("fadeTime", &GalleryCanvas::fadeTime)
-        .op("NextPage", &GalleryCanvas::NextPage)
+    NL_FIELDS(d, characters, group, homeButton, backButton, nextButton, imageButtons,
+              galleryCollectibleImage, pageNumber, unknownSprite, fadeTime);
+    d.op("NextPage", &GalleryCanvas::NextPage)
         .op("PreviousPage", &GalleryCanvas::PreviousPage)
         .op("HideFullImage", &GalleryCanvas::HideFullImage);
 }

@@ -14,8 +14,7 @@ struct GalleryCollectibleCharacter {
     std::vector<GalleryCollectible> galleryCollectibles;
 
     static void describe(Describe<GalleryCollectibleCharacter>& d) {
-        d.field("characterTag", &GalleryCollectibleCharacter::characterTag)
-            .field("galleryCollectibles", &GalleryCollectibleCharacter::galleryCollectibles);
+        NL_FIELDS(d, characterTag, galleryCollectibles);
     }
 
     const std::string& CharacterTag() const { return characterTag; }

@@ -33,10 +33,8 @@ void keep(GalleryCollectibleTrigger& piece) {
 }  // namespace
 
 void GalleryCollectibleTrigger::describe(Describe<GalleryCollectibleTrigger>& d) {
-    d.field("collectible", &GalleryCollectibleTrigger::collectible)
-        .field("lerpSpeed", &GalleryCollectibleTrigger::lerpSpeed)
-        .field("arcMult", &GalleryCollectibleTrigger::arcMult)
-        .op("EnvelopeOpened", &GalleryCollectibleTrigger::EnvelopeOpened);
+    NL_FIELDS(d, collectible, lerpSpeed, arcMult);
+    d.op("EnvelopeOpened", &GalleryCollectibleTrigger::EnvelopeOpened);
 }
 
 void GalleryCollectibleTrigger::onCreate() {

@@ -22,11 +22,7 @@ float clamp01(float v) {
 }  // namespace
 
 void GalleryTrigger::describe(Describe<GalleryTrigger>& d) {
-    d.field("enableTriggerDelay", &GalleryTrigger::enableTriggerDelay)
-        .field("firstCollectible", &GalleryTrigger::firstCollectible)
-        .field("bc", &GalleryTrigger::bc)
-        .field("lerpTime", &GalleryTrigger::lerpTime)
-        .field("lerpTargetDistance", &GalleryTrigger::lerpTargetDistance);
+    NL_FIELDS(d, enableTriggerDelay, firstCollectible, bc, lerpTime, lerpTargetDistance);
 }
 
 Transform& GalleryTrigger::parentTransform() const {

@@ -14,7 +14,7 @@ namespace nl {
 NL_COMPONENT(PlayerCompleteWholeGame);
 
 void PlayerCompleteWholeGame::describe(Describe<PlayerCompleteWholeGame>& d) {
-    d.field("ThankyouCanvas", &PlayerCompleteWholeGame::ThankyouCanvas);
+    NL_FIELD(d, ThankyouCanvas);
 }
 
 void PlayerCompleteWholeGame::onTriggerEnter(Collider& other) {

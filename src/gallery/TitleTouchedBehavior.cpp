@@ -11,9 +11,7 @@ namespace nl {
 NL_COMPONENT(TitleTouchedBehavior);
 
 void TitleTouchedBehavior::describe(Describe<TitleTouchedBehavior>& d) {
-    d.field("Firework", &TitleTouchedBehavior::Firework)
-        .field("FXPos", &TitleTouchedBehavior::FXPos)
-        .field("GalleryPiece", &TitleTouchedBehavior::GalleryPiece);
+    NL_FIELDS(d, Firework, FXPos, GalleryPiece);
 }
 
 void TitleTouchedBehavior::onTriggerEnter(Collider& other) {

@@ -10,14 +10,7 @@ namespace nl {
 NL_COMPONENT(BedroomHint);
 
 void BedroomHint::describe(Describe<BedroomHint>& d) {
-    d.field("Text", &BedroomHint::Text)
-        .field("lead", &BedroomHint::lead)
-        .field("DreamDoor", &BedroomHint::DreamDoor)
-        .field("dreamText", &BedroomHint::dreamText)
-        .field("Jar", &BedroomHint::Jar)
-        .field("jarText", &BedroomHint::jarText)
-        .field("Window", &BedroomHint::Window)
-        .field("windowText", &BedroomHint::windowText);
+    NL_FIELDS(d, Text, lead, DreamDoor, dreamText, Jar, jarText, Window, windowText);
 }
 
 void BedroomHint::onFrame() {

@@ -18,11 +18,8 @@ void show(const Ref<GameObject>& o, bool on) {
 }  // namespace
 
 void BedroomLevelManager::describe(Describe<BedroomLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("happySpawnPoint", &BedroomLevelManager::happySpawnPoint)
-        .field("openWindow", &BedroomLevelManager::openWindow)
-        .field("happyDreamer", &BedroomLevelManager::happyDreamer)
-        .field("unhappyDreamer", &BedroomLevelManager::unhappyDreamer);
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, happySpawnPoint, openWindow, happyDreamer, unhappyDreamer);
 }
 
 void BedroomLevelManager::onCreate() {

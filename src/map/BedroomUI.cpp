@@ -9,9 +9,8 @@ namespace nl {
 NL_COMPONENT(BedroomUI);
 
 void BedroomUI::describe(Describe<BedroomUI>& d) {
-    d.field("Player", &BedroomUI::Player)
-        .field("FlickeringStar", &BedroomUI::FlickeringStar)
-        .op("OnClickFlickeringStar", &BedroomUI::OnClickFlickeringStar);
+    NL_FIELDS(d, Player, FlickeringStar);
+    d.op("OnClickFlickeringStar", &BedroomUI::OnClickFlickeringStar);
 }
 
 void BedroomUI::OnClickFlickeringStar() {

@@ -11,10 +11,8 @@ namespace nl {
 NL_COMPONENT(FlowerGrow);
 
 void FlowerGrow::describe(Describe<FlowerGrow>& d) {
-    d.field("flowerScales", &FlowerGrow::flowerScales)
-        .field("level", &FlowerGrow::level)
-        .field("justBloomed", &FlowerGrow::justBloomed)
-        .op("LevelUp", &FlowerGrow::LevelUp);
+    NL_FIELDS(d, flowerScales, level, justBloomed);
+    d.op("LevelUp", &FlowerGrow::LevelUp);
 }
 
 void FlowerGrow::onFirstFrame() {

@@ -12,7 +12,7 @@ namespace nl {
 NL_COMPONENT(NightmareSelectButton);
 
 void NightmareSelectButton::describe(Describe<NightmareSelectButton>& d) {
-    d.field("NightmareSceneName", &NightmareSelectButton::NightmareSceneName);
+    NL_FIELD(d, NightmareSceneName);
 }
 
 void NightmareSelectButton::onTriggerEnter(Collider& other) {

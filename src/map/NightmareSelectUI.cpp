@@ -10,8 +10,7 @@ namespace nl {
 NL_COMPONENT(NightmareSelectUI);
 
 void NightmareSelectUI::describe(Describe<NightmareSelectUI>& d) {
-    d.field("nightmareButtons", &NightmareSelectUI::nightmareButtons)
-        .field("vignetteName", &NightmareSelectUI::vignetteName);
+    NL_FIELDS(d, nightmareButtons, vignetteName);
 }
 
 void NightmareSelectUI::onFirstFrame() {

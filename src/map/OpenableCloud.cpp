@@ -10,13 +10,8 @@ namespace nl {
 NL_COMPONENT(OpenableCloud);
 
 void OpenableCloud::describe(Describe<OpenableCloud>& d) {
-    d.field("openNode", &OpenableCloud::openNode)
-        .field("cloud", &OpenableCloud::cloud)
-        .field("lerpTime", &OpenableCloud::lerpTime)
-        .field("closedPosition", &OpenableCloud::closedPosition)
-        .field("lerpTimer", &OpenableCloud::lerpTimer)
-        .field("opening", &OpenableCloud::opening)
-        .op("Open", &OpenableCloud::Open);
+    NL_FIELDS(d, openNode, cloud, lerpTime, closedPosition, lerpTimer, opening);
+    d.op("Open", &OpenableCloud::Open);
 }
 
 void OpenableCloud::onFirstFrame() {

@@ -14,10 +14,8 @@ namespace nl {
 NL_COMPONENT(SeedGrow);
 
 void SeedGrow::describe(Describe<SeedGrow>& d) {
-    d.field("flowerTemplate", &SeedGrow::flowerTemplate)
-        .field("dreamfuelNeeded", &SeedGrow::dreamfuelNeeded)
-        .field("spriteRenderer", &SeedGrow::spriteRenderer)
-        .op("SetTransformed", &SeedGrow::SetTransformed);
+    NL_FIELDS(d, flowerTemplate, dreamfuelNeeded, spriteRenderer);
+    d.op("SetTransformed", &SeedGrow::SetTransformed);
 }
 
 void SeedGrow::onFirstFrame() {

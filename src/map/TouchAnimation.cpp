@@ -10,8 +10,8 @@ namespace nl {
 NL_COMPONENT(TouchAnimation);
 
 void TouchAnimation::describe(Describe<TouchAnimation>& d) {
-    d.field("animator", &TouchAnimation::animator)
-        .op("LoadNextLevel", &TouchAnimation::LoadNextLevel);
+    NL_FIELD(d, animator);
+    d.op("LoadNextLevel", &TouchAnimation::LoadNextLevel);
 }
 
 void TouchAnimation::onFirstFrame() {

@@ -8,8 +8,7 @@ namespace nl {
 NL_COMPONENT(TutorialCompleteBanner);
 
 void TutorialCompleteBanner::describe(Describe<TutorialCompleteBanner>& d) {
-    d.field("Banner", &TutorialCompleteBanner::Banner)
-        .field("showSeconds", &TutorialCompleteBanner::showSeconds);
+    NL_FIELDS(d, Banner, showSeconds);
 }
 
 bool TutorialCompleteBanner::TutorialCompleted() {

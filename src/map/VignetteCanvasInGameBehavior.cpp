@@ -11,9 +11,7 @@ namespace nl {
 NL_COMPONENT(VignetteCanvasInGameBehavior);
 
 void VignetteCanvasInGameBehavior::describe(Describe<VignetteCanvasInGameBehavior>& d) {
-    d.field("StarNumText", &VignetteCanvasInGameBehavior::StarNumText)
-        .field("VLevelManager", &VignetteCanvasInGameBehavior::VLevelManager)
-        .field("TotalSeeds", &VignetteCanvasInGameBehavior::TotalSeeds);
+    NL_FIELDS(d, StarNumText, VLevelManager, TotalSeeds);
 }
 
 void VignetteCanvasInGameBehavior::onFrame() {

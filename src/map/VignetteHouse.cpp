@@ -10,11 +10,8 @@ namespace nl {
 NL_COMPONENT(VignetteHouse);
 
 void VignetteHouse::describe(Describe<VignetteHouse>& d) {
-    d.field("houseCollider", &VignetteHouse::houseCollider)
-        .field("sr", &VignetteHouse::sr)
-        .field("srLock", &VignetteHouse::srLock)
-        .field("completedFX", &VignetteHouse::completedFX)
-        .op("UpdateVisualsBasedOnState", &VignetteHouse::UpdateVisualsBasedOnState);
+    NL_FIELDS(d, houseCollider, sr, srLock, completedFX);
+    d.op("UpdateVisualsBasedOnState", &VignetteHouse::UpdateVisualsBasedOnState);
 }
 
 int VignetteHouse::GetState() const {

@@ -9,6 +9,7 @@
 #include "map/VignetteHouse.h"
 #include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 
@@ -27,22 +28,16 @@ constexpr SoundName kBackgroundLoops[] = {"vingette", "3balloons", "Underwater",
 }  // namespace
 
 void VignetteLevelManager::describe(Describe<VignetteLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("vignettes", &VignetteLevelManager::vignettes)
-        .field("skipTutorialSpawn", &VignetteLevelManager::skipTutorialSpawn)
-        .field("seedCount", &VignetteLevelManager::seedCount)
-        .op("UpdateVignetteHouseVisuals", &VignetteLevelManager::UpdateVignetteHouseVisuals)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, vignettes, skipTutorialSpawn, seedCount);
+    d.op("UpdateVignetteHouseVisuals", &VignetteLevelManager::UpdateVignetteHouseVisuals)
         .op("UnfreezeVignette", &VignetteLevelManager::UnfreezeVignette)
         .op("PlayButtonPauseSound", &VignetteLevelManager::PlayButtonPauseSound);
 }
 
 void VignetteLevelManager::onCreate() {
     SetBaseInstance();
-    if (instance && instance.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    if (!keepFirst(instance, *this)) return;
     isHub_ = true;
     GatherHouses();
 }

@@ -12,10 +12,8 @@ namespace nl {
 NL_COMPONENT(GravityController);
 
 void GravityController::describe(Describe<GravityController>& d) {
-    d.field("gravityType", &GravityController::gravityType)
-        .field("GravityStrength", &GravityController::GravityStrength)
-        .field("tiltGravityIsOn", &GravityController::tiltGravityIsOn)
-        .op("SetGravityStrength", &GravityController::SetGravityStrength)
+    NL_FIELDS(d, gravityType, GravityStrength, tiltGravityIsOn);
+    d.op("SetGravityStrength", &GravityController::SetGravityStrength)
         .op("EnableTiltGravity", &GravityController::EnableTiltGravity)
         .op("DisableTiltGravity", &GravityController::DisableTiltGravity);
 }

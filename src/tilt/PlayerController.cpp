@@ -10,9 +10,8 @@ namespace nl {
 NL_COMPONENT(PlayerController);
 
 void PlayerController::describe(Describe<PlayerController>& d) {
-    d.field("phoneAccelerationMode", &PlayerController::phoneAccelerationMode)
-        .field("moveSpeedModifier", &PlayerController::moveSpeedModifier)
-        .op("SetMoveSpeed", &PlayerController::SetMoveSpeed)
+    NL_FIELDS(d, phoneAccelerationMode, moveSpeedModifier);
+    d.op("SetMoveSpeed", &PlayerController::SetMoveSpeed)
         .op("MoveRight", &PlayerController::MoveRight)
         .op("MoveLeft", &PlayerController::MoveLeft)
         .op("MoveUp", &PlayerController::MoveUp)

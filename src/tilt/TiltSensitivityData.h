@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Describe.h"
-#include "platform/save/NrbfDocument.h"
+#include "platform/save/NrbfRecord.h"
 #include "platform/save/SaveResult.h"
 
 namespace nl {
@@ -16,6 +16,13 @@ public:
     float NeutralPhoneAngle = 70.0f;  // degrees from flat, holding upright; kept in 0 to 90
     bool HoldingUprightEnabled = false;
 
+    static auto nrbfFields() {
+        return std::tuple{
+            NrbfField{"Sensitivity", &TiltSensitivityData::Sensitivity},
+            NrbfField{"NeutralPhoneAngle", &TiltSensitivityData::NeutralPhoneAngle},
+            NrbfField{"HoldingUprightEnabled", &TiltSensitivityData::HoldingUprightEnabled}};
+    }
+
     // The whole stream with this record as its root; `libraryName` is the game's library.
     NrbfDocument toNrbf(const std::string& libraryName) const;
     // Settings that are not finite numbers are refused: no save of the game holds them, and
@@ -26,9 +33,7 @@ public:
 
     // The settings authored on the settings canvas, used until a file holds the user's own.
     static void describe(Describe<TiltSensitivityData>& d) {
-        d.field("Sensitivity", &TiltSensitivityData::Sensitivity)
-            .field("NeutralPhoneAngle", &TiltSensitivityData::NeutralPhoneAngle)
-            .field("HoldingUprightEnabled", &TiltSensitivityData::HoldingUprightEnabled);
+        NL_FIELDS(d, Sensitivity, NeutralPhoneAngle, HoldingUprightEnabled);
     }
 };
 

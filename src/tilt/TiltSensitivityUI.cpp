@@ -20,23 +20,14 @@ namespace nl {
 NL_COMPONENT(TiltSensitivityUI);
 
 void TiltSensitivityUI::describe(Describe<TiltSensitivityUI>& d) {
-    d.field("TiltSensiCanvas", &TiltSensitivityUI::TiltSensiCanvas)
-        .field("HoldingUprightEmptyCricle", &TiltSensitivityUI::HoldingUprightEmptyCricle)
-        .field("HoldingUprightTickedCricle", &TiltSensitivityUI::HoldingUprightTickedCricle)
-        .field("sensitivityIncrements", &TiltSensitivityUI::sensitivityIncrements)
-        .field("sensitivityMin", &TiltSensitivityUI::sensitivityMin)
-        .field("sensitivityMax", &TiltSensitivityUI::sensitivityMax)
-        .field("data", &TiltSensitivityUI::data)
-        .field("SetttingButton", &TiltSensitivityUI::SetttingButton)
-        .field("holdFlatGraphics", &TiltSensitivityUI::holdFlatGraphics)
-        .field("holdUprightGraphics", &TiltSensitivityUI::holdUprightGraphics)
-        .field("PausePanel", &TiltSensitivityUI::PausePanel)
-        .field("PlusButton", &TiltSensitivityUI::PlusButton)
-        .field("MinusButton", &TiltSensitivityUI::MinusButton)
-        .field("GravityNumbers", &TiltSensitivityUI::GravityNumbers)
-        .field("HoldingUpright", &TiltSensitivityUI::HoldingUpright)
-        .field("HoldingUprightExplainPanel", &TiltSensitivityUI::HoldingUprightExplainPanel)
-        .op("Pause", &TiltSensitivityUI::Pause)
+    d.ignore("TiltSensiCanvas");
+    NL_FIELDS(d, HoldingUprightEmptyCricle, HoldingUprightTickedCricle, sensitivityIncrements,
+              sensitivityMin, sensitivityMax, data, SetttingButton, holdFlatGraphics,
+              holdUprightGraphics, PausePanel);
+    d.ignore("PlusButton");
+    d.ignore("MinusButton");
+    NL_FIELDS(d, GravityNumbers, HoldingUpright, HoldingUprightExplainPanel);
+    d.op("Pause", &TiltSensitivityUI::Pause)
         .op("Resume", &TiltSensitivityUI::Resume)
         .op("RestartCurrentLevel", &TiltSensitivityUI::RestartCurrentLevel)
         .op("HomeButtonAnimation", &TiltSensitivityUI::HomeButtonAnimation)

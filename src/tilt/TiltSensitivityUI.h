@@ -26,7 +26,6 @@ public:
     static float CubicY() { return linearY_ * linearY_ * linearY_; }
     static TiltSensitivityUI* Ins() { return instance.get(); }
 
-    Ref<GameObject> TiltSensiCanvas;
     std::string HoldingUprightEmptyCricle;
     std::string HoldingUprightTickedCricle;
     int sensitivityIncrements = 10;
@@ -39,8 +38,6 @@ public:
     Ref<Animator> TiltSensiAnimator;
     static inline Ref<TiltSensitivityUI> instance;
     Ref<GameObject> PausePanel;
-    Ref<GameObject> PlusButton;
-    Ref<GameObject> MinusButton;
     Ref<UIText> GravityNumbers;
     Ref<GameObject> HoldingUpright;
     Ref<GameObject> HoldingUprightExplainPanel;

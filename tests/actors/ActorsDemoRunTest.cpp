@@ -18,37 +18,33 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/Paths.h"
 #include "platform/physics/Body.h"
+#include "support/CaseName.h"
+#include "support/EngineTest.h"
+#include "support/FreshGameStatics.h"
+#include "support/TempDataFolder.h"
 
 namespace nl::test {
 namespace {
 
 // The game's own content: the actors' demo scene and templates.
-class ActorsContent : public ::testing::Test {
+class ActorsContent : public EngineTest {
 protected:
     void SetUp() override {
-        dataDir_ = std::filesystem::temp_directory_path() / "nl-actors-demo";
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        Paths::setPersistentDataPath(dataDir_.string());
         Paths::setContentPath(NL_CONTENT_DIR);
-        GameManager::restarted = false;
         engine = std::make_unique<Engine>();
         engine->system<AudioSystem>()->useSilentBackend();
     }
-    void TearDown() override {
-        engine.reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    std::unique_ptr<Engine> engine;
 
 private:
-    std::filesystem::path dataDir_;
+    FreshGameStatics statics_;
+    TempDataFolder data_{"nl-actors-demo"};
 };
 
 struct TemplateCase {
     const char* name;
     std::vector<const char*> parameters;  // what the rest of the game sets on its animator
 };
+NL_CASE_PRINTS_ITS_NAME(TemplateCase)
 
 class ActorTemplates : public ActorsContent, public ::testing::WithParamInterface<TemplateCase> {};
 
@@ -76,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"Dreamer", {"Win", "Lose", "WaveClear", "Missed", "Lifting"}},
                       TemplateCase{"Nightmare", {}}, TemplateCase{"DreamFuel", {}},
                       TemplateCase{"PurifyTrap", {}}, TemplateCase{"NightmareBurstFX", {}},
-                      TemplateCase{"PurifySparkleFX", {}}, TemplateCase{"DreamerDeathFX", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      TemplateCase{"PurifySparkleFX", {}}, TemplateCase{"DreamerDeathFX", {}}));
 
 // A nightmare leaves a drop that can turn back into a nightmare: the two templates refer to each
 // other.

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,39 +16,28 @@
 #include "platform/input/Device.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/CircleCollider.h"
+#include "support/EngineTest.h"
+#include "support/FreshGameStatics.h"
+#include "support/SoundsAsked.h"
+#include "support/TempDataFolder.h"
 
 namespace nl::test {
 
 // An engine over the actor tests' content folder (a few empty scenes with the names the camera
 // cares about), a fresh save folder, and helpers to build actors from code.
-class ActorsTest : public ::testing::Test {
+class ActorsTest : public EngineTest {
 protected:
     void SetUp() override {
-        dataDir_ =
-            std::filesystem::temp_directory_path() /
-            ("nl-actors-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        Paths::setPersistentDataPath(dataDir_.string());
         Paths::setContentPath(std::string(NL_TEST_DATA) + "/actors/content");
-        GameManager::restarted = false;
         engine = std::make_unique<Engine>();
         ASSERT_TRUE(engine->loadSceneNow(sceneName()));
     }
     void TearDown() override {
-        engine.reset();
-        GameManager::restarted = false;
+        EngineTest::TearDown();
         Paths::setContentPath(NL_CONTENT_DIR);
-        std::filesystem::remove_all(dataDir_);
     }
     virtual std::string sceneName() const { return "Stage"; }
 
-    // Frames of exactly one physics step each.
-    void steps(int n) {
-        for (int i = 0; i < n; ++i)
-            engine->runFrame(Time::kFixedDeltaTime);
-    }
     int vibrations() const { return engine->system<Device>()->vibrationCount(); }
 
     GameManager& gameManager() {
@@ -59,10 +48,8 @@ protected:
         return engine->createObject("AudioManager").addComponent<AudioManager>();
     }
     static int emptySoundRequests(const LogCapture& log) {
-        int n = 0;
-        for (auto& e : log.entries())
-            if (e.message == "Sound:  not found!") ++n;
-        return n;
+        auto asked = soundsAsked(log);
+        return static_cast<int>(std::count(asked.begin(), asked.end(), ""));
     }
 
     // A round actor; with a body type it has a body (no gravity), without one it is scenery.
@@ -99,10 +86,9 @@ protected:
         return p;
     }
 
-    std::unique_ptr<Engine> engine;
-
 private:
-    std::filesystem::path dataDir_;
+    FreshGameStatics statics_;
+    TempDataFolder data_{"nl-actors"};
 };
 
 }  // namespace nl::test

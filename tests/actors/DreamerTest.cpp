@@ -4,6 +4,7 @@
 #include "actors/ActorsFixture.h"
 #include "actors/Dreamer.h"
 #include "platform/core/TemplateStore.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -38,6 +39,7 @@ struct DeathCase {
     std::vector<std::string> touching;  // tags of the objects touching it in one step
     bool dies;
 };
+NL_CASE_PRINTS_ITS_NAME(DeathCase)
 
 class DreamerDeaths : public DreamerTest, public ::testing::WithParamInterface<DeathCase> {};
 
@@ -73,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeathCase{"tag_listed_twice", {"Enemy", "Enemy"}, false, {"Enemy"}, true},
         DeathCase{"second_tag_listed", {"Spikes", "Enemy"}, true, {"Enemy"}, true},
         DeathCase{"harmless_tag", {"Enemy"}, false, {"Player", "enemy"}, false},
-        DeathCase{"no_deadly_tags", {}, true, {"Enemy"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+        DeathCase{"no_deadly_tags", {}, true, {"Enemy"}, false}));
 
 TEST_F(DreamerTest, FirstFrameTakesItsAnimatorAndArm) {
     gameManager();

@@ -11,6 +11,7 @@
 #include "actors/VibrateOnCollision.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -48,6 +49,7 @@ struct TouchCase {
     bool trigger;
     bool keepsFloating;
 };
+NL_CASE_PRINTS_ITS_NAME(TouchCase)
 
 class FloatTouched : public ActorsTest, public ::testing::WithParamInterface<TouchCase> {};
 
@@ -73,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Actors, FloatTouched,
                                                      false},
                                            TouchCase{"player_trigger", true, "Player", true, false},
                                            TouchCase{"not_asked", false, "Player", false, true},
-                                           TouchCase{"someone_else", true, "Enemy", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           TouchCase{"someone_else", true, "Enemy", true, true}));
 
 TEST_F(Effects, RotationCountsFramesEvenWhenFrozen) {
     GameObject& o = engine->createObject("Spinner");
@@ -93,6 +94,7 @@ struct ParticleCase {
     bool looping;
     bool destroyed;
 };
+NL_CASE_PRINTS_ITS_NAME(ParticleCase)
 
 class ParticleEnd : public ActorsTest, public ::testing::WithParamInterface<ParticleCase> {};
 
@@ -116,14 +118,14 @@ TEST_P(ParticleEnd, RemovesTheEffectOnceItHasFinished) {
 INSTANTIATE_TEST_SUITE_P(Actors, ParticleEnd,
                          ::testing::Values(ParticleCase{"one_shot", true, false, true},
                                            ParticleCase{"looping", true, true, false},
-                                           ParticleCase{"no_system", false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           ParticleCase{"no_system", false, false, false}));
 
 struct FollowCase {
     const char* name;
     float lerpSpeed;
     Vec3 after;  // from (0, 0, 5) toward a target at (4, -2, 3), after one frame
 };
+NL_CASE_PRINTS_ITS_NAME(FollowCase)
 
 class Follow : public ActorsTest, public ::testing::WithParamInterface<FollowCase> {};
 
@@ -147,8 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Actors, Follow,
                                            FollowCase{"stays", 0, {0, 0, 0}},
                                            FollowCase{"half", 0.5f, {2, -1, 0}},
                                            FollowCase{"clamped_above", 3, {4, -2, 0}},
-                                           FollowCase{"clamped_below", -1, {0, 0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           FollowCase{"clamped_below", -1, {0, 0, 0}}));
 
 TEST_F(Effects, InvisibleBorderHidesItsSpriteButStillBlocks) {
     GameObject& wall = actor("Wall", "Untagged", {0, 0}, std::nullopt);

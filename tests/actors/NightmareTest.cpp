@@ -5,6 +5,7 @@
 #include "actors/DreamFuel.h"
 #include "actors/Nightmare.h"
 #include "platform/core/TemplateStore.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -52,6 +53,7 @@ struct PurifyCase {
     bool leavesDrop;
     bool dies;
 };
+NL_CASE_PRINTS_ITS_NAME(PurifyCase)
 
 class NightmarePurified : public NightmareTest, public ::testing::WithParamInterface<PurifyCase> {};
 
@@ -93,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PurifyCase{"without_a_drop", {"PurifyTrap"}, false, true},
                       PurifyCase{"two_traps_in_one_step", {"PurifyTrap", "PurifyTrap"}, true, true},
                       PurifyCase{"player_is_no_trap", {"Player"}, true, false},
-                      PurifyCase{"other_enemy", {"Enemy"}, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      PurifyCase{"other_enemy", {"Enemy"}, true, false}));
 
 TEST_F(NightmareTest, PlayerTouchingItDiesAndTheNightmareStays) {
     GameManager& gm = gameManager();
@@ -125,6 +126,7 @@ struct DropCase {
     bool turnsBack;
     int fuel;
 };
+NL_CASE_PRINTS_ITS_NAME(DropCase)
 
 class DropTouched : public NightmareTest, public ::testing::WithParamInterface<DropCase> {};
 
@@ -159,8 +161,7 @@ TEST_P(DropTouched, AnEnemyTurnsItBackThePlayerTakesIt) {
 INSTANTIATE_TEST_SUITE_P(Actors, DropTouched,
                          ::testing::Values(DropCase{"enemy", "Enemy", true, 0},
                                            DropCase{"player", "Player", false, 1},
-                                           DropCase{"other", "PurifyTrap", false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           DropCase{"other", "PurifyTrap", false, 0}));
 
 }  // namespace
 }  // namespace nl::test

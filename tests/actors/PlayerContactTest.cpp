@@ -3,6 +3,7 @@
 
 #include "actors/ActorsFixture.h"
 #include "map/FlowerGrow.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -37,6 +38,7 @@ struct ContactCase {
     bool worldPaused;
     int flowerAsked;
 };
+NL_CASE_PRINTS_ITS_NAME(ContactCase)
 
 class PlayerContacts : public ActorsTest, public ::testing::WithParamInterface<ContactCase> {};
 
@@ -124,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     "Idle",
                     false,
-                    0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    0}));
 
 class PlayerDamage : public ActorsTest {};
 

@@ -9,6 +9,7 @@
 #include "game/GameTest.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -20,8 +21,6 @@ namespace fs = std::filesystem;
 class RealActors : public GameTest {
 protected:
     void SetUp() override {
-        content_ = fs::path(::testing::TempDir()) /
-                   ("nl-real-actors-" + std::to_string(std::random_device{}()));
         fs::create_directories(content_ / "scenes");
         fs::path real = NL_CONTENT_DIR;
         for (const auto& entry : fs::directory_iterator(real))
@@ -44,10 +43,6 @@ protected:
                       fs::copy_options::overwrite_existing);
         GameTest::SetUp();
     }
-    void TearDown() override {
-        GameTest::TearDown();
-        fs::remove_all(content_);
-    }
     std::string contentDir() const override { return content_.string(); }
     std::string firstScene() const override { return "IntroDemo"; }
 
@@ -61,7 +56,8 @@ protected:
     void tiltRight() { engine->system<Input>()->setAcceleration({1, 0, 0}); }
 
 private:
-    fs::path content_;
+    TempFolder contentFolder_{"nl-real-actors"};
+    fs::path content_{contentFolder_.path()};
     double start_ = 0;
 };
 

@@ -9,18 +9,19 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/Paths.h"
+#include "support/EngineTest.h"
 
 namespace nl::test {
 
 // An engine over the animation tests' content folder.
-class AnimTest : public ::testing::Test {
+class AnimTest : public EngineTest {
 protected:
     void SetUp() override {
         Paths::setContentPath(std::string(NL_TEST_DATA) + "/anim/content");
         engine = std::make_unique<Engine>();
     }
     void TearDown() override {
-        engine.reset();
+        EngineTest::TearDown();
         Paths::setContentPath(NL_CONTENT_DIR);
     }
     // An object with an animator playing the named graph.
@@ -31,11 +32,6 @@ protected:
         a.setController(controller);
         return a;
     }
-    void frames(int n, float dt) {
-        for (int i = 0; i < n; ++i)
-            engine->runFrame(dt);
-    }
-    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace nl::test

@@ -15,11 +15,7 @@ public:
     std::string sprite;
     bool flipX = false;
 
-    static void describe(Describe<AnimTestSprite>& d) {
-        d.field("color", &AnimTestSprite::color)
-            .field("sprite", &AnimTestSprite::sprite)
-            .field("flipX", &AnimTestSprite::flipX);
-    }
+    static void describe(Describe<AnimTestSprite>& d) { NL_FIELDS(d, color, sprite, flipX); }
 };
 
 // Receives animation events and notes what it was told, with the animator's clock at the time.

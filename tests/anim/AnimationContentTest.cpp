@@ -4,6 +4,7 @@
 #include "anim/AnimFixture.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/ContentCheck.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -14,6 +15,7 @@ struct BrokenGraph {
     const char* message;  // part of the report
     bool usable;          // the rest of the graph still loads
 };
+NL_CASE_PRINTS_ITS_NAME(BrokenGraph)
 
 class BrokenGraphs : public ::testing::TestWithParam<BrokenGraph> {};
 
@@ -73,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenGraph{"keys_past_the_end",
                     R"({"clips": {"c": {"length": 0.5, "events": [{"time": 1, "operation": "X"}]}},
                         "states": [{"name": "A", "clip": "c"}]})",
-                    "clips.c.length: keys or events lie past", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    "clips.c.length: keys or events lie past", true}));
 
 TEST_F(AnimTest, ContentCheckReportsEventsAndCurvesThatFindNothing) {
     LogCapture log;

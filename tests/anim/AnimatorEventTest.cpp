@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "anim/AnimFixture.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -14,6 +15,7 @@ struct EventCase {
     const char* expected;      // the calls, in order
     std::vector<float> times;  // the animator's normalised time at each call
 };
+NL_CASE_PRINTS_ITS_NAME(EventCase)
 
 class AnimatorEvents : public AnimTest, public ::testing::WithParamInterface<EventCase> {};
 
@@ -85,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Next",
                                 std::vector<float>(5, 0.1f),
                                 "",
-                                {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                {}}));
 
 TEST_F(AnimTest, EventsFollowTheFrameThatReachesThem) {
     GameObject& o = engine->createObject("Thing");

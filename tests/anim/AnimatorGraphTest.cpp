@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "anim/AnimFixture.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -18,6 +19,7 @@ struct GraphCase {
     const char* name;
     std::vector<Step> steps;
 };
+NL_CASE_PRINTS_ITS_NAME(GraphCase)
 
 auto trigger(const char* n) {
     return [n](Animator& a) { a.setTrigger(n); };
@@ -99,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                         a.setTrigger("Go");
                     },
                     0.1f, "Idle", 0.0f},
-                   {[](Animator& a) { a.engine().time().setTimeScale(1); }, 0.1f, "Walk", 0.1f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                   {[](Animator& a) { a.engine().time().setTimeScale(1); }, 0.1f, "Walk", 0.1f}}}));
 
 TEST_F(AnimTest, UnknownParametersWarnOnceAndChangeNothing) {
     Animator& a = animated(engine->createObject("Walker"), "Graph");

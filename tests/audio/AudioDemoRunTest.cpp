@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
+
+#include "support/CaseName.h"
+#include "support/RunCommand.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -12,25 +14,15 @@ struct DemoRun {
     const char* environment;  // picks what OpenAL finds
     const char* backend;      // expected in the log
 };
-
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, p))
-            out += buf;
-        int status = pclose(p);
-        out += "\nexit " + std::to_string(status);
-    }
-    return out;
-}
+NL_CASE_PRINTS_ITS_NAME(DemoRun)
 
 class AudioDemo : public ::testing::TestWithParam<DemoRun> {};
 
 TEST_P(AudioDemo, RingsWithoutError) {
-    std::string data = std::filesystem::path(::testing::TempDir()) / "audio-demo-data";
-    std::string out = run(std::string(GetParam().environment) + " " + NL_GAME_EXE +
-                          " --headless --scene AudioDemo --frames 120 --data " + data + " 2>&1");
+    TempFolder data("audio-demo-data");
+    std::string out =
+        runCommand(std::string(GetParam().environment) + " " + NL_GAME_EXE +
+                   " --headless --scene AudioDemo --frames 120 --data " + data.path() + " 2>&1");
     if (std::string(GetParam().backend) == "OpenAL" &&
         out.find("no audio device: playing silently") != std::string::npos)
         GTEST_SKIP() << "OpenAL opens no device here\n" << out;
@@ -46,8 +38,7 @@ TEST_P(AudioDemo, RingsWithoutError) {
 INSTANTIATE_TEST_SUITE_P(
     Audio, AudioDemo,
     ::testing::Values(DemoRun{"through_openal", "ALSOFT_DRIVERS=null", "OpenAL"},
-                      DemoRun{"without_a_device", "ALSOFT_DRIVERS=none", "the silent recorder"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      DemoRun{"without_a_device", "ALSOFT_DRIVERS=none", "the silent recorder"}));
 
 }  // namespace
 }  // namespace nl::test

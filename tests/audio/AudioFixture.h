@@ -12,11 +12,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/Paths.h"
+#include "support/EngineTest.h"
 
 namespace nl::test {
 
 // An engine over the sound tests' content folder, playing into the recorder.
-class AudioTest : public ::testing::Test {
+class AudioTest : public EngineTest {
 protected:
     void SetUp() override {
         Paths::setContentPath(std::string(NL_TEST_DATA) + "/audio/content");
@@ -24,12 +25,8 @@ protected:
         recorder = &engine->system<AudioSystem>()->useSilentBackend();
     }
     void TearDown() override {
-        engine.reset();
+        EngineTest::TearDown();
         Paths::setContentPath(NL_CONTENT_DIR);
-    }
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i)
-            engine->runFrame(dt);
     }
     // "play x 0.9 1 once", "stop handsbg ...": the recorder's requests, one line each.
     std::vector<std::string> requests() const {
@@ -42,7 +39,6 @@ protected:
         }
         return out;
     }
-    std::unique_ptr<Engine> engine;
     SilentBackend* recorder = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "audio/AudioFixture.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -61,6 +62,7 @@ struct Missing {
     std::function<void(AudioManager&)> call;
     const char* warning;
 };
+NL_CASE_PRINTS_ITS_NAME(Missing)
 
 class MissingSounds : public SoundTable, public ::testing::WithParamInterface<Missing> {};
 
@@ -85,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Sound: X not found!"},
         Missing{"empty_name", [](AudioManager& m) { m.Play(""); }, "Sound:  not found!"},
         Missing{"stop_empty_name", [](AudioManager& m) { m.StopPlaying(""); },
-                "Sound:  not found!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                "Sound:  not found!"}));
 
 TEST_F(SoundTable, TheFirstOfTwoEntriesNamedAlikeWins) {
     AudioManager& m = manager();

@@ -14,9 +14,7 @@ public:
     std::string music;
     std::vector<std::string> stops;
 
-    static void describe(Describe<AudioTestLevel>& d) {
-        d.field("music", &AudioTestLevel::music).field("stops", &AudioTestLevel::stops);
-    }
+    static void describe(Describe<AudioTestLevel>& d) { NL_FIELDS(d, music, stops); }
     void onFirstFrame() override;
     void onDestroy() override;
 };

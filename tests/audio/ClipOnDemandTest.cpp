@@ -9,22 +9,19 @@
 #include "platform/audio/SilentBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
+#include "support/EngineTest.h"
 
 namespace nl::test {
 namespace {
 
 // The game's own sounds, played into the recorder.
-class ClipOnDemand : public ::testing::Test {
+class ClipOnDemand : public EngineTest {
 protected:
     void SetUp() override {
         engine = std::make_unique<Engine>();
         audio = engine->system<AudioSystem>();
         audio->setSlicedSynthesis(true);  // as in a window; headless runs make clips at once
         recorder = &audio->useSilentBackend();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine->runFrame(1.0f / 60.0f);
     }
     AudioSource& source(const std::string& clip) {
         auto& s = engine->createObject("Speaker").addComponent<AudioSource>();
@@ -43,7 +40,6 @@ protected:
             if (audio->clips().ready(name)) out.insert(name);
         return out;
     }
-    std::unique_ptr<Engine> engine;
     AudioSystem* audio = nullptr;
     SilentBackend* recorder = nullptr;
 };

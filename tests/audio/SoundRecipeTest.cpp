@@ -11,6 +11,7 @@
 #include "platform/audio/ClipSynthesizer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -98,6 +99,7 @@ struct BadRecipe {
     const char* json;
     const char* message;
 };
+NL_CASE_PRINTS_ITS_NAME(BadRecipe)
 
 class BadRecipes : public ::testing::TestWithParam<BadRecipe> {};
 
@@ -125,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"length": 1, "voices": [{"notes": "C4", "slide": 300}]})",
                   "a slide applies to single tones only"},
         BadRecipe{"echo_not_an_object", R"({"length": 1, "voices": [{}], "echo": 0.3})",
-                  "echo: expected"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                  "echo: expected"}));
 
 TEST(ClipSynthesizer, ALoopingRecipeWrapsItsTailToTheStart) {
     auto recipe = nlohmann::json::parse(

@@ -8,6 +8,7 @@
 #include "camera/PositionLimit.h"
 #include "camera/SpriteBillboardLookAtCamera.h"
 #include "platform/render/Screen.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -19,6 +20,7 @@ struct SizerCase {
     float before;
     double after;
 };
+NL_CASE_PRINTS_ITS_NAME(SizerCase)
 
 // The horizontal angle of view at the layout's aspect, kept on the screen's: worked out here in
 // double precision, apart from the code's own formula.
@@ -61,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizerCase{"ortho_wider", 3200, 1440, true, 5, 5},
                       SizerCase{"ortho_square", 1000, 1000, true, 4, 4 * 2960.0 / 1440},
                       SizerCase{"fov_16_9", 1920, 1080, false, 60, keptFieldOfView(60, 16.0 / 9)},
-                      SizerCase{"fov_layout", 2960, 1440, false, 60, 60}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      SizerCase{"fov_layout", 2960, 1440, false, 60, 60}));
 
 TEST(CameraSizerNumbers, SixteenByNineGivesTheKnownSize) {
     EXPECT_NEAR(CameraSizer::FittedOrthographicSize(5, 2960.0f / 1440, 16.0f / 9), 5.78125f, 1e-4f);
@@ -94,6 +95,7 @@ struct ParallaxCase {
     const char* name;
     float followAmount;
 };
+NL_CASE_PRINTS_ITS_NAME(ParallaxCase)
 
 class Parallax : public CameraTest, public ::testing::WithParamInterface<ParallaxCase> {};
 
@@ -117,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(Camera, Parallax,
                          ::testing::Values(ParallaxCase{"fixed", 0}, ParallaxCase{"half", 0.5f},
                                            ParallaxCase{"with_the_camera", 1},
                                            ParallaxCase{"against", -0.5f},
-                                           ParallaxCase{"ahead", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           ParallaxCase{"ahead", 2}));
 
 struct LimitCase {
     const char* name;
     Vec3 pushedTo;
     Vec3 after;
 };
+NL_CASE_PRINTS_ITS_NAME(LimitCase)
 
 class Limit : public CameraTest, public ::testing::WithParamInterface<LimitCase> {};
 
@@ -142,14 +144,14 @@ INSTANTIATE_TEST_SUITE_P(Camera, Limit,
                                            LimitCase{"beyond_x_max", {9, 1, 7}, {4, 1, 7}},
                                            LimitCase{"below_x_min", {-9, 1, 7}, {-2, 1, 7}},
                                            LimitCase{"beyond_y_max", {1, 5, 7}, {1, 3, 7}},
-                                           LimitCase{"corner", {-9, -9, -7}, {-2, -1, -7}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           LimitCase{"corner", {-9, -9, -7}, {-2, -1, -7}}));
 
 struct BillboardCase {
     const char* name;
     Vec3 object;
     Vec3 camera;
 };
+NL_CASE_PRINTS_ITS_NAME(BillboardCase)
 
 class Billboard : public CameraTest, public ::testing::WithParamInterface<BillboardCase> {};
 
@@ -172,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Camera, Billboard,
                          ::testing::Values(BillboardCase{"in_front", {0, 0, 0}, {0, 0, -10}},
                                            BillboardCase{"off_axis", {1, 2, 0}, {-3, 0, -10}},
                                            BillboardCase{"behind", {0, 0, 0}, {2, 1, 5}},
-                                           BillboardCase{"straight_below", {0, 3, 0}, {0, -3, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           BillboardCase{"straight_below", {0, 3, 0}, {0, -3, 0}}));
 
 }  // namespace
 }  // namespace nl::test

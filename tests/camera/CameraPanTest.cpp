@@ -26,6 +26,10 @@ struct ModeCase {
     Vec3 target;
     bool eased;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.operation << "_from_" << c.cameraFrom.x << "_" << c.cameraFrom.y << "_"
+        << c.cameraFrom.z;
+}
 
 class DirectorModes : public Director, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -48,11 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Camera, DirectorModes,
                                            ModeCase{
                                                "PanToDreamer", {0, 0, -10}, {-1, -3, -10}, true},
                                            ModeCase{"focusPlayer", {0, 0, -10}, {5, 1, -10}, false},
-                                           ModeCase{"PanToPlayer", {1, 1, -4}, {5, 1, -10}, true}),
-                         [](const auto& info) {
-                             return std::string(info.param.operation) + "_" +
-                                    std::to_string(info.index);
-                         });
+                                           ModeCase{"PanToPlayer", {1, 1, -4}, {5, 1, -10}, true}));
 
 TEST_F(Director, UnknownModeStandsStillAndTargetsTheOrigin) {
     CameraPan& cam = stage();

@@ -7,6 +7,7 @@
 #include "camera/Scene_AnimateIn.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIImage.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -43,6 +44,7 @@ struct TransparencyCase {
     float perSecond;
     float afterTwoSeconds;
 };
+NL_CASE_PRINTS_ITS_NAME(TransparencyCase)
 
 class Transparency : public CameraTest, public ::testing::WithParamInterface<TransparencyCase> {};
 
@@ -67,8 +69,7 @@ TEST_P(Transparency, ChangesAtASteadyUnclampedRate) {
 INSTANTIATE_TEST_SUITE_P(Camera, Transparency,
                          ::testing::Values(TransparencyCase{"fade_out", 1, -0.4f, 0.2f},
                                            TransparencyCase{"past_zero", 0.5f, -1, -1.5f},
-                                           TransparencyCase{"fade_in_past_one", 0, 0.75f, 1.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           TransparencyCase{"fade_in_past_one", 0, 0.75f, 1.5f}));
 
 TEST_F(Fades, GameOverTextJumpsAlongTheDiagonalAfterHalfASecond) {
     GameObject& o = engine->createObject("GameOverText");

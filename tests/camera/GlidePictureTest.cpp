@@ -4,6 +4,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -14,6 +15,7 @@ struct Projection {
     float sizeOrFieldOfView;
     float cameraZ;
 };
+NL_CASE_PRINTS_ITS_NAME(Projection)
 
 // The picture is the old screen a pixel to a pixel: wherever the glide starts, its corners must
 // fall on the screen's corners through the new scene's own camera.
@@ -61,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Camera, GlidePicture,
                          ::testing::Values(Projection{"orthographic", true, 5.4f, -10},
                                            Projection{"perspective", false, 60, -10},
                                            Projection{"perspective_far_and_narrow", false, 35,
-                                                      -24}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                                      -24}));
 
 }  // namespace
 }  // namespace nl::test

@@ -14,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIButton.h"
 #include "render/RenderFixture.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -22,6 +23,7 @@ struct ScreenShape {
     const char* name;
     int width, height;
 };
+NL_CASE_PRINTS_ITS_NAME(ScreenShape)
 
 // The pressure house's bedroom, as the game has it, with a house hierarchy whose first level is
 // the small glide scene: won there, the next scene opens on the bedroom's last picture.
@@ -272,8 +274,7 @@ TEST_P(Glide, ALevelChosenFromTheLevelSelectOpensWithoutTheGlide) {
 
 INSTANTIATE_TEST_SUITE_P(Camera, Glide,
                          ::testing::Values(ScreenShape{"phone_20x9", 800, 360},
-                                           ScreenShape{"tablet_4x3", 640, 480}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           ScreenShape{"tablet_4x3", 640, 480}));
 
 }  // namespace
 }  // namespace nl::test

@@ -47,6 +47,9 @@ protected:
 struct Counts {
     int good, bad;
 };
+void PrintTo(const Counts& c, std::ostream* os) {
+    *os << "G" << c.good << "B" << c.bad;
+}
 
 class GoodDreamSwap : public GoodDreamTurnsBad, public ::testing::WithParamInterface<Counts> {};
 
@@ -88,11 +91,7 @@ TEST_P(GoodDreamSwap, OneObjectAFrameAndTheBodiesResumeWhenTheLastIsIn) {
 
 INSTANTIATE_TEST_SUITE_P(GoodAndBadObjects, GoodDreamSwap,
                          ::testing::Values(Counts{0, 1}, Counts{0, 3}, Counts{1, 1}, Counts{2, 3},
-                                           Counts{5, 2}),
-                         [](const auto& info) {
-                             return "G" + std::to_string(info.param.good) + "B" +
-                                    std::to_string(info.param.bad);
-                         });
+                                           Counts{5, 2}));
 
 TEST_F(GoodDreamTurnsBad, AThreeSpriteBackgroundFadesOneSpriteAfterAnotherInSixSeconds) {
     GameObject& goodBG = group("GoodBG", 3, 1);

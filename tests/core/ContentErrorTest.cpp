@@ -5,6 +5,8 @@
 
 #include "core/CoreFixture.h"
 #include "platform/ui/UIListener.h"
+#include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -13,6 +15,7 @@ struct ContentError {
     const char* what;
     const char* fragment;  // file, object path and field as the author sees them
 };
+NL_CASE_PRINTS_AS(ContentError, what)
 
 class ContentErrors : public CoreTest, public ::testing::WithParamInterface<ContentError> {};
 
@@ -34,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContentError{"unknown_enum_name", "scenes/Errors.json: Root/Child: RouteHolder.mood: unknown value \"Sleepy\""},
         ContentError{"nested_reference", "scenes/Errors.json: Root/Child: RouteHolder.route[0].marker: reference \"Gone\""},
         ContentError{"reference_to_one_of_several", "scenes/Errors.json: Root/Child: HookRecorder.buddy: the object \"Root/Pair\" holds 2 components of the field's type: name one with {\"path\": \"Root/Pair\", \"index\": n}"},
-        ContentError{"index_past_the_last", "scenes/Errors.json: Root/Far: HookRecorder.buddy: the object \"Root/Pair\" has 2 components of the field's type, so no index 2"}),
-    [](const auto& info) { return std::string(info.param.what); });
+        ContentError{"index_past_the_last", "scenes/Errors.json: Root/Far: HookRecorder.buddy: the object \"Root/Pair\" has 2 components of the field's type, so no index 2"}));
 // clang-format on
 
 TEST_F(CoreTest, LoadGoesOnWithoutTheBadValues) {
@@ -112,10 +114,11 @@ TEST_F(CoreTest, FileThatIsNotJsonIsReportedWithLineAndColumn) {
 }
 
 TEST(HeadlessRun, DemoSceneLogsItsRoutineAtTheRightFrames) {
-    std::string out = ::testing::TempDir() + "/headless-demo.log";
+    TempFolder data("nl-headless-demo");
+    std::string out = data.file("headless-demo.log");
     std::string cmd = std::string(NL_GAME_EXE) +
-                      " --headless --scene EngineDemo --frames 120 --data " + ::testing::TempDir() +
-                      " > " + out + " 2>&1";
+                      " --headless --scene EngineDemo --frames 120 --data " + data.path() + " > " +
+                      out + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::ifstream in(out);
     std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -8,11 +8,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/Paths.h"
+#include "support/EngineTest.h"
 
 namespace nl::test {
 
 // An engine over the core tests' own content folder, with an empty journal.
-class CoreTest : public ::testing::Test {
+class CoreTest : public EngineTest {
 protected:
     void SetUp() override {
         Paths::setContentPath(std::string(NL_TEST_DATA) + "/core/content");
@@ -20,18 +21,14 @@ protected:
         engine = std::make_unique<Engine>();
     }
     void TearDown() override {
-        engine.reset();
+        EngineTest::TearDown();
         Paths::setContentPath(NL_CONTENT_DIR);
-    }
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) engine->runFrame(dt);
     }
     HookRecorder& recorder(GameObject& o, const std::string& label) {
         auto& r = o.addComponent<HookRecorder>();
         r.label = label;
         return r;
     }
-    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace nl::test

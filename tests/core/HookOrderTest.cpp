@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "core/CoreFixture.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -13,6 +14,7 @@ struct HookCase {
     Journal frameTwo;
     Journal frameThree;
 };
+NL_CASE_PRINTS_ITS_NAME(HookCase)
 
 class HookOrder : public CoreTest, public ::testing::WithParamInterface<HookCase> {};
 
@@ -69,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         HookCase{"destroys_itself",
                  [](HookRecorder& a) { a.engine().destroy(a.object()); },
                  {"A:frame", "B:frame", "B:late", "A:disable", "A:destroy"},
-                 {"B:frame", "B:late"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                 {"B:frame", "B:late"}}));
 
 TEST_F(CoreTest, SceneLoadRequestedInFrameHookHappensAtEndOfFrame) {
     ASSERT_TRUE(engine->loadSceneNow("Hooks"));

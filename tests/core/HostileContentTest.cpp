@@ -12,6 +12,8 @@
 #include "platform/core/Paths.h"
 #include "platform/physics/Body.h"
 #include "platform/render/ParticleSystem.h"
+#include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -37,22 +39,19 @@ struct HostileScene {
     const char* fragment;           // in the error log
     bool reportedByTheLoad = true;  // false: said when the object first needs it
 };
+NL_CASE_PRINTS_AS(HostileScene, what)
 
 class HostileContentTest : public ::testing::TestWithParam<HostileScene> {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("nl-hostile-" + std::to_string(getpid()) + "-" + GetParam().what);
         fs::create_directories(folder_ / "scenes");
         std::ofstream(folder_ / "build-order.json") << R"({"scenes": ["Hostile"]})";
         std::ofstream(folder_ / "scenes" / "Hostile.json") << GetParam().text;
         Paths::setContentPath(folder_.string());
     }
-    void TearDown() override {
-        Paths::setContentPath(NL_CONTENT_DIR);
-        fs::remove_all(folder_);
-    }
-    fs::path folder_;
+    void TearDown() override { Paths::setContentPath(NL_CONTENT_DIR); }
+    TempFolder content_{"nl-hostile"};
+    fs::path folder_{content_.path()};
 };
 
 TEST_P(HostileContentTest, IsReportedAndTheGameGoesOn) {
@@ -108,8 +107,7 @@ const HostileScene kScenes[] = {
     {"nesting_100000_deep", nested(100000), "objects nest deeper than 128 levels"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Core, HostileContentTest, ::testing::ValuesIn(kScenes),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Core, HostileContentTest, ::testing::ValuesIn(kScenes));
 
 }  // namespace
 }  // namespace nl::test

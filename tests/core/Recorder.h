@@ -21,13 +21,8 @@ public:
     int counter = 0;
 
     static void describe(Describe<HookRecorder>& d) {
-        d.field("label", &HookRecorder::label)
-            .field("partner", &HookRecorder::partner)
-            .field("buddy", &HookRecorder::buddy)
-            .field("friends", &HookRecorder::friends)
-            .field("counter", &HookRecorder::counter)
-            .op("Bump", &HookRecorder::Bump)
-            .op("Add", &HookRecorder::Add);
+        NL_FIELDS(d, label, partner, buddy, friends, counter);
+        d.op("Bump", &HookRecorder::Bump).op("Add", &HookRecorder::Add);
     }
     void Bump() { ++counter; }
     void Add(int n) { counter += n; }
@@ -59,11 +54,7 @@ struct Waypoint {
     std::string name;
     Vec2 at;
     Ref<GameObject> marker;
-    static void describe(Describe<Waypoint>& d) {
-        d.field("name", &Waypoint::name)
-            .field("at", &Waypoint::at)
-            .field("marker", &Waypoint::marker);
-    }
+    static void describe(Describe<Waypoint>& d) { NL_FIELDS(d, name, at, marker); }
 };
 
 enum class Mood { Calm, Scared, Brave };
@@ -78,12 +69,7 @@ public:
     Mood mood = Mood::Calm;
     Color tint;
     float speed = 1;
-    static void describe(Describe<RouteHolder>& d) {
-        d.field("route", &RouteHolder::route)
-            .field("mood", &RouteHolder::mood)
-            .field("tint", &RouteHolder::tint)
-            .field("speed", &RouteHolder::speed);
-    }
+    static void describe(Describe<RouteHolder>& d) { NL_FIELDS(d, route, mood, tint, speed); }
 };
 
 }  // namespace nl::test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/AppOptions.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -29,7 +30,8 @@ std::pair<int, int> pngSize(const std::string& bytes) {
 }
 
 TEST(RunDump, AHeadlessRunWritesItsObjectsAndTheGameManagersStateAtTheSizeAskedFor) {
-    std::string dir = ::testing::TempDir() + "/nl-dump-" + std::to_string(std::rand());
+    TempFolder folder("nl-dump");
+    const std::string dir = folder.file("data");
     std::string cmd = "SDL_VIDEODRIVER=offscreen '" + std::string(NL_GAME_EXE) +
                       "' --headless --scene Vignette --frames 30 --size 640x300 --data '" + dir +
                       "' --dump '" + dir + "/end.json' --screenshot '" + dir + "/end.png' > '" +

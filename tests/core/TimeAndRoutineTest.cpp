@@ -1,5 +1,6 @@
 #include "core/CoreFixture.h"
 #include "platform/core/TypeRegistry.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -61,6 +62,7 @@ struct PauseCase {
     std::function<void(Clockwork&)> begin;
     std::function<int(const Clockwork&)> progress;
 };
+NL_CASE_PRINTS_ITS_NAME(PauseCase)
 
 class TimeScaleZero : public CoreTest, public ::testing::WithParamInterface<PauseCase> {};
 
@@ -85,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const Clockwork& c) { return static_cast<int>(c.seen.size()); }},
         PauseCase{"delayed_call", [](Clockwork& c) { c.invoke("Tick", 0.5f); },
                   [](const Clockwork& c) { return c.calls; }},
-        PauseCase{"physics_steps", [](Clockwork&) {}, [](const Clockwork& c) { return c.steps; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+        PauseCase{"physics_steps", [](Clockwork&) {}, [](const Clockwork& c) { return c.steps; }}));
 
 TEST_F(CoreTest, RealTimeWaitsRunWhileFrozen) {
     auto& c = engine->createObject("C").addComponent<Clockwork>();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "core/GameManager.h"
@@ -12,6 +11,9 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/Paths.h"
 #include "platform/physics/Body.h"
+#include "support/EngineTest.h"
+#include "support/FreshGameStatics.h"
+#include "support/TempDataFolder.h"
 
 namespace nl::test {
 
@@ -26,19 +28,9 @@ public:
 
 // The game's own content, a fresh data folder per test, and the persistent game manager from its
 // template.
-class FlowTest : public ::testing::Test {
+class FlowTest : public EngineTest {
 protected:
-    void SetUp() override {
-        data = std::filesystem::path(::testing::TempDir()) /
-               ("flow-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        Paths::setPersistentDataPath(data.string());
-        GameManager::restarted = false;
-        start();
-    }
-    void TearDown() override { engine.reset(); }
+    void SetUp() override { start(); }
 
     // A new run of the game over the same data folder.
     void start() {
@@ -50,10 +42,6 @@ protected:
         ASSERT_NE(gm, nullptr);
         manager = gm->getComponent<GameManager>();
         frames(1);
-    }
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i)
-            engine->runFrame(dt);
     }
     // An object of the current scene named as a level manager, stored where level managers store
     // theirs.
@@ -70,12 +58,10 @@ protected:
         Transform* t = manager->NextLvl->transform().find(path);
         return t ? &t->object() : nullptr;
     }
-    bool progressFileExists() const {
-        return std::filesystem::exists(data / "VignetteDictionary.fun");
-    }
+    bool progressFileExists() const { return data.contains("VignetteDictionary.fun"); }
 
-    std::filesystem::path data;
-    std::unique_ptr<Engine> engine;
+    FreshGameStatics statics;
+    TempDataFolder data{"flow"};
     GameObject* gm = nullptr;
     GameManager* manager = nullptr;
 };

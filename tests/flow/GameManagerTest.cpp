@@ -1,6 +1,7 @@
 #include "flow/FlowFixture.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIText.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 
@@ -15,6 +16,7 @@ struct RouteCase {
     const char* title;
     bool progress;
 };
+NL_CASE_PRINTS_AS(RouteCase, manager)
 
 class Routing : public FlowTest, public ::testing::WithParamInterface<RouteCase> {};
 
@@ -61,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"GoodBadBedroomLevelManager", "1_SaveChild", kTroubled, "Into the dream", false},
         RouteCase{"PressureBedroomLevelManager", "P1_PressureWaves", kTroubled, "Into the dream",
                   false},
-        RouteCase{"SomeOtherManager", "unchanged", nullptr, nullptr, false}),
-    [](const auto& info) { return std::string(info.param.manager); });
+        RouteCase{"SomeOtherManager", "unchanged", nullptr, nullptr, false}));
 
 TEST_F(FlowTest, MapRouteLoadsTheDoorsSceneAtOnce) {
     Body& crate = bodyInScene();
@@ -84,6 +85,7 @@ struct StateCase {
     bool canvasShown;  // the canvas itself; a second win resets its titles but leaves it up
     int miniLevel;
 };
+NL_CASE_PRINTS_ITS_NAME(StateCase)
 
 class StateOrder : public FlowTest, public ::testing::WithParamInterface<StateCase> {};
 
@@ -108,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"win_then_over", {"win", "over"}, GS::WIN, true, 1},
                       StateCase{"over_twice", {"over", "over"}, GS::GAMEOVER, false, 0},
                       StateCase{"win_twice", {"win", "win"}, GS::WIN, true, 1},
-                      StateCase{"over_run_win", {"over", "run", "win"}, GS::WIN, true, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      StateCase{"over_run_win", {"over", "run", "win"}, GS::WIN, true, 1}));
 
 TEST_F(FlowTest, GameOverPausesOnceAndRunningUndoesIt) {
     Body& crate = bodyInScene();

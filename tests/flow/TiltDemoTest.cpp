@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
 #include "platform/physics/Body.h"
+#include "support/TempDataFolder.h"
 
 namespace nl {
 namespace {
@@ -19,7 +20,8 @@ TEST(TiltDemo, FullDeflectionAddsHalfAUnitPerStepUpToTheCap) {
     options.frames = 60;
     options.frameSeconds = 0.02f;
     options.inputFile = std::string(NL_TEST_DATA) + "/flow/tilt-full-right.json";
-    options.dataDir = ::testing::TempDir() + "/tilt-demo";
+    test::TempDataFolder data("tilt-demo");
+    options.dataDir = data.path();
     HeadlessRunner::prepare(options);
     std::vector<float> speeds;
     int code = HeadlessRunner::run(options, [&](Engine& engine) {
@@ -37,7 +39,6 @@ TEST(TiltDemo, FullDeflectionAddsHalfAUnitPerStepUpToTheCap) {
         float expected = std::min(15.0f, 0.5f * static_cast<float>(f - 9));
         EXPECT_NEAR(speeds[static_cast<std::size_t>(f)], expected, 1e-4) << "frame " << f + 1;
     }
-    Paths::setPersistentDataPath(::testing::TempDir());
 }
 
 }  // namespace

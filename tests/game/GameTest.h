@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,31 +18,24 @@
 #include "platform/input/Device.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/CircleCollider.h"
+#include "support/EngineTest.h"
+#include "support/FreshGameStatics.h"
+#include "support/TempDataFolder.h"
 
 namespace nl::test {
 
 // An engine over the game tests' content folder (empty scenes under the names the menus and doors
 // use, and a short tick under every sound name), a fresh save folder per test, sounds played into
 // the recorder, and helpers that build the persistent objects and the actors from code.
-class GameTest : public ::testing::Test {
+class GameTest : public EngineTest {
 protected:
     void SetUp() override {
-        // Unique to this process too: other test runs on the machine use the same test names.
-        dataDir_ = std::filesystem::path(::testing::TempDir()) /
-                   ("nl-game-" + std::to_string(std::random_device{}()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        Paths::setPersistentDataPath(dataDir_.string());
         Paths::setContentPath(contentDir());
-        GameManager::restarted = false;
         newRun();
     }
     void TearDown() override {
-        engine.reset();
-        GameManager::restarted = false;
+        EngineTest::TearDown();
         Paths::setContentPath(NL_CONTENT_DIR);
-        std::filesystem::remove_all(dataDir_);
     }
     virtual std::string contentDir() const { return std::string(NL_TEST_DATA) + "/game/content"; }
     virtual std::string firstScene() const { return "Stage"; }
@@ -56,12 +48,6 @@ protected:
         ASSERT_TRUE(engine->loadSceneNow(firstScene()));
     }
 
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i)
-            engine->runFrame(dt);
-    }
-    // Frames of exactly one physics step each.
-    void steps(int n) { frames(n, Time::kFixedDeltaTime); }
     float seconds(float s) {
         frames(static_cast<int>(s / Time::kFixedDeltaTime + 0.5f), Time::kFixedDeltaTime);
         return s;
@@ -154,20 +140,20 @@ protected:
             if (auto* s = recorder->voice(v); s && s->clip == clip && s->playing) return true;
         return false;
     }
-    bool saved(const char* file) const { return std::filesystem::exists(dataDir_ / file); }
+    bool saved(const char* file) const { return data_.contains(file); }
     // Puts the save files of a test data folder where the game reads them.
     void copySaves(const std::string& folder) {
         for (auto& f :
              std::filesystem::directory_iterator(std::string(NL_TEST_DATA) + "/" + folder))
             if (f.path().extension() == ".fun")
-                std::filesystem::copy_file(f.path(), dataDir_ / f.path().filename());
+                std::filesystem::copy_file(f.path(), data_.file(f.path().filename().string()));
     }
 
-    std::unique_ptr<Engine> engine;
     SilentBackend* recorder = nullptr;
 
 private:
-    std::filesystem::path dataDir_;
+    FreshGameStatics statics_;
+    TempDataFolder data_{"nl-game"};
 };
 
 }  // namespace nl::test

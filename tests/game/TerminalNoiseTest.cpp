@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "support/CaseName.h"
+#include "support/RunCommand.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
-
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, p))
-            out += buf;
-        out += "\nexit " + std::to_string(pclose(p));
-    }
-    return out;
-}
 
 int occurrences(const std::string& text, const std::string& what) {
     int n = 0;
@@ -29,16 +21,17 @@ struct Terminal {
     const char* environment;
     const char* options;
 };
+NL_CASE_PRINTS_ITS_NAME(Terminal)
 
 class TerminalNoise : public ::testing::TestWithParam<Terminal> {};
 
 // Whatever the machine lacks (a display, a sound card), the terminal shows the game's own log
 // and nothing at warning or error level.
 TEST_P(TerminalNoise, OnlyTheGamesOwnLinesWhateverTheMachineLacks) {
-    std::string data = ::testing::TempDir() + "/nl-noise-" + GetParam().name;
-    std::string out =
-        run("env " + std::string(GetParam().environment) + " '" + NL_GAME_EXE + "' " +
-            GetParam().options + " --scene Vignette --frames 90 --data '" + data + "' 2>&1");
+    TempFolder data("nl-noise");
+    std::string out = runCommand("env " + std::string(GetParam().environment) + " '" + NL_GAME_EXE +
+                                 "' " + GetParam().options +
+                                 " --scene Vignette --frames 90 --data '" + data.path() + "' 2>&1");
     EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
     for (const char* noise : {"ALSA lib", "AL lib", "XDG_RUNTIME_DIR", "[warning]", "[error]"})
         EXPECT_EQ(out.find(noise), std::string::npos) << noise << "\n" << out;
@@ -58,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Terminal{"no_display",
                  "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR", ""},
-        Terminal{"headless", "SDL_VIDEODRIVER=offscreen", "--headless"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Terminal{"headless", "SDL_VIDEODRIVER=offscreen", "--headless"}));
 
 }  // namespace
 }  // namespace nl::test

@@ -12,6 +12,7 @@
 #include "platform/core/LogCapture.h"
 #include "platform/input/Input.h"
 #include "platform/render/Image.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -80,16 +81,14 @@ TEST_F(Timeline, MalformedEntriesAreReportedAndLeftOut) {
 // The whole road: the game's executable reads a timeline, clicks the demo's button and writes the
 // last frame.
 TEST(HeadlessRun, TheTimelineClicksAndTheLastFrameIsWritten) {
-    auto dir = std::filesystem::temp_directory_path() / "nightlight-input-test";
-    std::filesystem::create_directories(dir);
-    std::string timeline = (dir / "click.json").string();
+    TempFolder dir("nightlight-input-test");
+    std::string timeline = dir.file("click.json");
     std::ofstream(timeline) << R"([{"frame": 5, "click": true, "viewport": [0.88, 0.1]}])";
-    std::string shot = (dir / "shot.png").string();
-    std::filesystem::remove(shot);
+    std::string shot = dir.file("shot.png");
     std::string cmd = std::string("SDL_VIDEODRIVER=offscreen '") + NL_GAME_EXE +
                       "' --headless --scene RenderDemo --frames 12 --input '" + timeline +
-                      "' --screenshot '" + shot + "' --data '" + dir.string() + "' > '" +
-                      (dir / "log.txt").string() + "' 2>&1";
+                      "' --screenshot '" + shot + "' --data '" + dir.path() + "' > '" +
+                      dir.file("log.txt") + "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::string error;
     Image img = Image::loadPng(shot, error);

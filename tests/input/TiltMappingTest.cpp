@@ -4,6 +4,7 @@
 
 #include "platform/input/TiltEmulator.h"
 #include "platform/input/TiltMapper.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -13,6 +14,7 @@ struct PoseCase {
     float roll, pitch;  // degrees
     Vec3 reading;       // g: x right, y up the screen, z out of the screen
 };
+NL_CASE_PRINTS_ITS_NAME(PoseCase)
 
 class TiltPose : public ::testing::TestWithParam<PoseCase> {};
 
@@ -38,14 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{"top_raised_30", 0, 30, {0, -0.5f, -kHalfRoot3}},
                       PoseCase{"top_lowered_30", 0, -30, {0, 0.5f, -kHalfRoot3}},
                       PoseCase{"upright", 0, 90, {0, -1, 0}},
-                      PoseCase{"upright_and_rolled", 45, 90, {0, -1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      PoseCase{"upright_and_rolled", 45, 90, {0, -1, 0}}));
 
 struct ControllerCase {
     const char* name;
     Vec3 metresPerSecondSquared;  // SDL's controller axes: x right, y up from the face, z to you
     Vec3 reading;
 };
+NL_CASE_PRINTS_ITS_NAME(ControllerCase)
 
 class ControllerTilt : public ::testing::TestWithParam<ControllerCase> {};
 
@@ -64,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ControllerCase{
                           "right_side_down_30", {-4.903f, 8.493f, 0}, {0.5f, 0, -kHalfRoot3}},
                       // Far edge raised to upright: the push comes from the side facing the player.
-                      ControllerCase{"stood_up", {0, 0, 9.80665f}, {0, 1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      ControllerCase{"stood_up", {0, 0, 9.80665f}, {0, 1, 0}}));
 
 TEST(TiltEmulator, SourcesAreTakenInOrderOfPreference) {
     TiltEmulator::Sources s;

@@ -6,6 +6,8 @@
 #include "map/Pressure_Bedroom_LevelManager.h"
 #include "map/TouchAnimation.h"
 #include "platform/core/TemplateStore.h"
+#include "support/CaseName.h"
+#include "support/SoundsAsked.h"
 
 namespace nl::test {
 namespace {
@@ -57,6 +59,7 @@ struct RoomCase {
     int pressureWon, goodBadWon;
     bool happy;
 };
+NL_CASE_PRINTS_ITS_NAME(RoomCase)
 
 class Rooms : public Bedrooms, public ::testing::WithParamInterface<RoomCase> {};
 
@@ -87,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Map, Rooms,
                                            RoomCase{"pressure_done", false, 3, 0, true},
                                            RoomCase{"goodbad_done_but_locked", true, 2, 3, false},
                                            RoomCase{"goodbad_started", true, 3, 1, false},
-                                           RoomCase{"goodbad_done", true, 3, 3, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           RoomCase{"goodbad_done", true, 3, 3, true}));
 
 TEST_F(Bedrooms, LeavingStopsTheSleepingChildAndEveryBackgroundLoop) {
     newRun();
@@ -100,19 +102,19 @@ TEST_F(Bedrooms, LeavingStopsTheSleepingChildAndEveryBackgroundLoop) {
     LogCapture log;
     engine->loadScene("Stage");
     steps(1);
-    std::vector<std::string> asked;
-    for (auto& e : log.entries())
-        if (e.message.rfind("Sound: ", 0) == 0)
-            asked.push_back(e.message.substr(7, e.message.size() - 18));
-    EXPECT_EQ(asked, (std::vector<std::string>{"vingette", "3balloons", "Underwater", "bookbg",
-                                               "eyesbg", "handsbg", "pressurebedbg", "gbbedbg",
-                                               "candybg", "balancebg", "sleeping"}));
+    EXPECT_EQ(soundsAsked(log),
+              (std::vector<std::string>{"vingette", "3balloons", "Underwater", "bookbg", "eyesbg",
+                                        "handsbg", "pressurebedbg", "gbbedbg", "candybg",
+                                        "balancebg", "sleeping"}));
 }
 
 struct SelectCase {
     int won;
     std::vector<bool> shown;
 };
+void PrintTo(const SelectCase& c, std::ostream* os) {
+    *os << "won_" << c.won;
+}
 
 class LevelSelect : public Bedrooms, public ::testing::WithParamInterface<SelectCase> {};
 
@@ -132,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Map, LevelSelect,
                          ::testing::Values(SelectCase{0, {false, false, false, false}},
                                            SelectCase{1, {true, true, false, false}},
                                            SelectCase{2, {true, true, true, false}},
-                                           SelectCase{3, {true, true, true, true}}),
-                         [](const auto& info) { return "won_" + std::to_string(info.param.won); });
+                                           SelectCase{3, {true, true, true, true}}));
 
 TEST_F(Bedrooms, ALevelSelectForNoKnownHouseOffersNothing) {
     won(3, 3);

@@ -9,6 +9,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIText.h"
+#include "support/CaseName.h"
+#include "support/SoundsAsked.h"
 
 namespace nl::test {
 namespace {
@@ -148,6 +150,7 @@ struct LookCase {
     int pressureWon, goodBadWon;
     int pressureState, goodBadState;
 };
+NL_CASE_PRINTS_ITS_NAME(LookCase)
 
 class HouseLooks : public DreamMap, public ::testing::WithParamInterface<LookCase> {};
 
@@ -185,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Map, HouseLooks,
                                            LookCase{"first_house_done", 3, 0, 2, 1},
                                            LookCase{"second_started", 3, 2, 2, 1},
                                            LookCase{"all_done", 3, 3, 2, 2},
-                                           LookCase{"second_won_first_not", 2, 3, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           LookCase{"second_won_first_not", 2, 3, 1, 0}));
 
 TEST_F(DreamMap, ALockedHouseKeepsThePlayerFromItsDoorAnOpenOneLetsItIn) {
     struct Case {
@@ -227,13 +229,10 @@ TEST_F(DreamMap, LeavingTheMapStopsEveryBackgroundLoopInItsOrder) {
     LogCapture log;
     engine->loadScene("Stage");
     steps(1);
-    std::vector<std::string> asked;
-    for (auto& e : log.entries())
-        if (e.message.rfind("Sound: ", 0) == 0)
-            asked.push_back(e.message.substr(7, e.message.size() - 18));
-    EXPECT_EQ(asked, (std::vector<std::string>{"vingette", "3balloons", "Underwater", "bookbg",
-                                               "eyesbg", "handsbg", "pressurebedbg", "gbbedbg",
-                                               "candybg", "balancebg", "title"}));
+    EXPECT_EQ(soundsAsked(log),
+              (std::vector<std::string>{"vingette", "3balloons", "Underwater", "bookbg", "eyesbg",
+                                        "handsbg", "pressurebedbg", "gbbedbg", "candybg",
+                                        "balancebg", "title"}));
 }
 
 TEST_F(DreamMap, EachVisitHasItsOwnHubAndASecondHubStepsAside) {

@@ -3,6 +3,7 @@
 #include "map/SeedGrow.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -52,6 +53,7 @@ struct HintCase {
     int pressureWon;
     const char* hint;
 };
+NL_CASE_PRINTS_ITS_NAME(HintCase)
 
 class BedroomHints : public Guidance, public ::testing::WithParamInterface<HintCase> {};
 
@@ -69,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"ADreamPlayed", 1,
                  "Tilt to fly into the child's dream or into a jar to play a dream again."},
         HintCase{"TheHouseCompleted", 3,
-                 "Tilt to fly into a jar to play a dream again or out of the open window."}),
-    [](const auto& info) { return std::string(info.param.name); });
+                 "Tilt to fly into a jar to play a dream again or out of the open window."}));
 
 // Into the dream from the bedroom: the panel speaks of the dream ahead, not of a nightmare
 // cleared. The dream cannot be opened (the house names a scene that is not built): the bedroom

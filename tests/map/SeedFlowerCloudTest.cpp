@@ -3,6 +3,7 @@
 #include "map/OpenableCloud.h"
 #include "map/SeedGrow.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -40,6 +41,7 @@ struct FuelCase {
     bool grows;
     int left;
 };
+NL_CASE_PRINTS_ITS_NAME(FuelCase)
 
 class SeedFuel : public Seeds, public ::testing::WithParamInterface<FuelCase> {};
 
@@ -75,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Map, SeedFuel,
                                            FuelCase{"just_enough", 3, 3, true, 2},
                                            FuelCase{"plenty", 3, 5, true, 4},
                                            FuelCase{"free_empty", 0, 0, true, 0},
-                                           FuelCase{"free_carrying", 0, 2, true, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           FuelCase{"free_carrying", 0, 2, true, 2}));
 
 TEST_F(Seeds, OnlyThePlayerGrowsASeedAndASeedGrowsOnce) {
     SeedGrow& s = seed({3, 0}, 0);

@@ -12,6 +12,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UIText.h"
+#include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -34,6 +36,7 @@ struct SkipCase {
     int lifted;  // lifted in the frame that is looked at: they no longer count
     bool skips;
 };
+NL_CASE_PRINTS_ITS_NAME(SkipCase)
 
 class FiveFingers : public DeveloperAids, public ::testing::WithParamInterface<SkipCase> {};
 
@@ -53,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Menus, FiveFingers,
                                            SkipCase{"five", 5, 0, true},
                                            SkipCase{"six", 6, 0, false},
                                            SkipCase{"six_one_lifting", 5, 1, true},
-                                           SkipCase{"five_one_lifting", 4, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           SkipCase{"five_one_lifting", 4, 1, false}));
 
 TEST_F(DeveloperAids, HeldFiveFingersKeepSkippingAndStopInTheLastScene) {
     ASSERT_TRUE(engine->loadSceneNow("MainMenu"));
@@ -211,13 +213,13 @@ TEST_F(DeveloperAidsInTheGame, SkippingThroughTheLoadingScreenLeavesItsLoadBehin
 TEST(DeveloperOption, TurnsDeveloperModeOnForTheRun) {
     for (bool developer : {false, true}) {
         SCOPED_TRACE(developer ? "--developer" : "without");
-        std::string dir = ::testing::TempDir() + "/nl-developer-" + std::to_string(developer);
+        TempFolder dir("nl-developer");
         std::string cmd = "SDL_VIDEODRIVER=offscreen '" + std::string(NL_GAME_EXE) +
-                          "' --headless --scene EndingScene --frames 3 --data '" + dir +
-                          "' --dump '" + dir + ".json'" + (developer ? " --developer" : "") +
-                          " > /dev/null 2>&1";
+                          "' --headless --scene EndingScene --frames 3 --data '" + dir.path() +
+                          "' --dump '" + dir.file("dump.json") + "'" +
+                          (developer ? " --developer" : "") + " > /dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
-        std::ifstream in(dir + ".json");
+        std::ifstream in(dir.file("dump.json"));
         nlohmann::json dump = nlohmann::json::parse(in);
         bool shown = false;
         for (const auto& o : dump["objects"])

@@ -3,6 +3,7 @@
 #include "core/WindowToVignetteTrigger.h"
 #include "game/GameTest.h"
 #include "platform/render/Camera.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -127,6 +128,7 @@ struct WindowCase {
     int goodBadLevelsWon;  // 3 completes the house (the pressure house is complete in every case)
     const char* leadsTo;
 };
+NL_CASE_PRINTS_ITS_NAME(WindowCase)
 
 class Windows : public SceneDoors, public ::testing::WithParamInterface<WindowCase> {};
 
@@ -148,8 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WindowCase{"last_house_completed", true, false, 3, "EndingScene"},
                       WindowCase{"not_the_last_house", false, false, 3, "Vignette"},
                       WindowCase{"credits_seen", true, true, 3, "Vignette"},
-                      WindowCase{"house_not_completed", true, false, 2, "Vignette"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      WindowCase{"house_not_completed", true, false, 2, "Vignette"}));
 
 }  // namespace
 }  // namespace nl::test

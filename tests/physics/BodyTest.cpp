@@ -1,6 +1,7 @@
 // Bodies: simulation on and off, types at run time, pushing, freezing, mass and teleports.
 #include "physics/PhysicsFixture.h"
 #include "platform/core/LogCapture.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -79,6 +80,7 @@ struct FreezeCase {
     const char* name;
     BodyConstraints constraints;
 };
+NL_CASE_PRINTS_ITS_NAME(FreezeCase)
 
 class Freezing : public PhysicsTest, public ::testing::WithParamInterface<FreezeCase> {};
 
@@ -130,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                      BodyConstraints::FreezeRotation},
                       FreezeCase{"YAndRotation", BodyConstraints::FreezePositionY |
                                                      BodyConstraints::FreezeRotation},
-                      FreezeCase{"All", BodyConstraints::FreezeAll}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      FreezeCase{"All", BodyConstraints::FreezeAll}));
 
 TEST_F(PhysicsTest, ClearingOneFrozenAxisKeepsTheOthers) {
     GameObject& o = box("Dreamer", {0, 0}, {1, 1}, BodyType::Dynamic);

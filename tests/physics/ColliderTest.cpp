@@ -5,6 +5,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/EdgeCollider.h"
 #include "platform/physics/PolygonCollider.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -106,6 +107,7 @@ struct BadShape {
     const char* name;
     std::function<void(GameObject&)> make;
 };
+NL_CASE_PRINTS_ITS_NAME(BadShape)
 
 class BadShapes : public PhysicsTest, public ::testing::WithParamInterface<BadShape> {};
 
@@ -135,11 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GameObject& o) {
                      o.addComponent<PolygonCollider>().setPoints({{0, 0}, {1, 1}});
                  }},
-        BadShape{"onePointEdge",
-                 [](GameObject& o) {
+        BadShape{"onePointEdge", [](GameObject& o) {
                      o.addComponent<EdgeCollider>().setPoints({{0, 0}});
-                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                 }}));
 
 TEST_F(PhysicsTest, ScaledObjectsScaleTheirColliders) {
     GameObject& o = box("Wide", {0, 0}, {1, 1}, std::nullopt);

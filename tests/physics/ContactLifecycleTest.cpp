@@ -16,6 +16,9 @@ struct LeavingCase {
     Leaving how;
     bool trigger;
 };
+void PrintTo(const LeavingCase& c, std::ostream* os) {
+    *os << c.how.name << (c.trigger ? "_Trigger" : "_Solid");
+}
 
 const Leaving kLeavings[] = {
     {"crateDestroyed", [](Engine& e, GameObject& crate, GameObject&) { e.destroy(crate); }, false,
@@ -82,11 +85,7 @@ TEST_P(ContactLifecycle, LeavingEndsContactsWithOneExitAndNothingAfter) {
     EXPECT_EQ(crateHeard, c.how.crateHears ? Heard{"Crate: exit " + kind + " Ground"} : Heard{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, ContactLifecycle, ::testing::ValuesIn(allCases()),
-                         [](const auto& info) {
-                             return std::string(info.param.how.name) +
-                                    (info.param.trigger ? "_Trigger" : "_Solid");
-                         });
+INSTANTIATE_TEST_SUITE_P(Physics, ContactLifecycle, ::testing::ValuesIn(allCases()));
 
 // A hook that destroys the other object while the report is being delivered: no crash, the
 // destroyed object hears nothing further (here not even its side of the same enter, which comes

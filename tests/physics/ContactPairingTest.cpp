@@ -38,6 +38,10 @@ const char* nameOf(Carrier c) {
     }
 }
 
+void PrintTo(const Side& s, std::ostream* os) {
+    *os << nameOf(s.carrier) << (s.trigger ? "Trigger" : "Solid");
+}
+
 bool isStatic(Carrier c) {
     return c == Carrier::StaticBody || c == Carrier::Scenery;
 }
@@ -97,17 +101,9 @@ TEST_P(ContactPairing, ReportsWhatAPlayerExpects) {
     }
 }
 
-std::string pairingName(const ::testing::TestParamInfo<Pairing>& info) {
-    auto side = [](Side s) {
-        return std::string(nameOf(s.carrier)) + (s.trigger ? "Trigger" : "Solid");
-    };
-    return side(std::get<0>(info.param)) + "_" + side(std::get<1>(info.param));
-}
-
 INSTANTIATE_TEST_SUITE_P(Physics, ContactPairing,
                          ::testing::Combine(::testing::ValuesIn(allSides()),
-                                            ::testing::ValuesIn(allSides())),
-                         pairingName);
+                                            ::testing::ValuesIn(allSides())));
 
 }  // namespace
 }  // namespace nl::test

@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Turn{"ball_under_a_slight_turn_wakes", "ball", 3, 30, true},
                       Turn{"frictionless_box_under_a_slight_turn_wakes", "frictionless box", 3, 30,
                            true},
-                      Turn{"ball_under_a_tiny_change_sleeps_on", "ball", 0, 30.3f, false}),
-    [](const auto& info) { return info.param.name; });
+                      Turn{"ball_under_a_tiny_change_sleeps_on", "ball", 0, 30.3f, false}));
 
 // Small turns that each stay under the threshold still add up: the box slides once the gravity
 // has turned far from where the bodies were last woken.

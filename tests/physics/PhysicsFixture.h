@@ -13,6 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "support/EngineTest.h"
 
 namespace nl::test {
 
@@ -61,19 +62,12 @@ private:
     }
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public EngineTest {
 protected:
     void SetUp() override {
         engine = std::make_unique<Engine>();
         physics = engine->system<PhysicsWorld>();
         ASSERT_NE(physics, nullptr);
-    }
-    void TearDown() override { engine.reset(); }
-
-    // One frame of exactly one physics step each.
-    void steps(int n) {
-        for (int i = 0; i < n; ++i)
-            engine->runFrame(Time::kFixedDeltaTime);
     }
 
     // A box object; with a body type it gets a body, without one it is scenery.
@@ -89,7 +83,6 @@ protected:
     }
     ContactProbe& probe(GameObject& o) { return o.addComponent<ContactProbe>(); }
 
-    std::unique_ptr<Engine> engine;
     PhysicsWorld* physics = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // Ray casts meet the nearest collider along the ray and pass through triggers unless asked.
 #include "physics/PhysicsFixture.h"
 #include "platform/physics/CircleCollider.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -25,6 +26,7 @@ struct RayCase {
     const char* met;  // null: nothing
     float at;         // distance of the hit
 };
+NL_CASE_PRINTS_ITS_NAME(RayCase)
 
 class RaycastCases : public Raycast, public ::testing::WithParamInterface<RayCase> {};
 
@@ -57,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "fromInsideIgnoresItsStart", {3, 0}, {1, 0}, kInf, false, "Far", 2.5f},
                       RayCase{"backwards", {12, 0}, {-1, 0}, kInf, false, "Farther", 2.5f},
                       RayCase{"farAway", {5000, 0}, {-1, 0}, kInf, false, "Farther", 4990.5f},
-                      RayCase{"missing", {0, 5}, {1, 0}, kInf, false, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      RayCase{"missing", {0, 5}, {1, 0}, kInf, false, nullptr, 0}));
 
 TEST_F(Raycast, SeesWhatScriptsMovedAndForgetsWhatWasDestroyed) {
     GameObject* near = engine->find("Near");

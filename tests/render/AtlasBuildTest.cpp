@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace nl::test {
 namespace {
 
@@ -16,14 +18,9 @@ namespace fs = std::filesystem;
 class AtlasBuild : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("nl-atlas-build-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
         for (const char* sub : {"art", "content/scenes", "content/templates", "content/animations"})
             fs::create_directories(dir_ / sub);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     void svg(const std::string& name, int w, int h, const std::string& extra = "") {
         std::ofstream(dir_ / "art" / (name + ".svg"))
@@ -52,7 +49,8 @@ protected:
         std::ifstream in(dir_ / "out" / "atlas.json");
         return nlohmann::json::parse(in, nullptr, false);
     }
-    fs::path dir_;
+    TempFolder folder_{"nl-atlas-build"};
+    fs::path dir_{folder_.path()};
     std::string messages;
 };
 

@@ -9,11 +9,12 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Image.h"
 #include "platform/render/Screen.h"
+#include "support/EngineTest.h"
 
 namespace nl::test {
 
 // An engine drawing off screen into a small picture of a known size.
-class RenderTest : public ::testing::Test {
+class RenderTest : public EngineTest {
 protected:
     void SetUp() override {
         savedWidth_ = Screen::width();
@@ -24,18 +25,13 @@ protected:
         engine = std::make_unique<Engine>();
     }
     void TearDown() override {
-        engine.reset();
+        EngineTest::TearDown();
         Screen::setSize(savedWidth_, savedHeight_);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine->runFrame(1.0f / 60.0f);
     }
     // Draws the frame and reads the screen back.
     Image draw();
 
     static constexpr int kWidth = 320, kHeight = 180;
-    std::unique_ptr<Engine> engine;
 
 private:
     int savedWidth_ = 0, savedHeight_ = 0;

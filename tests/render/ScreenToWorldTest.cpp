@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -18,6 +19,7 @@ struct CameraCase {
     int targetWidth = 0;  // 0: the screen
     int targetHeight = 0;
 };
+NL_CASE_PRINTS_ITS_NAME(CameraCase)
 
 class ScreenToWorld : public ::testing::TestWithParam<CameraCase> {
 protected:
@@ -85,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         CameraCase{"orthographic_viewport", true, 5, {0, 0, -10}, 0, {0.25f, 0.5f, 0.5f, 0.5f}},
         CameraCase{"orthographic_render_texture", true, 2.5f, {0, 0, -10}, 0, {}, 256, 128},
         CameraCase{"perspective", false, 60, {0, 0, -10}, 0, {}},
-        CameraCase{"perspective_turned", false, 45, {-4, 1, -8}, -20, {0, 0, 0.5f, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        CameraCase{"perspective_turned", false, 45, {-4, 1, -8}, -20, {0, 0, 0.5f, 1}}));
 
 // Known points of an orthographic view: the corners of a 16:9 screen at size 5.
 TEST(ScreenToWorldValues, OrthographicCornersLieAtTheViewsEdges) {

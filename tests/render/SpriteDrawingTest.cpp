@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "render/RenderFixture.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -50,6 +51,7 @@ struct OrderCase {
     float blueZ;
     bool redOnTop;
 };
+NL_CASE_PRINTS_ITS_NAME(OrderCase)
 
 class SpriteOrder : public SpriteDrawing, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -70,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"order_in_layer", "Default", 2, 0, "Default", 1, 0, true},
                       OrderCase{"nearer_wins_at_equal_order", "Default", 0, -1, "Default", 0, 1,
                                 true},
-                      OrderCase{"order_beats_distance", "Default", 0, -1, "Default", 1, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      OrderCase{"order_beats_distance", "Default", 0, -1, "Default", 1, 1, false}));
 
 TEST_F(SpriteDrawing, ColourTintsAndAlphaBlends) {
     auto& sr = square("white", {0, 0, 0});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/render/Image.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -12,13 +13,11 @@ namespace {
 // The game's window loop, driven through SDL's off-screen driver: it opens its window at the
 // phone's proportions (within the display), plays the frames asked for and writes the last one.
 TEST(WindowedRun, TheWindowLoopPlaysAndWritesItsLastFrame) {
-    auto dir = std::filesystem::temp_directory_path() / "nightlight-window-test";
-    std::filesystem::create_directories(dir);
-    std::string shot = (dir / "window.png").string();
-    std::filesystem::remove(shot);
+    TempFolder dir("nightlight-window-test");
+    std::string shot = dir.file("window.png");
     std::string cmd = std::string("SDL_VIDEODRIVER=offscreen '") + NL_GAME_EXE +
                       "' --scene RenderDemo --frames 10 --screenshot '" + shot + "' --data '" +
-                      dir.string() + "' > '" + (dir / "log.txt").string() + "' 2>&1";
+                      dir.path() + "' > '" + dir.file("log.txt") + "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::string error;
     Image img = Image::loadPng(shot, error);

@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Paths.h"
+#include "support/TempDataFolder.h"
 
 namespace nl::test {
 
@@ -51,37 +51,5 @@ inline std::string firstDifference(const Bytes& a, const Bytes& b) {
         return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
     return "equal";
 }
-
-// A fresh folder as the persistent data folder for the life of the object.
-class TempDataFolder {
-public:
-    TempDataFolder() : previous_(Paths::persistentDataPath()) {
-        char pattern[] = "/tmp/nl-save-test-XXXXXX";
-        path_ = mkdtemp(pattern);
-        Paths::setPersistentDataPath(path_);
-    }
-    ~TempDataFolder() {
-        Paths::setPersistentDataPath(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    // The names of the entries in the folder, sorted.
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path_))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    std::string previous_;
-    std::string path_;
-};
 
 }  // namespace nl::test

@@ -15,6 +15,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/UIImage.h"
 #include "render/RenderFixture.h"
+#include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
@@ -142,12 +143,6 @@ TEST_F(AtlasPages, APageIsReadAgainAfterTheContextIsLostAndNotKeptInMemory) {
 // silently.
 class DamagedAtlas : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("nl-atlas-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string write(const std::string& index, std::size_t pageBytes) {
         std::ofstream((dir_ / "atlas-0.rgba").string(), std::ios::binary)
             << std::string(pageBytes, '\x7f');
@@ -155,7 +150,8 @@ protected:
         std::ofstream(path) << index;
         return path;
     }
-    std::filesystem::path dir_;
+    TempFolder folder_{"nl-atlas"};
+    std::filesystem::path dir_{folder_.path()};
 };
 
 TEST_F(DamagedAtlas, AShortPageIsReportedAndKeepsTheEnginesPictures) {

@@ -5,6 +5,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "render/RenderFixture.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -13,6 +14,7 @@ struct EndingShape {
     const char* name;
     int width, height;
 };
+NL_CASE_PRINTS_ITS_NAME(EndingShape)
 
 // The ending's credits rise into the sky above the moon, the houses, the dreamwalker, the title
 // it may touch and the star it flies to: at no screen shape and at no moment of the rise do their
@@ -87,8 +89,7 @@ TEST_P(EndingLayout, TheCreditsStayClearOfTheMoonAndTheHouses) {
 INSTANTIATE_TEST_SUITE_P(GameScenes, EndingLayout,
                          ::testing::Values(EndingShape{"4x3", 720, 540},
                                            EndingShape{"16x9", 960, 540},
-                                           EndingShape{"21x9", 1260, 540}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           EndingShape{"21x9", 1260, 540}));
 
 }  // namespace
 }  // namespace nl::test

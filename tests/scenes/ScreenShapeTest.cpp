@@ -31,6 +31,9 @@ struct ShapeCase {
     std::string scene;
     Shape shape;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << testNameOf(c.scene) << "_" << c.shape.name;
+}
 
 std::vector<ShapeCase> cases() {
     std::vector<ShapeCase> out;
@@ -194,10 +197,7 @@ TEST_P(ScreenShape, ThePausePanelCoversTheSceneAndFitsTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameScenes, ScreenShape, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
-                             return testNameOf(info.param.scene) + "_" + info.param.shape.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(GameScenes, ScreenShape, ::testing::ValuesIn(cases()));
 
 }  // namespace
 }  // namespace nl::test

@@ -39,6 +39,9 @@ struct WallCase {
     std::string scene;
     Direction direction;
 };
+void PrintTo(const WallCase& c, std::ostream* os) {
+    *os << testNameOf(c.scene) << "_" << c.direction.name;
+}
 
 std::vector<WallCase> cases() {
     std::vector<WallCase> out;
@@ -174,10 +177,7 @@ TEST_P(Walls, HoldThePlayerInAtFullTilt) {
     EXPECT_EQ(engine->sceneName(), GetParam().scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameScenes, Walls, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<WallCase>& info) {
-                             return testNameOf(info.param.scene) + "_" + info.param.direction.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(GameScenes, Walls, ::testing::ValuesIn(cases()));
 
 }  // namespace
 }  // namespace nl::test

@@ -9,6 +9,9 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/CaseName.h"
+#include "support/EngineTest.h"
+#include "support/TempDataFolder.h"
 #include "tilt/GravityController.h"
 #include "tilt/HelperFunctions.h"
 #include "tilt/InputHandler.h"
@@ -26,11 +29,9 @@ Vec3 readingFor(float x, float y) {
     return {std::sin(x), std::sin(y), -1};
 }
 
-class TiltTest : public ::testing::Test {
+class TiltTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Paths::setPersistentDataPath(::testing::TempDir());
-        std::remove(TiltSensitivityUI::SaveLocation().c_str());
         engine = std::make_unique<Engine>();
         settings = &engine->createObject("TiltSettings").addComponent<TiltSensitivityUI>();
         engine->runFrame(1 / 60.f);
@@ -39,7 +40,7 @@ protected:
         engine->system<Input>()->setAcceleration(reading);
         settings->UpdateSteering(reading);
     }
-    std::unique_ptr<Engine> engine;
+    test::TempDataFolder data{"nl-tilt"};
     TiltSensitivityUI* settings = nullptr;
 };
 
@@ -49,6 +50,7 @@ struct SteeringCase {
     bool upright;
     float linearX, linearY, quadraticX, cubicX;
 };
+NL_CASE_PRINTS_ITS_NAME(SteeringCase)
 
 class Steering : public TiltTest, public ::testing::WithParamInterface<SteeringCase> {};
 
@@ -70,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         SteeringCase{"thirty_degrees_right", {0.5f, 0, -1}, false, 0.5236f, 0, 0.2742f, 0.1435f},
         SteeringCase{"thirty_degrees_left", {-0.5f, 0, -1}, false, -0.5236f, 0, -0.2742f, -0.1435f},
         SteeringCase{"steep_is_clamped", {0.9f, 0, -1}, false, 1, 0, 1, 1},
-        SteeringCase{"shake_beyond_one_is_clamped", {1.7f, -3, 0}, false, 1, -1, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+        SteeringCase{"shake_beyond_one_is_clamped", {1.7f, -3, 0}, false, 1, -1, 1, 1}));
 
 TEST_F(TiltTest, SteeringIsComputedEveryFrameEvenWhenTimeStandsStill) {
     engine->time().setTimeScale(0);
@@ -98,6 +99,7 @@ struct GravityCase {
     float steerX, steerY;
     Vec2 gravity;
 };
+NL_CASE_PRINTS_ITS_NAME(GravityCase)
 
 class Gravity : public TiltTest, public ::testing::WithParamInterface<GravityCase> {};
 
@@ -124,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         GravityCase{"bounds_large_and_small", GT::bounds, true, 0.4f, 0.15f, {36, 5.4f}},
         GravityCase{"cubic", GT::cubic, true, 0.5f, -1, {11.25f, -90}},
         GravityCase{
-            "exponential_quad_is_basic", GT::exponentialQuad, true, 0.5f, -0.25f, {15, -7.5f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+            "exponential_quad_is_basic", GT::exponentialQuad, true, 0.5f, -0.25f, {15, -7.5f}}));
 
 TEST(GravityBounds, StepsOfTheGain) {
     struct {

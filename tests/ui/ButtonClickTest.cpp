@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISystem.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -68,6 +69,7 @@ struct Gesture {
     Vec2 downOffset, upOffset;  // from the button's centre, pixels
     bool clicks;
 };
+NL_CASE_PRINTS_ITS_NAME(Gesture)
 
 class DemoGestures : public DemoButton, public ::testing::WithParamInterface<Gesture> {};
 
@@ -82,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Ui, DemoGestures,
                                            Gesture{"slide_within", {-60, 10}, {70, -15}, true},
                                            Gesture{"released_outside", {0, 0}, {0, 200}, false},
                                            Gesture{"pressed_outside", {-400, 0}, {0, 0}, false},
-                                           Gesture{"missed", {0, 300}, {0, 300}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           Gesture{"missed", {0, 300}, {0, 300}, false}));
 
 TEST_F(DemoButton, ClicksWorkWhileTimeIsFrozen) {
     engine->time().setTimeScale(0);

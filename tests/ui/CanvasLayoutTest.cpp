@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -19,6 +20,7 @@ struct ScaleCase {
     float match;
     float scale;
 };
+NL_CASE_PRINTS_ITS_NAME(ScaleCase)
 
 class CanvasScale : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -43,14 +45,14 @@ INSTANTIATE_TEST_SUITE_P(Ui, CanvasScale,
                                            ScaleCase{"wide_by_width", 1920, 720, 0, 1920.0f / 2960},
                                            ScaleCase{"wide_by_height", 1920, 720, 1, 0.5f},
                                            ScaleCase{"wide_between", 1920, 720, 0.5f,
-                                                     std::sqrt(1920.0f / 2960 * 0.5f)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                                     std::sqrt(1920.0f / 2960 * 0.5f)}));
 
 struct RectCase {
     const char* name;
     Vec2 anchorMin, anchorMax, pivot, position, size;
     UIRect expected;  // in a 1000 × 500 parent at (0, 0)
 };
+NL_CASE_PRINTS_ITS_NAME(RectCase)
 
 class RectLayout : public ::testing::TestWithParam<RectCase> {};
 
@@ -90,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{
             "top_right_corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 80}, {790, 410, 200, 80}},
         RectCase{"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {10, 10, 980, 480}},
-        RectCase{"top_bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {0, 80}, {0, 396, 1000, 80}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        RectCase{"top_bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {0, 80}, {0, 396, 1000, 80}}));
 
 // Groups pass the pointer through when they do not block it, and hide nothing when they do.
 TEST(UiRaycast, GroupsThatDoNotBlockLetThePointerThrough) {

@@ -6,6 +6,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "render/RenderFixture.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -35,6 +36,7 @@ struct FillCase {
     FillOrigin origin;
     int litFrom, litTo;  // the screen columns that show the image
 };
+NL_CASE_PRINTS_ITS_NAME(FillCase)
 
 class ImageFill : public UiDrawing, public ::testing::WithParamInterface<FillCase> {};
 
@@ -58,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"quarter_from_left", 0.25f, FillOrigin::Left, 60, 110},
                       FillCase{"half_from_right", 0.5f, FillOrigin::Right, 160, 260},
                       FillCase{"empty", 0, FillOrigin::Left, 0, 0},
-                      FillCase{"beyond_one_is_full", 1.5f, FillOrigin::Left, 60, 260}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      FillCase{"beyond_one_is_full", 1.5f, FillOrigin::Left, 60, 260}));
 
 TEST_F(UiDrawing, GroupAlphaMultipliesDownTheTree) {
     GameObject& outer = element(*canvas, {300, 160});

@@ -11,11 +11,7 @@ namespace nl {
 NL_COMPONENT(CandyJarFollowPlayer);
 
 void CandyJarFollowPlayer::describe(Describe<CandyJarFollowPlayer>& d) {
-    d.field("speed", &CandyJarFollowPlayer::speed)
-        .field("followDistanceMin", &CandyJarFollowPlayer::followDistanceMin)
-        .field("followDistanceMax", &CandyJarFollowPlayer::followDistanceMax)
-        .field("rb", &CandyJarFollowPlayer::rb)
-        .field("target", &CandyJarFollowPlayer::target);
+    NL_FIELDS(d, speed, followDistanceMin, followDistanceMax, rb, target);
 }
 
 void CandyJarFollowPlayer::onFirstFrame() {

@@ -15,13 +15,8 @@ namespace nl {
 NL_COMPONENT(CandyJarHand);
 
 void CandyJarHand::describe(Describe<CandyJarHand>& d) {
-    d.field("speed", &CandyJarHand::speed)
-        .field("fingertip", &CandyJarHand::fingertip)
-        .field("attackDistance", &CandyJarHand::attackDistance)
-        .field("attackSpeed", &CandyJarHand::attackSpeed)
-        .field("targetX", &CandyJarHand::targetX)
-        .field("finalAttack", &CandyJarHand::finalAttack)
-        .op("StartMoving", &CandyJarHand::StartMoving)
+    NL_FIELDS(d, speed, fingertip, attackDistance, attackSpeed, targetX, finalAttack);
+    d.op("StartMoving", &CandyJarHand::StartMoving)
         .op("SetPosition", &CandyJarHand::SetPosition)
         .op("StartFinalAttack", &CandyJarHand::StartFinalAttack);
 }

@@ -19,19 +19,8 @@ float xOf(const Ref<GameObject>& node) {
 }  // namespace
 
 void CandyJarProgressUI::describe(Describe<CandyJarProgressUI>& d) {
-    d.field("barImage", &CandyJarProgressUI::barImage)
-        .field("bar", &CandyJarProgressUI::bar)
-        .field("hand", &CandyJarProgressUI::hand)
-        .field("girl", &CandyJarProgressUI::girl)
-        .field("safeColor", &CandyJarProgressUI::safeColor)
-        .field("dangerColor", &CandyJarProgressUI::dangerColor)
-        .field("safeDistance", &CandyJarProgressUI::safeDistance)
-        .field("fingertipNode", &CandyJarProgressUI::fingertipNode)
-        .field("dreamerNode", &CandyJarProgressUI::dreamerNode)
-        .field("endNode", &CandyJarProgressUI::endNode)
-        .field("barWidth", &CandyJarProgressUI::barWidth)
-        .field("startX", &CandyJarProgressUI::startX)
-        .field("distance", &CandyJarProgressUI::distance);
+    NL_FIELDS(d, barImage, bar, hand, girl, safeColor, dangerColor, safeDistance, fingertipNode,
+              dreamerNode, endNode, barWidth, startX, distance);
 }
 
 void CandyJarProgressUI::onFirstFrame() {

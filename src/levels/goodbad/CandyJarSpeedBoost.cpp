@@ -12,8 +12,7 @@ namespace nl {
 NL_COMPONENT(CandyJarSpeedBoost);
 
 void CandyJarSpeedBoost::describe(Describe<CandyJarSpeedBoost>& d) {
-    d.field("force", &CandyJarSpeedBoost::force)
-        .field("impulseMode", &CandyJarSpeedBoost::impulseMode);
+    NL_FIELDS(d, force, impulseMode);
 }
 
 void CandyJarSpeedBoost::onTriggerStay(Collider& other) {

@@ -9,10 +9,7 @@ namespace nl {
 NL_COMPONENT(DreamerBehavior);
 
 void DreamerBehavior::describe(Describe<DreamerBehavior>& d) {
-    d.field("MovingSpeed", &DreamerBehavior::MovingSpeed)
-        .field("PatrolxLeast", &DreamerBehavior::PatrolxLeast)
-        .field("PatrolxMost", &DreamerBehavior::PatrolxMost)
-        .field("MovingDir", &DreamerBehavior::MovingDir);
+    NL_FIELDS(d, MovingSpeed, PatrolxLeast, PatrolxMost, MovingDir);
 }
 
 void DreamerBehavior::onFirstFrame() {

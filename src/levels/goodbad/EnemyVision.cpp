@@ -14,8 +14,7 @@ namespace nl {
 NL_COMPONENT(EnemyVision);
 
 void EnemyVision::describe(Describe<EnemyVision>& d) {
-    d.field("AggroRange", &EnemyVision::AggroRange)
-        .field("ForceMagnitude", &EnemyVision::ForceMagnitude);
+    NL_FIELDS(d, AggroRange, ForceMagnitude);
 }
 
 void EnemyVision::onFirstFrame() {

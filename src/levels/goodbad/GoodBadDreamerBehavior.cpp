@@ -13,7 +13,7 @@ namespace nl {
 NL_COMPONENT(GoodBadDreamerBehavior);
 
 void GoodBadDreamerBehavior::describe(Describe<GoodBadDreamerBehavior>& d) {
-    d.field("LevelManager", &GoodBadDreamerBehavior::LevelManager);
+    NL_FIELD(d, LevelManager);
 }
 
 void GoodBadDreamerBehavior::onTriggerEnter(Collider& other) {

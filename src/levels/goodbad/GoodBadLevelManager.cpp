@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -27,17 +28,10 @@ void SetTrigger(const Ref<Animator>& animator, const char* name) {
 }  // namespace
 
 void GoodBadLevelManager::describe(Describe<GoodBadLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("Nightmares", &GoodBadLevelManager::Nightmares)
-        .field("Dreamer", &GoodBadLevelManager::Dreamer)
-        .field("GoodBackground", &GoodBadLevelManager::GoodBackground)
-        .field("backgroundAnimator", &GoodBadLevelManager::backgroundAnimator)
-        .field("LeftHandAnimator", &GoodBadLevelManager::LeftHandAnimator)
-        .field("RightHandAnimator", &GoodBadLevelManager::RightHandAnimator)
-        .field("HandsRemoveAnimator", &GoodBadLevelManager::HandsRemoveAnimator)
-        .field("WinFX", &GoodBadLevelManager::WinFX)
-        .field("ClearedEnemies", &GoodBadLevelManager::ClearedEnemies)
-        .op("Win", &GoodBadLevelManager::Win)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, Nightmares, Dreamer, GoodBackground, backgroundAnimator, LeftHandAnimator,
+              RightHandAnimator, HandsRemoveAnimator, WinFX, ClearedEnemies);
+    d.op("Win", &GoodBadLevelManager::Win)
         .op("CheckEnemiesClear", &GoodBadLevelManager::CheckEnemiesClear);
 }
 
@@ -45,12 +39,7 @@ void GoodBadLevelManager::describe(Describe<GoodBadLevelManager>& d) {
 // whichever came last.
 void GoodBadLevelManager::onCreate() {
     SetBaseInstance();
-    if (GoodBadLevelManager* live = instance.get(); live && live != this) {
-        gaveWay_ = true;
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    gaveWay_ = !keepFirst(instance, *this);
 }
 
 // A manager that gave way is only destroyed at the end of the frame: until then it keeps out of

@@ -21,12 +21,9 @@ constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater"
 }  // namespace
 
 void GoodBad_CandyJarLevelManager::describe(Describe<GoodBad_CandyJarLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("checkpointParent", &GoodBad_CandyJarLevelManager::checkpointParent)
-        .field("dreamwalker", &GoodBad_CandyJarLevelManager::dreamwalker)
-        .field("dreamer", &GoodBad_CandyJarLevelManager::dreamer)
-        .field("hand", &GoodBad_CandyJarLevelManager::hand)
-        .op("ResetCheckpoints", &GoodBad_CandyJarLevelManager::ResetCheckpoints)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, checkpointParent, dreamwalker, dreamer, hand);
+    d.op("ResetCheckpoints", &GoodBad_CandyJarLevelManager::ResetCheckpoints)
         .op("Win", &GoodBad_CandyJarLevelManager::Win)
         .op("Lose", &GoodBad_CandyJarLevelManager::Lose);
 }

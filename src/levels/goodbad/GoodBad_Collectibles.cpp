@@ -16,10 +16,8 @@ namespace nl {
 NL_COMPONENT(GoodBad_Collectibles);
 
 void GoodBad_Collectibles::describe(Describe<GoodBad_Collectibles>& d) {
-    d.field("inUse", &GoodBad_Collectibles::inUse)
-        .field("lerpSpeed", &GoodBad_Collectibles::lerpSpeed)
-        .field("arcMult", &GoodBad_Collectibles::arcMult)
-        .op("SetCollected", &GoodBad_Collectibles::SetCollected);
+    NL_FIELDS(d, inUse, lerpSpeed, arcMult);
+    d.op("SetCollected", &GoodBad_Collectibles::SetCollected);
 }
 
 std::string GoodBad_Collectibles::CollectibleSprite() const {

@@ -8,7 +8,7 @@ namespace nl {
 NL_COMPONENT(GoodBad_FootprintsRoute);
 
 void GoodBad_FootprintsRoute::describe(Describe<GoodBad_FootprintsRoute>& d) {
-    d.field("WaitShownSec", &GoodBad_FootprintsRoute::WaitShownSec);
+    NL_FIELD(d, WaitShownSec);
 }
 
 void GoodBad_FootprintsRoute::onFirstFrame() {

@@ -26,13 +26,8 @@ std::span<const char* const> enumNames(GoodBad_LaserEye::DirectDirection) {
 }
 
 void GoodBad_LaserEye::describe(Describe<GoodBad_LaserEye>& d) {
-    d.field("laserEyeType", &GoodBad_LaserEye::laserEyeType)
-        .field("directDirection", &GoodBad_LaserEye::directDirection)
-        .field("LaserDuration", &GoodBad_LaserEye::LaserDuration)
-        .field("LaserDelay", &GoodBad_LaserEye::LaserDelay)
-        .field("RandomStartTime", &GoodBad_LaserEye::RandomStartTime)
-        .field("AggroRange", &GoodBad_LaserEye::AggroRange)
-        .field("CatchingPlayerTimer", &GoodBad_LaserEye::CatchingPlayerTimer);
+    NL_FIELDS(d, laserEyeType, directDirection, LaserDuration, LaserDelay, RandomStartTime,
+              AggroRange, CatchingPlayerTimer);
 }
 
 void GoodBad_LaserEye::onFirstFrame() {

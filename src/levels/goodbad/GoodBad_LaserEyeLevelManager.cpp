@@ -8,6 +8,7 @@
 #include "levels/goodbad/GoodBad_Collectibles.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
 
@@ -19,20 +20,14 @@ Ref<GoodBad_LaserEyeLevelManager> GoodBad_LaserEyeLevelManager::ins;
 std::vector<int> GoodBad_LaserEyeLevelManager::collected;
 
 void GoodBad_LaserEyeLevelManager::describe(Describe<GoodBad_LaserEyeLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("collectiblesParent", &GoodBad_LaserEyeLevelManager::collectiblesParent)
-        .field("FootprintRoute", &GoodBad_LaserEyeLevelManager::FootprintRoute)
-        .field("Lock", &GoodBad_LaserEyeLevelManager::Lock)
-        .field("BlackHole", &GoodBad_LaserEyeLevelManager::BlackHole)
-        .op("CollectedAllThings", &GoodBad_LaserEyeLevelManager::CollectedAllThings);
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, collectiblesParent, FootprintRoute, Lock, BlackHole);
+    d.op("CollectedAllThings", &GoodBad_LaserEyeLevelManager::CollectedAllThings);
 }
 
 void GoodBad_LaserEyeLevelManager::onCreate() {
     SetBaseInstance();
-    if (!ins)
-        ins = this;
-    else if (ins.get() != this)
-        engine().destroy(object());
+    keepFirst(ins, *this);
 }
 
 void GoodBad_LaserEyeLevelManager::onFirstFrame() {

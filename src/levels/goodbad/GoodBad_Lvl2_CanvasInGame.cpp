@@ -11,8 +11,8 @@ namespace nl {
 NL_COMPONENT(GoodBad_Lvl2_CanvasInGame);
 
 void GoodBad_Lvl2_CanvasInGame::describe(Describe<GoodBad_Lvl2_CanvasInGame>& d) {
-    d.field("EnemyNum", &GoodBad_Lvl2_CanvasInGame::EnemyNum)
-        .op("EnemiesRemainUpdate", &GoodBad_Lvl2_CanvasInGame::EnemiesRemainUpdate);
+    NL_FIELD(d, EnemyNum);
+    d.op("EnemiesRemainUpdate", &GoodBad_Lvl2_CanvasInGame::EnemiesRemainUpdate);
 }
 
 // Reads what the manager's last search found; more than three enemies read below zero.

@@ -10,10 +10,8 @@ namespace nl {
 NL_COMPONENT(Goodbad_lvl3_Checkpoint);
 
 void Goodbad_lvl3_Checkpoint::describe(Describe<Goodbad_lvl3_Checkpoint>& d) {
-    d.field("dreamwalkerSpawnNode", &Goodbad_lvl3_Checkpoint::dreamwalkerSpawnNode)
-        .field("dreamerSpawnNode", &Goodbad_lvl3_Checkpoint::dreamerSpawnNode)
-        .field("handSpawnNode", &Goodbad_lvl3_Checkpoint::handSpawnNode)
-        .field("bc", &Goodbad_lvl3_Checkpoint::bc);
+    NL_FIELDS(d, dreamwalkerSpawnNode, dreamerSpawnNode, handSpawnNode);
+    d.ignore("bc");
 }
 
 void Goodbad_lvl3_Checkpoint::onTriggerEnter(Collider& other) {

@@ -14,7 +14,6 @@ public:
     Ref<GameObject> dreamwalkerSpawnNode;
     Ref<GameObject> dreamerSpawnNode;
     Ref<GameObject> handSpawnNode;
-    Ref<BoxCollider> bc;
 
     static void describe(Describe<Goodbad_lvl3_Checkpoint>& d);
 

@@ -12,7 +12,7 @@ namespace nl {
 NL_COMPONENT(Goodbad_lvl3_Dreamcatcher);
 
 void Goodbad_lvl3_Dreamcatcher::describe(Describe<Goodbad_lvl3_Dreamcatcher>& d) {
-    d.field("Dreamer", &Goodbad_lvl3_Dreamcatcher::Dreamer);
+    NL_FIELD(d, Dreamer);
 }
 
 void Goodbad_lvl3_Dreamcatcher::onTriggerEnter(Collider& other) {

@@ -9,8 +9,8 @@ namespace nl {
 NL_COMPONENT(Goodbad_lvl3_DreamerBehavior);
 
 void Goodbad_lvl3_DreamerBehavior::describe(Describe<Goodbad_lvl3_DreamerBehavior>& d) {
-    d.field("Hand", &Goodbad_lvl3_DreamerBehavior::Hand)
-        .op("StartButterflyEffect", &Goodbad_lvl3_DreamerBehavior::StartButterflyEffect);
+    NL_FIELD(d, Hand);
+    d.op("StartButterflyEffect", &Goodbad_lvl3_DreamerBehavior::StartButterflyEffect);
 }
 
 void Goodbad_lvl3_DreamerBehavior::StartButterflyEffect() {

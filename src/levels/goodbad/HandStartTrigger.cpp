@@ -11,7 +11,7 @@ namespace nl {
 NL_COMPONENT(HandStartTrigger);
 
 void HandStartTrigger::describe(Describe<HandStartTrigger>& d) {
-    d.field("hand", &HandStartTrigger::hand);
+    NL_FIELD(d, hand);
 }
 
 void HandStartTrigger::onTriggerEnter(Collider& other) {

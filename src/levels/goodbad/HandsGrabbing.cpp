@@ -21,10 +21,8 @@ void SetTrigger(GameObject* o, const char* name) {
 }  // namespace
 
 void HandsGrabbing::describe(Describe<HandsGrabbing>& d) {
-    d.field("Player", &HandsGrabbing::Player)
-        .field("GrabbingActivated", &HandsGrabbing::GrabbingActivated)
-        .field("levelManager", &HandsGrabbing::levelManager)
-        .op("GrabPlayerAction", &HandsGrabbing::GrabPlayerAction)
+    NL_FIELDS(d, Player, GrabbingActivated, levelManager);
+    d.op("GrabPlayerAction", &HandsGrabbing::GrabPlayerAction)
         .op("FindPlayer", &HandsGrabbing::FindPlayer)
         .op("HoldingPlayer",
             static_cast<void (HandsGrabbing::*)(bool)>(&HandsGrabbing::HoldingPlayer));

@@ -11,10 +11,7 @@ namespace nl {
 NL_COMPONENT(LasersCollectiblesUI);
 
 void LasersCollectiblesUI::describe(Describe<LasersCollectiblesUI>& d) {
-    d.field("collectiblesParent", &LasersCollectiblesUI::collectiblesParent)
-        .field("iconsParent", &LasersCollectiblesUI::iconsParent)
-        .field("iconTemplate", &LasersCollectiblesUI::iconTemplate)
-        .field("iconSpacing", &LasersCollectiblesUI::iconSpacing);
+    NL_FIELDS(d, collectiblesParent, iconsParent, iconTemplate, iconSpacing);
 }
 
 void LasersCollectiblesUI::onFirstFrame() {

@@ -18,14 +18,8 @@ struct BalanceWaveData {
     float winSeconds = 0;
 
     static void describe(Describe<BalanceWaveData>& d) {
-        d.field("totalCubes", &BalanceWaveData::totalCubes)
-            .field("dropDistanceMin", &BalanceWaveData::dropDistanceMin)
-            .field("dropDistanceMax", &BalanceWaveData::dropDistanceMax)
-            .field("dropIntervalMin", &BalanceWaveData::dropIntervalMin)
-            .field("dropIntervalMax", &BalanceWaveData::dropIntervalMax)
-            .field("dropSizeMin", &BalanceWaveData::dropSizeMin)
-            .field("dropSizeMax", &BalanceWaveData::dropSizeMax)
-            .field("winSeconds", &BalanceWaveData::winSeconds);
+        NL_FIELDS(d, totalCubes, dropDistanceMin, dropDistanceMax, dropIntervalMin, dropIntervalMax,
+                  dropSizeMin, dropSizeMax, winSeconds);
     }
 
     std::int32_t TotalCubes() const { return totalCubes; }

@@ -14,11 +14,8 @@ namespace nl {
 NL_COMPONENT(BottomPlaneBehavior);
 
 void BottomPlaneBehavior::describe(Describe<BottomPlaneBehavior>& d) {
-    d.field("LevelManager", &BottomPlaneBehavior::LevelManager)
-        .field("TorqueMultiplier", &BottomPlaneBehavior::TorqueMultiplier)
-        .field("phoneAccelerationMode", &BottomPlaneBehavior::phoneAccelerationMode)
-        .field("rb", &BottomPlaneBehavior::rb)
-        .op("BottomPlaneFallDown", &BottomPlaneBehavior::BottomPlaneFallDown);
+    NL_FIELDS(d, LevelManager, TorqueMultiplier, phoneAccelerationMode, rb);
+    d.op("BottomPlaneFallDown", &BottomPlaneBehavior::BottomPlaneFallDown);
 }
 
 void BottomPlaneBehavior::onFirstFrame() {

@@ -8,7 +8,7 @@ namespace nl {
 NL_COMPONENT(ConnectRopeEnd);
 
 void ConnectRopeEnd::describe(Describe<ConnectRopeEnd>& d) {
-    d.field("distanceFromChainEnd", &ConnectRopeEnd::distanceFromChainEnd);
+    NL_FIELD(d, distanceFromChainEnd);
 }
 
 void ConnectRopeEnd::ConectRopeEnd(Body& endRB) {

@@ -8,9 +8,8 @@ namespace nl {
 NL_COMPONENT(DreamerUnderwaterBehaviour);
 
 void DreamerUnderwaterBehaviour::describe(Describe<DreamerUnderwaterBehaviour>& d) {
-    d.field("rb", &DreamerUnderwaterBehaviour::rb)
-        .field("floating", &DreamerUnderwaterBehaviour::floating)
-        .op("FloatUpAnimation", &DreamerUnderwaterBehaviour::FloatUpAnimation)
+    NL_FIELDS(d, rb, floating);
+    d.op("FloatUpAnimation", &DreamerUnderwaterBehaviour::FloatUpAnimation)
         .op("ChangeRigidbodyStatus", &DreamerUnderwaterBehaviour::ChangeRigidbodyStatus);
 }
 

@@ -26,12 +26,8 @@ std::string number(float v) {
 }  // namespace
 
 void DroppingBoxBehavior::describe(Describe<DroppingBoxBehavior>& d) {
-    d.field("deathEffect", &DroppingBoxBehavior::deathEffect)
-        .field("SmokeFX", &DroppingBoxBehavior::SmokeFX)
-        .field("OnFloor", &DroppingBoxBehavior::OnFloor)
-        .field("CubeBeCarried", &DroppingBoxBehavior::CubeBeCarried)
-        .field("dead", &DroppingBoxBehavior::dead)
-        .op("KillCube", &DroppingBoxBehavior::KillCube);
+    NL_FIELDS(d, deathEffect, SmokeFX, OnFloor, CubeBeCarried, dead);
+    d.op("KillCube", &DroppingBoxBehavior::KillCube);
 }
 
 GameObject& DroppingBoxBehavior::CubeRoot() const {

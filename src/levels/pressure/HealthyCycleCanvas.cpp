@@ -21,13 +21,8 @@ bool shown(const Ref<UIText>& text) {
 }  // namespace
 
 void HealthyCycleCanvas::describe(Describe<HealthyCycleCanvas>& d) {
-    d.field("PreText", &HealthyCycleCanvas::PreText)
-        .field("WinCountDown", &HealthyCycleCanvas::WinCountDown)
-        .field("ObjectNum", &HealthyCycleCanvas::ObjectNum)
-        .field("WaveNum", &HealthyCycleCanvas::WaveNum)
-        .field("waveCompleteText", &HealthyCycleCanvas::waveCompleteText)
-        .field("waveCompletedDisplayTime", &HealthyCycleCanvas::waveCompletedDisplayTime)
-        .field("objectCounter", &HealthyCycleCanvas::objectCounter);
+    NL_FIELDS(d, PreText, WinCountDown, ObjectNum, WaveNum, waveCompleteText,
+              waveCompletedDisplayTime, objectCounter);
 }
 
 void HealthyCycleCanvas::onFirstFrame() {

@@ -35,16 +35,10 @@ bool running() {
 }  // namespace
 
 void HealthyCycleLevelManager::describe(Describe<HealthyCycleLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("killOnDrop", &HealthyCycleLevelManager::killOnDrop)
-        .field("BoxHolder", &HealthyCycleLevelManager::BoxHolder)
-        .field("Cube", &HealthyCycleLevelManager::Cube)
-        .field("SpawnCenter", &HealthyCycleLevelManager::SpawnCenter)
-        .field("SpawnLeft", &HealthyCycleLevelManager::SpawnLeft)
-        .field("SpawnRight", &HealthyCycleLevelManager::SpawnRight)
-        .field("waveData", &HealthyCycleLevelManager::waveData)
-        .field("BoxSprites", &HealthyCycleLevelManager::BoxSprites)
-        .op("StartDroppingCubes", &HealthyCycleLevelManager::StartDroppingCubes)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, killOnDrop, BoxHolder, Cube, SpawnCenter, SpawnLeft, SpawnRight, waveData,
+              BoxSprites);
+    d.op("StartDroppingCubes", &HealthyCycleLevelManager::StartDroppingCubes)
         .op("Win", &HealthyCycleLevelManager::Win)
         .op("Lose", &HealthyCycleLevelManager::Lose)
         .op("MissedBoxLose", &HealthyCycleLevelManager::MissedBoxLose)

@@ -9,9 +9,8 @@ namespace nl {
 NL_COMPONENT(HoldUpDescription);
 
 void HoldUpDescription::describe(Describe<HoldUpDescription>& d) {
-    d.field("QuestionButton", &HoldUpDescription::QuestionButton)
-        .field("ispressed", &HoldUpDescription::ispressed)
-        .op("ShowInstruction", &HoldUpDescription::ShowInstruction)
+    NL_FIELDS(d, QuestionButton, ispressed);
+    d.op("ShowInstruction", &HoldUpDescription::ShowInstruction)
         .op("OnPointerDown", &HoldUpDescription::OnPointerDown)
         .op("OnPointerUp", &HoldUpDescription::OnPointerUp);
 }

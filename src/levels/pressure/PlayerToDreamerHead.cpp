@@ -17,10 +17,8 @@ namespace nl {
 NL_COMPONENT(PlayerToDreamerHead);
 
 void PlayerToDreamerHead::describe(Describe<PlayerToDreamerHead>& d) {
-    d.field("HeadPos", &PlayerToDreamerHead::HeadPos)
-        .field("Lerping", &PlayerToDreamerHead::Lerping)
-        .field("speed", &PlayerToDreamerHead::speed)
-        .op("StartLerping", &PlayerToDreamerHead::StartLerping)
+    NL_FIELDS(d, HeadPos, Lerping, speed);
+    d.op("StartLerping", &PlayerToDreamerHead::StartLerping)
         .op("StopLerping", &PlayerToDreamerHead::StopLerping);
 }
 

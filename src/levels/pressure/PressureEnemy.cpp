@@ -19,9 +19,8 @@ namespace nl {
 NL_COMPONENT(PressureEnemy);
 
 void PressureEnemy::describe(Describe<PressureEnemy>& d) {
-    d.field("PaperFx", &PressureEnemy::PaperFx)
-        .field("EnemyAnimator", &PressureEnemy::EnemyAnimator)
-        .op("ReloadLevel", &PressureEnemy::ReloadLevel)
+    NL_FIELDS(d, PaperFx, EnemyAnimator);
+    d.op("ReloadLevel", &PressureEnemy::ReloadLevel)
         .op("LerpToDreamer", &PressureEnemy::LerpToDreamer)
         .op("DisappearDreamer", &PressureEnemy::DisappearDreamer)
         .op("StartRotating", &PressureEnemy::StartRotating);

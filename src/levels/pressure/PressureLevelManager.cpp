@@ -6,6 +6,7 @@
 #include "levels/pressure/Pressure_Lvl1_EnemyGroupSetting.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -29,27 +30,17 @@ std::string describePosition(Vec3 p) {
 }  // namespace
 
 void PressureLevelManager::describe(Describe<PressureLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("Enemies", &PressureLevelManager::Enemies)
-        .field("PressureDreamer", &PressureLevelManager::PressureDreamer)
-        .field("EnemyAppear_Start", &PressureLevelManager::EnemyAppear_Start)
-        .field("EnemyAppear_Periodically", &PressureLevelManager::EnemyAppear_Periodically)
-        .field("LeftWall", &PressureLevelManager::LeftWall)
-        .field("RightWall", &PressureLevelManager::RightWall)
-        .field("chosenEnemy", &PressureLevelManager::chosenEnemy)
-        .field("Win", &PressureLevelManager::Win)
-        .op("AfterPickUpShield", &PressureLevelManager::AfterPickUpShield)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, Enemies, PressureDreamer, EnemyAppear_Start, EnemyAppear_Periodically, LeftWall,
+              RightWall, chosenEnemy, Win);
+    d.op("AfterPickUpShield", &PressureLevelManager::AfterPickUpShield)
         .op("CheckWin", &PressureLevelManager::CheckWin)
         .op("MoveWallsBack", &PressureLevelManager::MoveWallsBack);
 }
 
 void PressureLevelManager::onCreate() {
     SetBaseInstance();
-    if (instance && instance.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    keepFirst(instance, *this);
 }
 
 void PressureLevelManager::onFirstFrame() {

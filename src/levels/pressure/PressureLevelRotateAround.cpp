@@ -14,9 +14,7 @@ std::span<const char* const> enumNames(PressureLevelRotateAround::RotateDirectio
 }
 
 void PressureLevelRotateAround::describe(Describe<PressureLevelRotateAround>& d) {
-    d.field("Center", &PressureLevelRotateAround::Center)
-        .field("isAttacking", &PressureLevelRotateAround::isAttacking)
-        .field("rotateDirection", &PressureLevelRotateAround::rotateDirection);
+    NL_FIELDS(d, Center, isAttacking, rotateDirection);
 }
 
 void PressureLevelRotateAround::SetDirection() {

@@ -20,10 +20,8 @@ void triggerPlayer(const Collision& collision, const char* trigger) {
 }  // namespace
 
 void PressureLevelWall::describe(Describe<PressureLevelWall>& d) {
-    d.field("LeftWall", &PressureLevelWall::LeftWall)
-        .field("Speed", &PressureLevelWall::Speed)
-        .field("MoveBackAmount", &PressureLevelWall::MoveBackAmount)
-        .op("MoveBack", &PressureLevelWall::MoveBack)
+    NL_FIELDS(d, LeftWall, Speed, MoveBackAmount);
+    d.op("MoveBack", &PressureLevelWall::MoveBack)
         .op("StopMoving", &PressureLevelWall::StopMoving)
         .op("Reverse", &PressureLevelWall::Reverse);
 }

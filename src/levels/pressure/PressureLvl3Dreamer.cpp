@@ -20,13 +20,8 @@ void show(const Ref<GameObject>& o, bool on) {
 }  // namespace
 
 void PressureLvl3Dreamer::describe(Describe<PressureLvl3Dreamer>& d) {
-    d.field("FakePlane", &PressureLvl3Dreamer::FakePlane)
-        .field("BottomPlane", &PressureLvl3Dreamer::BottomPlane)
-        .field("RotateCenter", &PressureLvl3Dreamer::RotateCenter)
-        .field("BoxHolder", &PressureLvl3Dreamer::BoxHolder)
-        .field("HCManager", &PressureLvl3Dreamer::HCManager)
-        .field("TightRope", &PressureLvl3Dreamer::TightRope)
-        .op("SwitchToActualPlane", &PressureLvl3Dreamer::SwitchToActualPlane)
+    NL_FIELDS(d, FakePlane, BottomPlane, RotateCenter, BoxHolder, HCManager, TightRope);
+    d.op("SwitchToActualPlane", &PressureLvl3Dreamer::SwitchToActualPlane)
         .op("DeactivateEverythingElse", &PressureLvl3Dreamer::DeactivateEverythingElse)
         .op("LevelWin", &PressureLvl3Dreamer::LevelWin);
 }

@@ -16,9 +16,8 @@ bool won() {
 }  // namespace
 
 void Pressure_Lvl1_CanvasSetting::describe(Describe<Pressure_Lvl1_CanvasSetting>& d) {
-    d.field("EnemiesNumText", &Pressure_Lvl1_CanvasSetting::EnemiesNumText)
-        .field("WaveNumText", &Pressure_Lvl1_CanvasSetting::WaveNumText)
-        .op("SetEnemiesWavesText", &Pressure_Lvl1_CanvasSetting::SetEnemiesWavesText)
+    NL_FIELDS(d, EnemiesNumText, WaveNumText);
+    d.op("SetEnemiesWavesText", &Pressure_Lvl1_CanvasSetting::SetEnemiesWavesText)
         .op("SetWavesNumText", &Pressure_Lvl1_CanvasSetting::SetWavesNumText);
 }
 

@@ -11,8 +11,7 @@ namespace nl {
 NL_COMPONENT(Pressure_Lvl1_EnemyDive);
 
 void Pressure_Lvl1_EnemyDive::describe(Describe<Pressure_Lvl1_EnemyDive>& d) {
-    d.field("windUp", &Pressure_Lvl1_EnemyDive::windUp)
-        .field("diveSpeed", &Pressure_Lvl1_EnemyDive::diveSpeed);
+    NL_FIELDS(d, windUp, diveSpeed);
 }
 
 void Pressure_Lvl1_EnemyDive::onPhysicsStep() {

@@ -12,9 +12,8 @@ namespace nl {
 NL_COMPONENT(Pressure_Lvl1_EnemyGroupSetting);
 
 void Pressure_Lvl1_EnemyGroupSetting::describe(Describe<Pressure_Lvl1_EnemyGroupSetting>& d) {
-    d.field("EnemyMass", &Pressure_Lvl1_EnemyGroupSetting::EnemyMass)
-        .field("WaveClearAnimator", &Pressure_Lvl1_EnemyGroupSetting::WaveClearAnimator)
-        .op("SetTriggerForAllChildren", &Pressure_Lvl1_EnemyGroupSetting::SetTriggerForAllChildren)
+    NL_FIELDS(d, EnemyMass, WaveClearAnimator);
+    d.op("SetTriggerForAllChildren", &Pressure_Lvl1_EnemyGroupSetting::SetTriggerForAllChildren)
         .op("CheckChildrenCount", &Pressure_Lvl1_EnemyGroupSetting::CheckChildrenCount);
 }
 

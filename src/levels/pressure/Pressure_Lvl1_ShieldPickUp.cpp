@@ -12,8 +12,7 @@ namespace nl {
 NL_COMPONENT(Pressure_Lvl1_ShieldPickUp);
 
 void Pressure_Lvl1_ShieldPickUp::describe(Describe<Pressure_Lvl1_ShieldPickUp>& d) {
-    d.field("Shield", &Pressure_Lvl1_ShieldPickUp::Shield)
-        .field("Hint", &Pressure_Lvl1_ShieldPickUp::Hint);
+    NL_FIELDS(d, Shield, Hint);
 }
 
 void Pressure_Lvl1_ShieldPickUp::onTriggerEnter(Collider& other) {

@@ -10,7 +10,7 @@ namespace nl {
 NL_COMPONENT(Pressure_Lvl2_Background);
 
 void Pressure_Lvl2_Background::describe(Describe<Pressure_Lvl2_Background>& d) {
-    d.field("SplashEffect", &Pressure_Lvl2_Background::SplashEffect);
+    NL_FIELD(d, SplashEffect);
 }
 
 void Pressure_Lvl2_Background::onTriggerEnter(Collider& other) {

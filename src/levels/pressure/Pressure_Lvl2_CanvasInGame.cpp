@@ -9,7 +9,7 @@ namespace nl {
 NL_COMPONENT(Pressure_Lvl2_CanvasInGame);
 
 void Pressure_Lvl2_CanvasInGame::describe(Describe<Pressure_Lvl2_CanvasInGame>& d) {
-    d.field("BalloonNum", &Pressure_Lvl2_CanvasInGame::BalloonNum);
+    NL_FIELD(d, BalloonNum);
 }
 
 void Pressure_Lvl2_CanvasInGame::onPhysicsStep() {

@@ -11,7 +11,7 @@ namespace nl {
 NL_COMPONENT(Pressure_PointAtEnemy);
 
 void Pressure_PointAtEnemy::describe(Describe<Pressure_PointAtEnemy>& d) {
-    d.field("target", &Pressure_PointAtEnemy::target);
+    NL_FIELD(d, target);
 }
 
 void Pressure_PointAtEnemy::onFrame() {

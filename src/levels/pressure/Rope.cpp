@@ -12,10 +12,7 @@ namespace nl {
 NL_COMPONENT(Rope);
 
 void Rope::describe(Describe<Rope>& d) {
-    d.field("linkTemplate", &Rope::linkTemplate)
-        .field("weight", &Rope::weight)
-        .field("startingLink", &Rope::startingLink)
-        .field("links", &Rope::links);
+    NL_FIELDS(d, linkTemplate, weight, startingLink, links);
 }
 
 void Rope::onFirstFrame() {

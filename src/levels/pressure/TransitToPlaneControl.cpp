@@ -14,8 +14,8 @@ namespace nl {
 NL_COMPONENT(TransitToPlaneControl);
 
 void TransitToPlaneControl::describe(Describe<TransitToPlaneControl>& d) {
-    d.field("entered", &TransitToPlaneControl::entered)
-        .field("PressureChild", &TransitToPlaneControl::PressureChild);
+    NL_FIELD(d, entered);
+    d.ignore("PressureChild");
 }
 
 void TransitToPlaneControl::onTriggerEnter(Collider& other) {

@@ -9,7 +9,6 @@ namespace nl {
 class TransitToPlaneControl : public Behaviour {
 public:
     bool entered = false;
-    Ref<GameObject> PressureChild;
 
     static void describe(Describe<TransitToPlaneControl>& d);
 

@@ -7,6 +7,7 @@
 #include "levels/pressure/Underwater_BalloonHappy.h"
 #include "levels/pressure/Underwater_GoldStar.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Body.h"
@@ -34,16 +35,10 @@ Body* bodyOf(const Ref<GameObject>& o) {
 }  // namespace
 
 void UnderwaterLevelManager::describe(Describe<UnderwaterLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("balloonTemplate", &UnderwaterLevelManager::balloonTemplate)
-        .field("balloonsToWin", &UnderwaterLevelManager::balloonsToWin)
-        .field("balloonsOnDreamer", &UnderwaterLevelManager::balloonsOnDreamer)
-        .field("goldStarsLv1", &UnderwaterLevelManager::goldStarsLv1)
-        .field("goldStarsLv2", &UnderwaterLevelManager::goldStarsLv2)
-        .field("goldStarsLv3", &UnderwaterLevelManager::goldStarsLv3)
-        .field("bubbles", &UnderwaterLevelManager::bubbles)
-        .field("balloonRespawnFX", &UnderwaterLevelManager::balloonRespawnFX)
-        .op("IncreaseBalloonsOnDreamer", &UnderwaterLevelManager::IncreaseBalloonsOnDreamer)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, balloonTemplate, balloonsToWin, balloonsOnDreamer, goldStarsLv1, goldStarsLv2,
+              goldStarsLv3, bubbles, balloonRespawnFX);
+    d.op("IncreaseBalloonsOnDreamer", &UnderwaterLevelManager::IncreaseBalloonsOnDreamer)
         .op("setPlayerHasBalloon", &UnderwaterLevelManager::setPlayerHasBalloon)
         .op("setPlayerNoBalloon", &UnderwaterLevelManager::setPlayerNoBalloon)
         .op("Win", &UnderwaterLevelManager::Win);
@@ -51,11 +46,7 @@ void UnderwaterLevelManager::describe(Describe<UnderwaterLevelManager>& d) {
 
 void UnderwaterLevelManager::onCreate() {
     SetBaseInstance();
-    if (instance && instance.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    keepFirst(instance, *this);
 }
 
 void UnderwaterLevelManager::onFirstFrame() {

@@ -17,11 +17,7 @@ namespace nl {
 NL_COMPONENT(Underwater_BalloonHappy);
 
 void Underwater_BalloonHappy::describe(Describe<Underwater_BalloonHappy>& d) {
-    d.field("balloonBurstFX", &Underwater_BalloonHappy::balloonBurstFX)
-        .field("balloonBurstFX2", &Underwater_BalloonHappy::balloonBurstFX2)
-        .field("balloonDreamerFX", &Underwater_BalloonHappy::balloonDreamerFX)
-        .field("ropeEnd", &Underwater_BalloonHappy::ropeEnd)
-        .field("touchedDreamer", &Underwater_BalloonHappy::touchedDreamer);
+    NL_FIELDS(d, balloonBurstFX, balloonBurstFX2, balloonDreamerFX, ropeEnd, touchedDreamer);
 }
 
 void Underwater_BalloonHappy::onFirstFrame() {

@@ -13,8 +13,7 @@ namespace nl {
 NL_COMPONENT(Underwater_BubbleForce);
 
 void Underwater_BubbleForce::describe(Describe<Underwater_BubbleForce>& d) {
-    d.field("force", &Underwater_BubbleForce::force)
-        .field("impulseMode", &Underwater_BubbleForce::impulseMode);
+    NL_FIELDS(d, force, impulseMode);
 }
 
 void Underwater_BubbleForce::onTriggerStay(Collider& other) {

@@ -11,11 +11,8 @@ namespace nl {
 NL_COMPONENT(Underwater_GoldStar);
 
 void Underwater_GoldStar::describe(Describe<Underwater_GoldStar>& d) {
-    d.field("isMoving", &Underwater_GoldStar::isMoving)
-        .field("speed", &Underwater_GoldStar::speed)
-        .field("range", &Underwater_GoldStar::range)
-        .field("DesignMode", &Underwater_GoldStar::DesignMode)
-        .op("MoveStar", &Underwater_GoldStar::MoveStar);
+    NL_FIELDS(d, isMoving, speed, range, DesignMode);
+    d.op("MoveStar", &Underwater_GoldStar::MoveStar);
 }
 
 void Underwater_GoldStar::onFirstFrame() {

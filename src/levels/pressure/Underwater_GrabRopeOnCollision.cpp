@@ -15,8 +15,7 @@ namespace nl {
 NL_COMPONENT(Underwater_GrabRopeOnCollision);
 
 void Underwater_GrabRopeOnCollision::describe(Describe<Underwater_GrabRopeOnCollision>& d) {
-    d.field("joint", &Underwater_GrabRopeOnCollision::joint)
-        .field("underwater_BalloonHappy", &Underwater_GrabRopeOnCollision::underwater_BalloonHappy);
+    NL_FIELDS(d, joint, underwater_BalloonHappy);
 }
 
 void Underwater_GrabRopeOnCollision::onFirstFrame() {

@@ -8,9 +8,7 @@ namespace nl {
 NL_COMPONENT(UpwardForce);
 
 void UpwardForce::describe(Describe<UpwardForce>& d) {
-    d.field("rb", &UpwardForce::rb)
-        .field("yForce", &UpwardForce::yForce)
-        .field("xForce", &UpwardForce::xForce);
+    NL_FIELDS(d, rb, yForce, xForce);
 }
 
 void UpwardForce::onFirstFrame() {

@@ -9,7 +9,7 @@ namespace nl {
 NL_COMPONENT(Exam_Goal);
 
 void Exam_Goal::describe(Describe<Exam_Goal>& d) {
-    d.field("winPanel", &Exam_Goal::winPanel);
+    NL_FIELD(d, winPanel);
 }
 
 void Exam_Goal::onFirstFrame() {

@@ -8,7 +8,7 @@ namespace nl {
 NL_COMPONENT(Exam_LevelManagerLink);
 
 void Exam_LevelManagerLink::describe(Describe<Exam_LevelManagerLink>& d) {
-    d.field("levelManager", &Exam_LevelManagerLink::levelManager);
+    NL_FIELD(d, levelManager);
 }
 
 void Exam_LevelManagerLink::onFirstFrame() {

@@ -11,16 +11,10 @@ namespace nl {
 NL_COMPONENT(ExamphobiaLevelManager);
 
 void ExamphobiaLevelManager::describe(Describe<ExamphobiaLevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("Walls", &ExamphobiaLevelManager::Walls)
-        .field("NightmareTypeSpawnPos", &ExamphobiaLevelManager::NightmareTypeSpawnPos)
-        .field("NightmaresType", &ExamphobiaLevelManager::NightmaresType)
-        .field("WallType1Touched", &ExamphobiaLevelManager::WallType1Touched)
-        .field("WallType2Touched", &ExamphobiaLevelManager::WallType2Touched)
-        .field("WallType3Touched", &ExamphobiaLevelManager::WallType3Touched)
-        .field("WallType4Touched", &ExamphobiaLevelManager::WallType4Touched)
-        .field("dreamer", &ExamphobiaLevelManager::dreamer)
-        .op("CreateWallType1Enemies", &ExamphobiaLevelManager::CreateWallType1Enemies)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, Walls, NightmareTypeSpawnPos, NightmaresType, WallType1Touched, WallType2Touched,
+              WallType3Touched, WallType4Touched, dreamer);
+    d.op("CreateWallType1Enemies", &ExamphobiaLevelManager::CreateWallType1Enemies)
         .op("CreateWallType2Enemies", &ExamphobiaLevelManager::CreateWallType2Enemies)
         .op("CreateWallType3Enemies", &ExamphobiaLevelManager::CreateWallType3Enemies)
         .op("CreateWallType4Enemies", &ExamphobiaLevelManager::CreateWallType4Enemies);

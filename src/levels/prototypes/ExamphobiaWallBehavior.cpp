@@ -20,7 +20,7 @@ ExamphobiaLevelManager* Manager() {
 }  // namespace
 
 void ExamphobiaWallBehavior::describe(Describe<ExamphobiaWallBehavior>& d) {
-    d.field("WallType", &ExamphobiaWallBehavior::WallType);
+    NL_FIELD(d, WallType);
 }
 
 void ExamphobiaWallBehavior::onFirstFrame() {

@@ -13,10 +13,7 @@ namespace nl {
 NL_COMPONENT(LevelDesignPrototyper);
 
 void LevelDesignPrototyper::describe(Describe<LevelDesignPrototyper>& d) {
-    d.field("paperTemplate", &LevelDesignPrototyper::paperTemplate)
-        .field("Spacing", &LevelDesignPrototyper::Spacing)
-        .field("rotateRandomly", &LevelDesignPrototyper::rotateRandomly)
-        .field("brushSize", &LevelDesignPrototyper::brushSize);
+    NL_FIELDS(d, paperTemplate, Spacing, rotateRandomly, brushSize);
 }
 
 void LevelDesignPrototyper::onFirstFrame() {

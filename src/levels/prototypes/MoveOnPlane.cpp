@@ -11,7 +11,7 @@ namespace nl {
 NL_COMPONENT(MoveOnPlane);
 
 void MoveOnPlane::describe(Describe<MoveOnPlane>& d) {
-    d.field("speed", &MoveOnPlane::speed).field("direction", &MoveOnPlane::direction);
+    NL_FIELDS(d, speed, direction);
 }
 
 void MoveOnPlane::onFirstFrame() {

@@ -11,8 +11,7 @@ namespace nl {
 NL_COMPONENT(OnBoarding_playerBehavior);
 
 void OnBoarding_playerBehavior::describe(Describe<OnBoarding_playerBehavior>& d) {
-    d.field("Shield", &OnBoarding_playerBehavior::Shield)
-        .field("Shielded", &OnBoarding_playerBehavior::Shielded);
+    NL_FIELDS(d, Shield, Shielded);
 }
 
 void OnBoarding_playerBehavior::onTriggerEnter(Collider& other) {

@@ -9,8 +9,7 @@ namespace nl {
 NL_COMPONENT(Onboarding_EnemyChasingPlayer);
 
 void Onboarding_EnemyChasingPlayer::describe(Describe<Onboarding_EnemyChasingPlayer>& d) {
-    d.field("onboardingPlayer", &Onboarding_EnemyChasingPlayer::onboardingPlayer)
-        .field("SlowDownSpeed", &Onboarding_EnemyChasingPlayer::SlowDownSpeed);
+    NL_FIELDS(d, onboardingPlayer, SlowDownSpeed);
 }
 
 void Onboarding_EnemyChasingPlayer::onFirstFrame() {

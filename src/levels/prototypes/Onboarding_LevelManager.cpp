@@ -11,11 +11,9 @@ NL_COMPONENT(Onboarding_LevelManager);
 bool Onboarding_LevelManager::explained = false;
 
 void Onboarding_LevelManager::describe(Describe<Onboarding_LevelManager>& d) {
-    d.inherit<LevelManager>()
-        .field("explanation", &Onboarding_LevelManager::explanation)
-        .field("winPanel", &Onboarding_LevelManager::winPanel)
-        .field("nextScene", &Onboarding_LevelManager::nextScene)
-        .op("StartOnboarding", &Onboarding_LevelManager::StartOnboarding)
+    d.inherit<LevelManager>();
+    NL_FIELDS(d, explanation, winPanel, nextScene);
+    d.op("StartOnboarding", &Onboarding_LevelManager::StartOnboarding)
         .op("GoOn", &Onboarding_LevelManager::GoOn);
 }
 

@@ -8,7 +8,7 @@ namespace nl {
 NL_COMPONENT(PrototypeWinPanel);
 
 void PrototypeWinPanel::describe(Describe<PrototypeWinPanel>& d) {
-    d.field("panel", &PrototypeWinPanel::panel);
+    NL_FIELD(d, panel);
 }
 
 void PrototypeWinPanel::onFirstFrame() {

@@ -8,7 +8,7 @@ namespace nl {
 NL_COMPONENT(TiltOnboarding);
 
 void TiltOnboarding::describe(Describe<TiltOnboarding>& d) {
-    d.field("TiltAnimatedObject", &TiltOnboarding::TiltAnimatedObject);
+    NL_FIELD(d, TiltAnimatedObject);
 }
 
 void TiltOnboarding::onTriggerEnter(Collider&) {

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "levels/prototypes/Trials01_CountPlayerCollision.h"
 #include "platform/core/Engine.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIText.h"
 
@@ -16,22 +17,12 @@ NL_COMPONENT(Trials01LevelManager);
 Ref<Trials01LevelManager> Trials01LevelManager::instance;
 
 void Trials01LevelManager::describe(Describe<Trials01LevelManager>& d) {
-    d.field("star", &Trials01LevelManager::star)
-        .field("totalStars", &Trials01LevelManager::totalStars)
-        .field("areaWidth", &Trials01LevelManager::areaWidth)
-        .field("areaHeight", &Trials01LevelManager::areaHeight)
-        .field("starsCollected", &Trials01LevelManager::starsCollected)
-        .field("textTimer", &Trials01LevelManager::textTimer)
-        .field("textCollected", &Trials01LevelManager::textCollected)
-        .op("increaseStarsCollected", &Trials01LevelManager::increaseStarsCollected);
+    NL_FIELDS(d, star, totalStars, areaWidth, areaHeight, starsCollected, textTimer, textCollected);
+    d.op("increaseStarsCollected", &Trials01LevelManager::increaseStarsCollected);
 }
 
 void Trials01LevelManager::onCreate() {
-    if (instance && instance.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
+    keepFirst(instance, *this);
 }
 
 void Trials01LevelManager::onFirstFrame() {

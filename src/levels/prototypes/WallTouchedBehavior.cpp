@@ -10,7 +10,7 @@ namespace nl {
 NL_COMPONENT(WallTouchedBehavior);
 
 void WallTouchedBehavior::describe(Describe<WallTouchedBehavior>& d) {
-    d.field("WallType", &WallTouchedBehavior::WallType);
+    NL_FIELD(d, WallType);
 }
 
 void WallTouchedBehavior::onCollisionEnter(const Collision& collision) {

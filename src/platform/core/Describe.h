@@ -13,6 +13,8 @@ namespace nl {
 template <typename T>
 class Describe {
 public:
+    using Described = T;
+
     explicit Describe(TypeInfo& info) : info_(info) {}
 
     static T* self(void* p) {
@@ -38,6 +40,12 @@ public:
             copyField(self(to)->*member, self(from)->*member, map);
         };
         replace(std::move(f));
+        return *this;
+    }
+
+    // An authored key this type has no use for; content that holds it loads without a warning.
+    Describe& ignore(const char* name) {
+        info_.ignored.emplace_back(name);
         return *this;
     }
 
@@ -107,6 +115,31 @@ private:
     }
     TypeInfo& info_;
 };
+
+template <typename D>
+using DescribedType = typename std::remove_reference_t<D>::Described;
+
+// The common field, whose authored key is its member's own name: NL_FIELD(d, speed) is
+// d.field("speed", &T::speed), and NL_FIELDS(d, speed, size) is one such field after another.
+// Keys that differ from their member's name use d.field.
+#define NL_FIELD(d, member) (d).field(#member, &::nl::DescribedType<decltype(d)>::member)
+#define NL_FIELDS(d, ...) __VA_OPT__(NL_FIELDS_EXPAND(NL_FIELDS_EACH(d, __VA_ARGS__)))
+
+// The machinery of NL_FIELDS: NL_FIELDS_EACH names itself again through NL_FIELDS_AGAIN, which
+// each rescan of NL_FIELDS_EXPAND expands once more: 86 fields at the most (a longer list fails
+// to compile).
+#define NL_FIELDS_EACH(d, member, ...) \
+    NL_FIELD(d, member);               \
+    __VA_OPT__(NL_FIELDS_AGAIN NL_FIELDS_PARENS(d, __VA_ARGS__))
+#define NL_FIELDS_AGAIN() NL_FIELDS_EACH
+#define NL_FIELDS_PARENS ()
+#define NL_FIELDS_EXPAND(...) \
+    NL_FIELDS_EXPAND2(NL_FIELDS_EXPAND2(NL_FIELDS_EXPAND2(NL_FIELDS_EXPAND2(__VA_ARGS__))))
+#define NL_FIELDS_EXPAND2(...) \
+    NL_FIELDS_EXPAND1(NL_FIELDS_EXPAND1(NL_FIELDS_EXPAND1(NL_FIELDS_EXPAND1(__VA_ARGS__))))
+#define NL_FIELDS_EXPAND1(...) \
+    NL_FIELDS_EXPAND0(NL_FIELDS_EXPAND0(NL_FIELDS_EXPAND0(NL_FIELDS_EXPAND0(__VA_ARGS__))))
+#define NL_FIELDS_EXPAND0(...) __VA_ARGS__
 
 template <typename T>
 const TypeInfo& RecordInfo<T>::get() {

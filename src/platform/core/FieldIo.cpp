@@ -102,7 +102,7 @@ bool loadRecord(const TypeInfo& info, void* self, const nlohmann::json& j, Field
         c.push(it.key());
         if (const FieldInfo* f = info.field(it.key()))
             f->load(self, it.value(), c);
-        else
+        else if (!info.ignores(it.key()))
             c.report("unknown field");
         c.pop();
     }

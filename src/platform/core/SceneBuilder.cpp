@@ -390,7 +390,7 @@ void SceneBuilder::loadFields() {
             push(info.name + "." + it.key());
             if (const FieldInfo* f = info.field(it.key()))
                 f->load(static_cast<Component*>(p.component), it.value(), *this);
-            else
+            else if (!info.ignores(it.key()))
                 report("unknown field of " + info.name);
             pop();
         }

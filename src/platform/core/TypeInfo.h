@@ -37,6 +37,8 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;  // empty for records
     std::vector<FieldInfo> fields;
+    // Keys that authored content may hold and that the type does not use: read past in silence.
+    std::vector<std::string> ignored;
     std::vector<OpInfo> ops;
     // Of a behaviour type: the contact hooks it declares (BehaviourHook bits, Behaviour.h).
     std::uint32_t hooks = 0xffffffffu;
@@ -45,6 +47,11 @@ struct TypeInfo {
         for (auto& f : fields)
             if (f.name == n) return &f;
         return nullptr;
+    }
+    bool ignores(std::string_view n) const {
+        for (auto& i : ignored)
+            if (i == n) return true;
+        return false;
     }
     const OpInfo* op(std::string_view n) const {
         for (auto& o : ops)

@@ -9,7 +9,7 @@ namespace nl {
 NL_COMPONENT(DemoOrb);
 
 void DemoOrb::describe(Describe<DemoOrb>& d) {
-    d.field("riseSpeed", &DemoOrb::riseSpeed).field("glow", &DemoOrb::glow);
+    NL_FIELDS(d, riseSpeed, glow);
 }
 
 void DemoOrb::onCreate() {

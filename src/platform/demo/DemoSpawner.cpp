@@ -9,10 +9,7 @@ namespace nl {
 NL_COMPONENT(DemoSpawner);
 
 void DemoSpawner::describe(Describe<DemoSpawner>& d) {
-    d.field("templateName", &DemoSpawner::templateName)
-        .field("spawnParent", &DemoSpawner::spawnParent)
-        .field("count", &DemoSpawner::count)
-        .field("interval", &DemoSpawner::interval);
+    NL_FIELDS(d, templateName, spawnParent, count, interval);
 }
 
 void DemoSpawner::onFirstFrame() {

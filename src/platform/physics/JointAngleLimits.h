@@ -8,10 +8,7 @@ struct JointAngleLimits {
     float min = 0;
     float max = 0;
 
-    static void describe(Describe<JointAngleLimits>& d) {
-        d.field("min", &JointAngleLimits::min);
-        d.field("max", &JointAngleLimits::max);
-    }
+    static void describe(Describe<JointAngleLimits>& d) { NL_FIELDS(d, min, max); }
     bool operator==(const JointAngleLimits&) const = default;
 };
 

@@ -9,10 +9,7 @@ struct JointMotor {
     float motorSpeed = 0;
     float maxMotorTorque = 10000;
 
-    static void describe(Describe<JointMotor>& d) {
-        d.field("motorSpeed", &JointMotor::motorSpeed);
-        d.field("maxMotorTorque", &JointMotor::maxMotorTorque);
-    }
+    static void describe(Describe<JointMotor>& d) { NL_FIELDS(d, motorSpeed, maxMotorTorque); }
     bool operator==(const JointMotor&) const = default;
 };
 

@@ -14,17 +14,8 @@ namespace nl {
 NL_COMPONENT(Camera);
 
 void Camera::describe(Describe<Camera>& d) {
-    d.field("orthographic", &Camera::orthographic)
-        .field("orthographicSize", &Camera::orthographicSize)
-        .field("fieldOfView", &Camera::fieldOfView)
-        .field("nearClipPlane", &Camera::nearClipPlane)
-        .field("farClipPlane", &Camera::farClipPlane)
-        .field("backgroundColor", &Camera::backgroundColor)
-        .field("clear", &Camera::clear)
-        .field("viewport", &Camera::viewport)
-        .field("depth", &Camera::depth)
-        .field("targetTexture", &Camera::targetTexture)
-        .field("renderLayers", &Camera::renderLayers);
+    NL_FIELDS(d, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane,
+              backgroundColor, clear, viewport, depth, targetTexture, renderLayers);
     d.op("Render", &Camera::renderOperation);
 }
 

@@ -15,10 +15,7 @@ NL_COMPONENT(LineRenderer);
 
 void LineRenderer::describe(Describe<LineRenderer>& d) {
     d.inherit<Renderable>();
-    d.field("points", &LineRenderer::points)
-        .field("useWorldSpace", &LineRenderer::useWorldSpace)
-        .field("width", &LineRenderer::width)
-        .field("color", &LineRenderer::color);
+    NL_FIELDS(d, points, useWorldSpace, width, color);
 }
 
 void LineRenderer::setPositionCount(int count) {

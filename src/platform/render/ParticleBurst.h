@@ -8,9 +8,7 @@ struct ParticleBurst {
     float time = 0;
     int count = 10;
 
-    static void describe(Describe<ParticleBurst>& d) {
-        d.field("time", &ParticleBurst::time).field("count", &ParticleBurst::count);
-    }
+    static void describe(Describe<ParticleBurst>& d) { NL_FIELDS(d, time, count); }
 };
 
 }  // namespace nl

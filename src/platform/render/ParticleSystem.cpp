@@ -18,28 +18,10 @@ NL_COMPONENT(ParticleSystem);
 
 void ParticleSystem::describe(Describe<ParticleSystem>& d) {
     d.inherit<Renderable>();
-    d.field("duration", &ParticleSystem::duration)
-        .field("looping", &ParticleSystem::looping)
-        .field("playOnAwake", &ParticleSystem::playOnAwake)
-        .field("startLifetime", &ParticleSystem::startLifetime)
-        .field("startLifetimeVariation", &ParticleSystem::startLifetimeVariation)
-        .field("startSpeed", &ParticleSystem::startSpeed)
-        .field("startSpeedVariation", &ParticleSystem::startSpeedVariation)
-        .field("startSize", &ParticleSystem::startSize)
-        .field("startSizeVariation", &ParticleSystem::startSizeVariation)
-        .field("startColor", &ParticleSystem::startColor)
-        .field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
-        .field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
-        .field("gravityModifier", &ParticleSystem::gravityModifier)
-        .field("emissionRate", &ParticleSystem::emissionRate)
-        .field("bursts", &ParticleSystem::bursts)
-        .field("direction", &ParticleSystem::direction)
-        .field("spread", &ParticleSystem::spread)
-        .field("radius", &ParticleSystem::radius)
-        .field("maxParticles", &ParticleSystem::maxParticles)
-        .field("worldSpace", &ParticleSystem::worldSpace)
-        .field("sprite", &ParticleSystem::sprite)
-        .field("seed", &ParticleSystem::seed);
+    NL_FIELDS(d, duration, looping, playOnAwake, startLifetime, startLifetimeVariation, startSpeed,
+              startSpeedVariation, startSize, startSizeVariation, startColor, colorOverLifetime,
+              sizeOverLifetime, gravityModifier, emissionRate, bursts, direction, spread, radius,
+              maxParticles, worldSpace, sprite, seed);
     d.op("Play", &ParticleSystem::play);
     d.op("Clear", &ParticleSystem::clear);
     d.op("Emit", &ParticleSystem::emit);

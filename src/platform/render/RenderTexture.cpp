@@ -19,9 +19,7 @@ RenderTexture::RenderTexture() : buffer_(std::make_unique<FrameBuffer>()) {}
 RenderTexture::~RenderTexture() = default;
 
 void RenderTexture::describe(Describe<RenderTexture>& d) {
-    d.field("width", &RenderTexture::width)
-        .field("height", &RenderTexture::height)
-        .field("name", &RenderTexture::name);
+    NL_FIELDS(d, width, height, name);
 }
 
 void RenderTexture::onEnable() {

@@ -7,7 +7,7 @@
 namespace nl {
 
 void Renderable::describe(Describe<Renderable>& d) {
-    d.field("sortingLayer", &Renderable::sortingLayer).field("order", &Renderable::order);
+    NL_FIELDS(d, sortingLayer, order);
 }
 
 void Renderable::onEnable() {

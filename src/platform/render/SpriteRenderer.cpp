@@ -17,13 +17,7 @@ NL_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::describe(Describe<SpriteRenderer>& d) {
     d.inherit<Renderable>();
-    d.field("sprite", &SpriteRenderer::sprite)
-        .field("color", &SpriteRenderer::color)
-        .field("flipX", &SpriteRenderer::flipX)
-        .field("flipY", &SpriteRenderer::flipY)
-        .field("texture", &SpriteRenderer::texture)
-        .field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit)
-        .field("size", &SpriteRenderer::size);
+    NL_FIELDS(d, sprite, color, flipX, flipY, texture, pixelsPerUnit, size);
 }
 
 const SpriteFrame* SpriteRenderer::frame() const {

@@ -7,12 +7,7 @@ namespace nl {
 struct ViewportRect {
     float x = 0, y = 0, width = 1, height = 1;
 
-    static void describe(Describe<ViewportRect>& d) {
-        d.field("x", &ViewportRect::x)
-            .field("y", &ViewportRect::y)
-            .field("width", &ViewportRect::width)
-            .field("height", &ViewportRect::height);
-    }
+    static void describe(Describe<ViewportRect>& d) { NL_FIELDS(d, x, y, width, height); }
 };
 
 }  // namespace nl

@@ -13,10 +13,7 @@ namespace nl {
 NL_COMPONENT(Canvas);
 
 void Canvas::describe(Describe<Canvas>& d) {
-    d.field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("sortingOrder", &Canvas::sortingOrder)
-        .field("keepAcrossLoads", &Canvas::keepAcrossLoads);
+    NL_FIELDS(d, referenceResolution, matchWidthOrHeight, sortingOrder, keepAcrossLoads);
 }
 
 void Canvas::onCreate() {

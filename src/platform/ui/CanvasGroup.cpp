@@ -7,9 +7,7 @@ namespace nl {
 NL_COMPONENT(CanvasGroup);
 
 void CanvasGroup::describe(Describe<CanvasGroup>& d) {
-    d.field("alpha", &CanvasGroup::alpha)
-        .field("interactable", &CanvasGroup::interactable)
-        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    NL_FIELDS(d, alpha, interactable, blocksRaycasts);
 }
 
 }  // namespace nl

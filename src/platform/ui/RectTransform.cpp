@@ -7,11 +7,7 @@ namespace nl {
 NL_COMPONENT(RectTransform);
 
 void RectTransform::describe(Describe<RectTransform>& d) {
-    d.field("anchorMin", &RectTransform::anchorMin)
-        .field("anchorMax", &RectTransform::anchorMax)
-        .field("pivot", &RectTransform::pivot)
-        .field("anchoredPosition", &RectTransform::anchoredPosition)
-        .field("size", &RectTransform::size);
+    NL_FIELDS(d, anchorMin, anchorMax, pivot, anchoredPosition, size);
 }
 
 UIRect RectTransform::rectIn(const UIRect& parent) const {

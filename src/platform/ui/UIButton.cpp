@@ -9,11 +9,7 @@ namespace nl {
 NL_COMPONENT(UIButton);
 
 void UIButton::describe(Describe<UIButton>& d) {
-    d.field("interactable", &UIButton::interactable)
-        .field("onClick", &UIButton::onClick)
-        .field("normalColor", &UIButton::normalColor)
-        .field("pressedColor", &UIButton::pressedColor)
-        .field("disabledColor", &UIButton::disabledColor);
+    NL_FIELDS(d, interactable, onClick, normalColor, pressedColor, disabledColor);
     d.op("Click", &UIButton::clickOperation);
 }
 

@@ -3,7 +3,7 @@
 namespace nl {
 
 void UIGraphic::describe(Describe<UIGraphic>& d) {
-    d.field("color", &UIGraphic::color).field("raycastTarget", &UIGraphic::raycastTarget);
+    NL_FIELDS(d, color, raycastTarget);
 }
 
 }  // namespace nl

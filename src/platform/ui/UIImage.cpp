@@ -17,11 +17,7 @@ NL_COMPONENT(UIImage);
 
 void UIImage::describe(Describe<UIImage>& d) {
     d.inherit<UIGraphic>();
-    d.field("sprite", &UIImage::sprite)
-        .field("fillAmount", &UIImage::fillAmount)
-        .field("fillOrigin", &UIImage::fillOrigin)
-        .field("preserveAspect", &UIImage::preserveAspect)
-        .field("texture", &UIImage::texture);
+    NL_FIELDS(d, sprite, fillAmount, fillOrigin, preserveAspect, texture);
 }
 
 const SpriteFrame* UIImage::frame() const {

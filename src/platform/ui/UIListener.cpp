@@ -38,11 +38,7 @@ nlohmann::json FieldTraits<OpArg>::dump(const OpArg& v) {
 }
 
 void UIListener::describe(Describe<UIListener>& d) {
-    d.field("target", &UIListener::target)
-        .field("component", &UIListener::component)
-        .field("operation", &UIListener::operation)
-        .field("argument", &UIListener::argument)
-        .field("index", &UIListener::index);
+    NL_FIELDS(d, target, component, operation, argument, index);
 }
 
 namespace {

@@ -8,7 +8,7 @@ namespace nl {
 NL_COMPONENT(UIPointerHandler);
 
 void UIPointerHandler::describe(Describe<UIPointerHandler>& d) {
-    d.field("onPress", &UIPointerHandler::onPress).field("onRelease", &UIPointerHandler::onRelease);
+    NL_FIELDS(d, onPress, onRelease);
 }
 
 void UIPointerHandler::onDisable() {

@@ -14,11 +14,7 @@ NL_COMPONENT(UIText);
 
 void UIText::describe(Describe<UIText>& d) {
     d.inherit<UIGraphic>();
-    d.field("text", &UIText::text)
-        .field("fontSize", &UIText::fontSize)
-        .field("alignment", &UIText::alignment)
-        .field("wrap", &UIText::wrap)
-        .field("lineSpacing", &UIText::lineSpacing);
+    NL_FIELDS(d, text, fontSize, alignment, wrap, lineSpacing);
 }
 
 const TextLayout::Result& UIText::layout(float width, float height) {
