@@ -4,7 +4,10 @@
 // (startup_reference). Each round runs the reference and the game in turn, for every scene, so
 // that a busy machine slows both alike; the figures are medians over the rounds.
 //
-//   bench_startup [--rounds N] [--frames N] [SCENE ...]
+//   bench_startup [--rounds N] [--frames N] [--game EXE] [SCENE ...]
+//
+// --game times another build of the game (one kept from before a change, say) against the same
+// reference.
 //
 // Off screen (SDL's "offscreen" driver, Mesa's llvmpipe), as in CI. The game runs headless,
 // draws one frame, and says when it has (NL_STARTUP_REPORT); peak memory is the kernel's count for
@@ -84,8 +87,13 @@ Run runOnce(std::vector<std::string> args) {
     return run;
 }
 
+std::string& gameExe() {
+    static std::string exe = NL_GAME_EXE;
+    return exe;
+}
+
 std::vector<std::string> game(const std::string& scene, int frames) {
-    return {NL_GAME_EXE, "--headless",           "--scene",      scene,
+    return {gameExe(), "--headless",           "--scene",      scene,
             "--frames",  std::to_string(frames), "--screenshot", "/dev/null"};
 }
 
@@ -121,6 +129,8 @@ int main(int argc, char** argv) {
             rounds = std::max(1, std::atoi(argv[++i]));
         else if (a == "--frames" && i + 1 < argc)
             memoryFrames = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--game" && i + 1 < argc)
+            gameExe() = argv[++i];
         else
             scenes.push_back(a);
     }
