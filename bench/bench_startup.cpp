@@ -93,8 +93,8 @@ std::string& gameExe() {
 }
 
 std::vector<std::string> game(const std::string& scene, int frames) {
-    return {gameExe(), "--headless",           "--scene",      scene,
-            "--frames",  std::to_string(frames), "--screenshot", "/dev/null"};
+    return {gameExe(),  "--headless",           "--scene",      scene,
+            "--frames", std::to_string(frames), "--screenshot", "/dev/null"};
 }
 
 double median(std::vector<double> v) {
@@ -159,8 +159,10 @@ int main(int argc, char** argv) {
         std::printf("%-14s %12.1f %12.1f %7.2f %11.1f %11.1f %11.1f\n", scene.c_str(), gm, rm,
                     rm > 0 ? gm / rm : 0, median(g.texture), median(g.peak), median(ref.peak));
     }
-    std::printf("Vignette, %d frames: peak resident memory %.1f MiB (median)\n", memoryFrames,
-                median(dreamMap.peak));
+    std::printf(
+        "Vignette, %d frames: peak resident memory %.1f MiB, %.1f MiB of textures when its "
+        "last frame is drawn (medians)\n",
+        memoryFrames, median(dreamMap.peak), median(dreamMap.texture));
     if (failures) std::printf("%d runs failed or did not announce their first frame\n", failures);
     return failures ? 1 : 0;
 }
