@@ -33,8 +33,7 @@ void BM_FrameWith2000Behaviours(benchmark::State& state) {
     Engine engine;
     populate(engine, 2000);
     engine.runFrame(1.0f / 60.0f);
-    for (auto _ : state)
-        engine.runFrame(1.0f / 60.0f);
+    for (auto _ : state) engine.runFrame(1.0f / 60.0f);
     state.counters["objects"] = static_cast<double>(engine.objectCount());
 }
 BENCHMARK(BM_FrameWith2000Behaviours)->Unit(benchmark::kMicrosecond);
@@ -55,8 +54,7 @@ BENCHMARK(BM_FindAllWithTagAmong2000)->Unit(benchmark::kMicrosecond);
 void BM_FindAllWithTagEveryObject(benchmark::State& state) {
     Engine engine;
     populate(engine, 2000);
-    for (GameObject* o : engine.liveObjects())
-        o->setTag("Enemy");
+    for (GameObject* o : engine.liveObjects()) o->setTag("Enemy");
     for (auto _ : state) {
         auto all = engine.findAllWithTag("Enemy");
         benchmark::DoNotOptimize(all.data());
