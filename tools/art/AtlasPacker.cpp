@@ -113,7 +113,8 @@ void AtlasPacker::packGroup(const std::vector<std::size_t>& items, bool onePage)
         long area = 0;
         for (const PagePlan& p : plan)
             area += p.area;
-        if (best.empty() || area < bestArea) best = std::move(plan), bestArea = area;
+        // More pages cost more texture switches: they must save an eighth of the pixels.
+        if (best.empty() || area * 8 < bestArea * 7) best = std::move(plan), bestArea = area;
     }
     for (const PagePlan& page : best) {
         PageSize used;
