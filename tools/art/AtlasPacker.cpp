@@ -54,7 +54,7 @@ int AtlasPacker::bestWidth(const std::vector<std::size_t>& items, int height) {
     int best = 0;
     long bestArea = 0;
     PageSize used;
-    for (int w = 128; w <= kMaxPage; w = w == kMaxPage ? w + 1 : std::min(kMaxPage, w + 128)) {
+    for (int w = 128; w <= kMaxPage; w = w == kMaxPage ? w + 1 : std::min(kMaxPage, w + 32)) {
         if (!tryPack(items, w, height, used)) continue;
         long area = long(used.width) * used.height;
         if (!best || area < bestArea) best = w, bestArea = area;
