@@ -4,11 +4,16 @@
 // (startup_reference). Each round runs the reference and the game in turn, for every scene, so
 // that a busy machine slows both alike; the figures are medians over the rounds.
 //
-//   bench_startup [--rounds N] [--frames N] [SCENE ...]
+//   bench_startup [--rounds N] [--frames N] [--game EXE] [SCENE ...]
+//
+// --game times another build of the game (one kept from before a change, say) against the same
+// reference.
 //
 // Off screen (SDL's "offscreen" driver, Mesa's llvmpipe), as in CI. The game runs headless,
 // draws one frame, and says when it has (NL_STARTUP_REPORT); peak memory is the kernel's count for
-// the child process. The memory figure of the dream map is taken separately, over a longer run.
+// the child process, over the whole run ("peak MiB", which includes encoding the screenshot the
+// run is asked for so that it draws) and as the game itself read it when the frame was drawn ("at
+// frame"). The memory figure of the dream map is taken separately, over a longer run.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +33,7 @@ struct Run {
     double firstFrameMs = 0;
     double peakMiB = 0;
     double textureMiB = 0;
+    double framePeakMiB = 0;  // the process's own high-water mark when it announced its frame
 };
 
 std::vector<char*> argvOf(std::vector<std::string>& args) {
@@ -52,6 +58,9 @@ void readAnnouncement(int fd, std::chrono::steady_clock::time_point start, Run& 
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
             run.textureMiB = std::strtod(text.c_str() + at + 42, nullptr) / (1024.0 * 1024.0);
+            auto hwm = text.find("peak resident KiB ", at);
+            if (hwm != std::string::npos && hwm < text.find('\n', at))
+                run.framePeakMiB = std::strtod(text.c_str() + hwm + 18, nullptr) / 1024.0;
         }
     }
     run.ok = seen;
@@ -84,9 +93,14 @@ Run runOnce(std::vector<std::string> args) {
     return run;
 }
 
+std::string& gameExe() {
+    static std::string exe = NL_GAME_EXE;
+    return exe;
+}
+
 std::vector<std::string> game(const std::string& scene, int frames) {
-    return {NL_GAME_EXE, "--headless",           "--scene",      scene,
-            "--frames",  std::to_string(frames), "--screenshot", "/dev/null"};
+    return {gameExe(),  "--headless",           "--scene",      scene,
+            "--frames", std::to_string(frames), "--screenshot", "/dev/null"};
 }
 
 double median(std::vector<double> v) {
@@ -97,7 +111,7 @@ double median(std::vector<double> v) {
 }
 
 struct Samples {
-    std::vector<double> ms, peak, texture;
+    std::vector<double> ms, peak, texture, framePeak;
     int failures = 0;
     void add(const Run& r) {
         if (!r.ok) {
@@ -107,6 +121,7 @@ struct Samples {
         ms.push_back(r.firstFrameMs);
         peak.push_back(r.peakMiB);
         texture.push_back(r.textureMiB);
+        framePeak.push_back(r.framePeakMiB);
     }
 };
 
@@ -121,36 +136,53 @@ int main(int argc, char** argv) {
             rounds = std::max(1, std::atoi(argv[++i]));
         else if (a == "--frames" && i + 1 < argc)
             memoryFrames = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--game" && i + 1 < argc)
+            gameExe() = argv[++i];
         else
             scenes.push_back(a);
     }
     if (scenes.empty())
-        scenes = {"MainMenu", "LoadingScreen", "Vignette", "0_BedRoom", "0_Bedroom", "EndingScene"};
+        scenes = {"MainMenu",    "LoadingScreen",    "Vignette",       "0_BedRoom",  "0_Bedroom",
+                  "EndingScene", "P1_PressureWaves", "P2_Underwater",  "P3_Balance", "1_SaveChild",
+                  "2_HandsCave", "3_CandyChase",     "TiltOnboarding", "StarTrial",  "ExamWalls"};
 
     std::map<std::string, Samples> ours, reference;
+    // Each round's game time over the reference's just before it: a load that comes and goes
+    // between rounds cancels out of these, less so out of a ratio of the two medians.
+    std::map<std::string, std::vector<double>> ratios;
     Samples dreamMap;
     for (int r = 0; r < rounds; ++r) {
         for (const std::string& scene : scenes) {
-            reference[scene].add(runOnce({NL_REFERENCE_EXE}));
-            ours[scene].add(runOnce(game(scene, 1)));
+            Run ref = runOnce({NL_REFERENCE_EXE});
+            Run ran = runOnce(game(scene, 1));
+            reference[scene].add(ref);
+            ours[scene].add(ran);
+            if (ref.ok && ran.ok && ref.firstFrameMs > 0)
+                ratios[scene].push_back(ran.firstFrameMs / ref.firstFrameMs);
         }
         dreamMap.add(runOnce(game("Vignette", memoryFrames)));
     }
 
-    std::printf("%d rounds; medians; reference and game interleaved in each round\n", rounds);
-    std::printf("%-14s %12s %12s %7s %11s %11s %11s\n", "scene", "game ms", "reference ms", "ratio",
-                "GPU MiB", "peak MiB", "ref. MiB");
+    std::printf(
+        "%d rounds; medians; reference and game interleaved in each round; ratio: the "
+        "median of each round's game / reference\n",
+        rounds);
+    std::printf("%-16s %9s %9s %6s %8s %10s %10s %10s\n", "scene", "game ms", "ref. ms", "ratio",
+                "GPU MiB", "peak MiB", "at frame", "ref. at");
     int failures = dreamMap.failures;
     for (const std::string& scene : scenes) {
         const Samples& g = ours[scene];
         const Samples& ref = reference[scene];
         failures += g.failures + ref.failures;
-        double gm = median(g.ms), rm = median(ref.ms);
-        std::printf("%-14s %12.1f %12.1f %7.2f %11.1f %11.1f %11.1f\n", scene.c_str(), gm, rm,
-                    rm > 0 ? gm / rm : 0, median(g.texture), median(g.peak), median(ref.peak));
+        std::printf("%-16s %9.1f %9.1f %6.2f %8.1f %10.1f %10.1f %10.1f\n", scene.c_str(),
+                    median(g.ms), median(ref.ms), median(ratios[scene]), median(g.texture),
+                    median(g.peak), median(g.framePeak), median(ref.framePeak));
     }
-    std::printf("Vignette, %d frames: peak resident memory %.1f MiB (median)\n", memoryFrames,
-                median(dreamMap.peak));
+    std::printf(
+        "Vignette, %d frames: peak resident memory %.1f MiB over the run, %.1f MiB when its last "
+        "frame is drawn (before the screenshot is encoded); %.1f MiB of textures then "
+        "(medians)\n",
+        memoryFrames, median(dreamMap.peak), median(dreamMap.framePeak), median(dreamMap.texture));
     if (failures) std::printf("%d runs failed or did not announce their first frame\n", failures);
     return failures ? 1 : 0;
 }

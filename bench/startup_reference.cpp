@@ -7,8 +7,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+
+// As the game reports it: the high-water mark of resident memory so far (Linux's VmHWM).
+long peakResidentKib() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::strtol(line + 6, nullptr, 10);
+    std::fclose(status);
+    return kib;
+}
 
 GLuint compile(GLenum kind, const char* text) {
     GLuint s = glCreateShader(kind);
@@ -57,7 +70,8 @@ int main() {
     glClear(GL_COLOR_BUFFER_BIT);
     drawOneQuad();
     glFinish();
-    std::printf("startup: first frame drawn; texture bytes %d\n", 1280 * 720 * 4);
+    std::printf("startup: first frame drawn; texture bytes %d; peak resident KiB %ld\n",
+                1280 * 720 * 4, peakResidentKib());
     std::fflush(stdout);
     SDL_Quit();
     return 0;

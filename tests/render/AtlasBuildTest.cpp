@@ -95,5 +95,26 @@ TEST_F(AtlasBuild, PagesFollowTheScenesThatNameTheSprites) {
     }
 }
 
+// Two pictures of one scene that cannot stand side by side (together wider than a page) would
+// leave most of a shared page empty: each gets a page of its own, in fewer pixels all told.
+TEST_F(AtlasBuild, APictureThatFitsNothingBesideItDoesNotShareAMostlyEmptyPage) {
+    svg("land", 1800, 960);
+    svg("cloud_wall", 420, 1080);
+    content("build-order.json", R"({"scenes": ["Map"]})");
+    content("scenes/Map.json", R"({"objects": [{"sprite": "land"}, {"sprite": "cloud_wall"}]})");
+    ASSERT_EQ(pack(), 0) << messages;
+    nlohmann::json atlas = index();
+    ASSERT_FALSE(atlas.is_discarded());
+    auto page = [&](const char* sprite) { return atlas["sprites"][sprite]["page"].get<int>(); };
+    EXPECT_NE(page("land"), page("cloud_wall"));
+    long pixels = 0;
+    for (int p : atlas["scenes"]["Map"].get<std::set<int>>())
+        if (p != 0)
+            pixels +=
+                atlas["pages"][p]["width"].get<long>() * atlas["pages"][p]["height"].get<long>();
+    // Stacked on one page they would take 1802 x 2042 pixels at least.
+    EXPECT_LT(pixels, 1802L * 2042 * 2 / 3);
+}
+
 }  // namespace
 }  // namespace nl::test

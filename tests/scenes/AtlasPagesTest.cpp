@@ -97,7 +97,13 @@ TEST_F(AtlasPages, ASceneKeepsOnlyItsOwnPagesAndGetsThemBackUnchanged) {
     ASSERT_TRUE(engine->loadSceneNow("RenderDemo"));
     frames(30);
     Image first = draw();
+    // A listed page is loaded once something draws from it (the gallery's pieces are listed
+    // everywhere, drawn in few places).
+    const std::vector<int> drawn = pagesOnGpu();
     const std::vector<int>& demo = *SpriteAtlas::shared().pagesOf("RenderDemo");
+    EXPECT_GT(drawn.size(), 2u);
+    for (int p : drawn)
+        EXPECT_NE(std::find(demo.begin(), demo.end(), p), demo.end()) << "page " << p;
     ASSERT_TRUE(engine->loadSceneNow("0_BedRoom"));
     frames(2);
     draw();
@@ -108,7 +114,7 @@ TEST_F(AtlasPages, ASceneKeepsOnlyItsOwnPagesAndGetsThemBackUnchanged) {
     ASSERT_TRUE(engine->loadSceneNow("RenderDemo"));
     frames(30);
     Image again = draw();
-    EXPECT_EQ(pagesOnGpu(), demo);
+    EXPECT_EQ(pagesOnGpu(), drawn);
     // Only the sparkles differ: the run's random draws have gone on.
     ImageDifference d = compareImages(again, first, 24);
     EXPECT_LT(d.differingShare, 0.01) << saveForInspection(again, "RenderDemoAgain.png");

@@ -49,48 +49,80 @@ bool AtlasPacker::tryPack(const std::vector<std::size_t>& items, int width, int 
     return true;
 }
 
-int AtlasPacker::bestWidth(const std::vector<std::size_t>& items) {
+int AtlasPacker::bestWidth(const std::vector<std::size_t>& items, int height) {
     // The narrowest shape is not always the one with the fewest pixels; try a few.
     int best = 0;
     long bestArea = 0;
     PageSize used;
-    for (int w = 128; w <= kMaxPage; w = w == kMaxPage ? w + 1 : std::min(kMaxPage, w + 128)) {
-        if (!tryPack(items, w, kMaxPage, used)) continue;
+    for (int w = 128; w <= kMaxPage; w = w == kMaxPage ? w + 1 : std::min(kMaxPage, w + 32)) {
+        if (!tryPack(items, w, height, used)) continue;
         long area = long(used.width) * used.height;
         if (!best || area < bestArea) best = w, bestArea = area;
     }
     return best;
 }
 
-std::vector<std::size_t> AtlasPacker::packPage(const std::vector<std::size_t>& items) {
-    std::vector<std::size_t> chosen = items, leftover;
-    int width = bestWidth(items);
-    if (!width) {
-        // Too many for one page: fill it biggest first, leaving for the next page what no longer
-        // fits.
-        auto area = [&](std::size_t i) {
-            return long(entries_[i].picture.width()) * entries_[i].picture.height();
-        };
-        std::vector<std::size_t> byArea = items;
-        std::stable_sort(byArea.begin(), byArea.end(),
-                         [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
-        chosen.clear();
-        PageSize used;
-        for (std::size_t i : byArea) {
-            chosen.push_back(i);
-            if (!tryPack(chosen, kMaxPage, kMaxPage, used)) {
-                chosen.pop_back();
-                leftover.push_back(i);
+long AtlasPacker::pictureArea(std::size_t i) const {
+    return long(entries_[i].picture.width()) * entries_[i].picture.height();
+}
+
+std::vector<AtlasPacker::PagePlan> AtlasPacker::planPages(std::vector<std::size_t> items,
+                                                          int height) {
+    std::stable_sort(items.begin(), items.end(),
+                     [&](std::size_t a, std::size_t b) { return pictureArea(a) > pictureArea(b); });
+    std::vector<PagePlan> pages;
+    while (!items.empty()) {
+        PagePlan page;
+        page.height = height;
+        std::vector<std::size_t> leftover;
+        if ((page.width = bestWidth(items, height))) {
+            page.items = items;
+        } else {
+            // Too many for one page: fill it biggest first, leaving for the next page what no
+            // longer fits.
+            PageSize used;
+            for (std::size_t i : items) {
+                page.items.push_back(i);
+                if (!tryPack(page.items, kMaxPage, height, used)) {
+                    page.items.pop_back();
+                    leftover.push_back(i);
+                }
             }
+            if (page.items.empty()) return {};  // taller than this height allows
+            page.width = bestWidth(page.items, height);
         }
-        width = bestWidth(chosen);
+        PageSize used;
+        tryPack(page.items, page.width, height, used);
+        page.area = long(used.width) * used.height;
+        pages.push_back(std::move(page));
+        items = std::move(leftover);
     }
-    PageSize used;
-    tryPack(chosen, width, kMaxPage, used);
-    for (std::size_t i : chosen)
-        places_[i].page = static_cast<int>(pages_.size());
-    pages_.push_back(used);
-    return leftover;
+    return pages;
+}
+
+void AtlasPacker::packGroup(const std::vector<std::size_t>& items, bool onePage) {
+    // One page for a group can waste much of itself around a big picture that fits nothing
+    // beside it; pages of a lower height, more of them, may hold the same pictures in fewer
+    // pixels, and every scene that uses the group loads all of them anyway.
+    std::vector<PagePlan> best;
+    long bestArea = 0;
+    int lowest = onePage ? kMaxPage : 128;
+    for (int height = kMaxPage; height >= lowest; height -= 64) {
+        std::vector<PagePlan> plan = planPages(items, height);
+        if (plan.empty()) break;
+        long area = 0;
+        for (const PagePlan& p : plan)
+            area += p.area;
+        // More pages cost more texture switches: they must save an eighth of the pixels.
+        if (best.empty() || area * 8 < bestArea * 7) best = std::move(plan), bestArea = area;
+    }
+    for (const PagePlan& page : best) {
+        PageSize used;
+        tryPack(page.items, page.width, page.height, used);
+        for (std::size_t i : page.items)
+            places_[i].page = static_cast<int>(pages_.size());
+        pages_.push_back(used);
+    }
 }
 
 bool AtlasPacker::pack(std::string& error) {
@@ -109,8 +141,9 @@ bool AtlasPacker::pack(std::string& error) {
             group.push_back(i);
             continue;
         }
-        while (!group.empty())
-            group = packPage(group);
+        // The first group (the common page) stays whole where it can: the font is found there.
+        if (!group.empty()) packGroup(group, entries_[group[0]].group == entries_[0].group);
+        group.clear();
         if (i < entries_.size()) group.push_back(i);
     }
     return true;

@@ -45,10 +45,20 @@ private:
         int border;
         int group;
     };
-    // Packs as many of `items` as fit onto a new page; returns those left over.
-    std::vector<std::size_t> packPage(const std::vector<std::size_t>& items);
-    // The page width at which `items` take the fewest pixels; 0 if they fit no page.
-    int bestWidth(const std::vector<std::size_t>& items);
+    struct PagePlan {
+        std::vector<std::size_t> items;
+        int width = 0, height = 0;
+        long area = 0;
+    };
+    // Puts a group on as few pixels as it can, on several pages unless `onePage` (then more only
+    // when it outgrows one).
+    void packGroup(const std::vector<std::size_t>& items, bool onePage);
+    // The pages `items` take when no page is taller than `height`; empty if one does not fit.
+    std::vector<PagePlan> planPages(std::vector<std::size_t> items, int height);
+    // The page width at which `items` take the fewest pixels within `height`; 0 if they do not
+    // fit.
+    int bestWidth(const std::vector<std::size_t>& items, int height);
+    long pictureArea(std::size_t i) const;
     bool tryPack(const std::vector<std::size_t>& items, int width, int height, PageSize& used);
 
     std::vector<Entry> entries_;

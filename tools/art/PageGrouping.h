@@ -23,8 +23,9 @@ public:
         std::vector<std::string> sprites;
     };
 
-    // Below this many pixels, a group goes on the common page (about 256 x 256).
-    static constexpr long kSmallGroup = 65536;
+    // Below this many pixels, a group goes on the common page (about 128 x 128): every scene
+    // loads that page, so what goes there must be too small to matter.
+    static constexpr long kSmallGroup = 16384;
 
     // The first group is the common one, possibly with no sprites.
     static std::vector<Group> plan(const std::vector<Sprite>& sprites, const SpriteUsage& usage);

@@ -122,11 +122,11 @@ SpriteUsage SpriteUsage::scan(const std::string& contentDir, const std::set<std:
             for (const std::string& sprite : reader.spritesOf("templates", t))
                 usage.persistent_.insert(sprite);
     // Data files beside the folders (the gallery's pieces, say) are read by the game wherever it
-    // needs them, not named by a scene: their sprites go with the persistent ones.
+    // needs them, not named by a scene: any scene may draw their sprites.
     for (const std::string& data : stems(contentDir))
         if (data != "build-order" && data != "sounds")
             for (const std::string& sprite : reader.spritesOf(".", data))
-                usage.persistent_.insert(sprite);
+                usage.users_[sprite].insert(usage.scenes_.begin(), usage.scenes_.end());
     return usage;
 }
 

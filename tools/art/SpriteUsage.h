@@ -15,6 +15,8 @@ namespace nl::art {
 //
 // The persistent sprites are those of the templates the first scene of the build order names: the
 // objects made there live for the whole run (the game manager with its panels, the sound table).
+// The sprites named by the data files beside the folders (the gallery's pieces) count as used by
+// every scene: each scene lists their page, which is loaded only once something draws from it.
 class SpriteUsage {
 public:
     // `sprites`: every sprite name there is. Scenes that cannot be read are reported in `problems`

@@ -30,15 +30,25 @@ void DrawList::finish(bool sort, std::vector<QuadVertex>& vertices, std::vector<
     runs.clear();
     vertices.reserve(staging_.size());
     for (const Item& item : items_) {
-        if (item.quadCount == 0) continue;
         auto firstQuad = static_cast<std::uint32_t>(vertices.size() / 4);
-        vertices.insert(vertices.end(), staging_.begin() + item.firstVertex,
-                        staging_.begin() + item.firstVertex + item.quadCount * 4);
+        for (std::uint32_t q = 0; q < item.quadCount; ++q) {
+            auto corners = staging_.begin() + item.firstVertex + q * 4;
+            if (invisible(&*corners)) continue;
+            vertices.insert(vertices.end(), corners, corners + 4);
+        }
+        auto kept = static_cast<std::uint32_t>(vertices.size() / 4) - firstQuad;
+        if (kept == 0) continue;
         if (!runs.empty() && runs.back().texture == item.texture)
-            runs.back().quadCount += item.quadCount;
+            runs.back().quadCount += kept;
         else
-            runs.push_back({item.texture, firstQuad, item.quadCount});
+            runs.push_back({item.texture, firstQuad, kept});
     }
+}
+
+bool DrawList::invisible(const QuadVertex* corners) {
+    // Colours multiply premultiplied texels, so a quad of alpha 0 everywhere adds nothing; it is
+    // left out before it costs fill or loads an atlas page (things faded out, say).
+    return corners[0].a == 0 && corners[1].a == 0 && corners[2].a == 0 && corners[3].a == 0;
 }
 
 void DrawList::quad(QuadVertex* v, const Vec3 (&c)[4], float u0, float v0, float u1, float v1,

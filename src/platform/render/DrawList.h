@@ -22,7 +22,7 @@ public:
     // not survive the next call).
     QuadVertex* add(Texture* texture, const SortKey& key, std::uint32_t quads);
 
-    // Sorted by key (or kept in the order added), merged into runs.
+    // Sorted by key (or kept in the order added), merged into runs; quads of alpha 0 are left out.
     void finish(bool sort, std::vector<QuadVertex>& vertices, std::vector<DrawRun>& runs);
 
     // Corners bottom left, bottom right, top right, top left; (u0, v0) goes with the bottom left.
@@ -30,6 +30,7 @@ public:
                      float v1, Color color, float sdfSmoothing = -1);
 
 private:
+    static bool invisible(const QuadVertex* corners);
     struct Item {
         SortKey key;
         Texture* texture;

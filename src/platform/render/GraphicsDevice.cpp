@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "platform/core/Log.h"
 #include "platform/render/Gl.h"
@@ -16,6 +18,13 @@ namespace {
 GraphicsDevice::ContextProvider& provider() {
     static GraphicsDevice::ContextProvider p;
     return p;
+}
+// The process's high-water mark of resident memory so far (Linux's VmHWM), or -1.
+long peakResidentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
 }
 }  // namespace
 
@@ -87,8 +96,8 @@ void GraphicsDevice::frameDrawn() {
     const char* report = std::getenv("NL_STARTUP_REPORT");
     if (!report || !*report) return;
     glFinish();
-    std::printf("startup: first frame drawn; texture bytes %lld\n",
-                static_cast<long long>(textureBytes_));
+    std::printf("startup: first frame drawn; texture bytes %lld; peak resident KiB %ld\n",
+                static_cast<long long>(textureBytes_), peakResidentKib());
     std::fflush(stdout);
 }
 
