@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 
 namespace nl {
@@ -225,15 +224,7 @@ void ContactTracker::endPairsOf(Collider& c) {
     }
 }
 
-void ContactTracker::refreshHooks(Collider& c) {
-    c.receivers_.refresh(c.object());
-    std::uint32_t hooks = c.receivers_.hooks();
-    if (c.owner_ && &c.owner_->object() != &c.object()) {
-        c.owner_->receivers_.refresh(c.owner_->object());
-        hooks |= c.owner_->receivers_.hooks();
-    }
-    c.heardInBatch_ = batch_ + 1;  // checked now, which also counts for the next delivery
-    if (hooks == c.hooks_) return;
+void ContactTracker::hooksChanged(Collider& c, std::uint32_t hooks) {
     c.hooks_ = hooks;
     for (std::uint32_t i : c.pairs_) {
         pairs_[i].hooks = pairs_[i].a->hooks_ | pairs_[i].b->hooks_;

@@ -43,9 +43,9 @@ public:
     void reconcile(std::uint64_t step);
     // The collider became a trigger or a solid.
     void triggerChanged(Collider& c);
-    // Looks again at which hooks the behaviours hearing the collider declare; a report that no
-    // behaviour of either side declares is not even queued.
-    void refreshHooks(Collider& c);
+    // The behaviours hearing the collider now declare these hooks (the world looks before every
+    // step); a report that no behaviour of either side declares is not even queued.
+    void hooksChanged(Collider& c, std::uint32_t hooks);
     // The collider leaves the simulation: its pairs end now, with their exits queued.
     void endPairsOf(Collider& c);
     // Delivers what is queued; a call while delivering leaves the rest to the running delivery.

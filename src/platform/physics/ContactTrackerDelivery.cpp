@@ -62,8 +62,7 @@ void ContactTracker::deliver() {
 
 // The behaviours that hear a collider: those of its object, then those of its body's object.
 // Components are only added, never removed, while reports are delivered, so the lists are
-// checked once per delivery (refreshHooks, between steps, checks them for the next one: nothing
-// can be freed before it), and a list being walked is never rebuilt under the walk.
+// checked once per delivery, and a list being walked is never rebuilt under the walk.
 ContactTracker::Hearing ContactTracker::hearing(Collider& c) {
     bool onChild = c.owner_ && &c.owner_->object() != &c.object();
     if (c.heardInBatch_ != batch_) {

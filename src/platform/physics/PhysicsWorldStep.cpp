@@ -86,11 +86,23 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
         }
         bool apart = !c.owner_ || &c.owner_->object() != &c.object();  // scenery, or on a child
         if (apart || !c.builtAsIs()) refresh(c);
-        if (stepping) tracker_->refreshHooks(c);
+        if (stepping) refreshHearing(c, apart && c.owner_);
         if (c.isTrigger_ && !c.fixtures_.empty()) sensing_.push_back(&c);
     }
     for (std::size_t i = 0; i < joints_.size(); ++i)
         if (joints_[i]->live_) syncJoint(*joints_[i]);
+}
+
+// Which contact hooks the behaviours hearing the collider declare: those of its object, and of
+// its body's object when it is on a child.
+void PhysicsWorld::refreshHearing(Collider& c, bool onChild) {
+    c.receivers_.refresh(c.object());
+    std::uint32_t hooks = c.receivers_.hooks();
+    if (onChild) {
+        c.owner_->receivers_.refresh(c.owner_->object());
+        hooks |= c.owner_->receivers_.hooks();
+    }
+    if (hooks != c.hooks_) tracker_->hooksChanged(c, hooks);
 }
 
 void PhysicsWorld::purge(Body& b) {
