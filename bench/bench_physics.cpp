@@ -108,9 +108,10 @@ private:
 };
 
 // ---- Box2D alone, with the engine's defaults (friction 0.4, density 1, angular damping 0.05),
-// made in the same order. With `waking` it also wakes sleeping bodies on a change of gravity as
-// the engine does (see PhysicsWorld::setGravity), which makes it the very simulation the engine
-// runs.
+// made in the same order, with the same step, iterations and sleeping, and the boxes' velocities
+// read every step as the engine's watchers read them. With `waking` it also wakes sleeping bodies
+// on a change of gravity as the engine does (see PhysicsWorld::setGravity), which makes it the very
+// simulation the engine runs.
 
 b2Body* addBox(b2World& w, b2BodyType type, b2Vec2 at, float hx, float hy) {
     b2BodyDef def;
@@ -152,6 +153,8 @@ public:
         world_.CreateJoint(&hinge);
     }
     void step() {
+        for (b2Body* b : pile_)  // what the engine's boxes watch, so that both do the game's work
+            fastest_ = std::max(fastest_, -b->GetLinearVelocity().y);
         float x = swinging_ ? 30 * 0.3f * std::sin(static_cast<float>(time_)) : 0;
         setGravity({x, -30});
         world_.Step(kDt, 8, 3);
@@ -180,6 +183,7 @@ private:
     bool swinging_, waking_;
     b2Vec2 wokenFor_{0, -9.81f}, turnWokenFor_{0, -9.81f};
     double time_ = 0;
+    float fastest_ = 0;
     std::vector<b2Body*> pile_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/Vec3.h"
 #include "platform/physics/BodyConstraints.h"
 #include "platform/physics/BodyType.h"
+#include "platform/physics/PoseSignature.h"
 #include "platform/physics/ReceiverCache.h"
 
 class b2Body;
@@ -109,7 +110,13 @@ private:
         float linearDrag = 0;
         float angularDrag = 0;
         BodyConstraints constraints = BodyConstraints::None;
+        bool operator==(const Applied&) const = default;
     };
+    // The settings as they are now (fields may be written directly, by an animation or a load).
+    Applied wanted() const {
+        return {type_,         simulated_,  useAutoMass_, mass_,
+                gravityScale_, linearDrag_, angularDrag_, constraints_};
+    }
     PhysicsWorld* world_ = nullptr;
     std::size_t worldIndex_ = static_cast<std::size_t>(-1);
     bool live_ = false;
@@ -118,8 +125,9 @@ private:
     b2Joint* freezeJoint_ = nullptr;
     Vec2 frozenAt_;
     Applied applied_;
-    std::uint64_t poseHash_ = 0;
+    PoseMark pose_;
     int depth_ = 0;
+    bool awakeAtWrite_ = true;  // awake when the poses were last written
     Vec2 writtenPosition_;
     float writtenAngle_ = 0;
     Vec3 builtScale_{1, 1, 1};

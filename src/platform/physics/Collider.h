@@ -6,6 +6,7 @@
 #include "platform/core/BitCast.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec2.h"
+#include "platform/physics/PoseSignature.h"
 #include "platform/physics/ReceiverCache.h"
 
 class b2Body;
@@ -66,6 +67,13 @@ private:
     std::uint64_t fullDigest() const {
         return digest(digest(geometryDigest(), offset_.x), offset_.y);
     }
+    // Whether the fixtures are as the fields say; asked on every step, as fields may also be
+    // written directly (by an animation or a load).
+    bool builtAsIs() const {
+        return isTrigger_ == builtTrigger_ && friction_ == builtFriction_ &&
+               bounciness_ == builtBounciness_ && density_ == builtDensity_ &&
+               fullDigest() == builtDigest_;
+    }
     void changedNow();
 
     Vec2 offset_;
@@ -83,7 +91,7 @@ private:
     Body* owner_ = nullptr;      // the body it belongs to; null for scenery
     b2Body* ownBody_ = nullptr;  // the static body that carries scenery
     std::vector<b2Fixture*> fixtures_;
-    std::uint64_t poseHash_ = 0;  // of its transforms up to its body's object (or the root)
+    PoseMark pose_;  // of its transforms up to its body's object (or the root)
     std::uint64_t builtDigest_ = 0;
     Vec2 builtScale_{1, 1};
     bool builtTrigger_ = false;

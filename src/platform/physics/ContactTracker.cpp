@@ -58,7 +58,9 @@ void ContactTracker::drain() {
     for (const Record& r : records_) {
         if (!r.a || !r.b || r.a == r.b) continue;
         if (r.began) {
-            Pair& p = pairs_[pairOf(*r.a, *r.b)];
+            std::uint32_t i = pairOf(*r.a, *r.b);
+            touch(i);
+            Pair& p = pairs_[i];
             if (p.contacts.empty() && !p.entered) {
                 bool same = p.a == r.a;
                 p.impact = {same ? r.impact.x : -r.impact.x, same ? r.impact.y : -r.impact.y};
@@ -68,6 +70,7 @@ void ContactTracker::drain() {
         }
         std::uint32_t i = findPair(*r.a, *r.b);
         if (i == kNoPair) continue;
+        touch(i);
         auto& list = pairs_[i].contacts;
         if (auto it = std::find(list.begin(), list.end(), r.contact); it != list.end()) {
             *it = list.back();
@@ -108,13 +111,30 @@ std::uint32_t ContactTracker::pairOf(Collider& a, Collider& b) {
     a.pairs_.push_back(i);
     b.pairs_.push_back(i);
     index_[key(a, b)] = i;
+    touch(i);
+    if (needsWatching(p)) watch(i);
     return i;
+}
+
+void ContactTracker::touch(std::uint32_t i) {
+    Pair& p = pairs_[i];
+    if (p.dirty) return;
+    p.dirty = true;
+    dirty_.push_back(i);
+}
+
+void ContactTracker::watch(std::uint32_t i) {
+    Pair& p = pairs_[i];
+    if (p.regular) return;
+    p.regular = true;
+    regulars_.push_back({i, p.generation});
 }
 
 void ContactTracker::freePair(std::uint32_t i) {
     Pair& p = pairs_[i];
     if (!p.live) return;
     p.live = false;
+    p.regular = false;
     ++p.generation;
     p.contacts.clear();
     index_.erase(key(*p.a, *p.b));
@@ -128,7 +148,9 @@ void ContactTracker::freePair(std::uint32_t i) {
 }
 
 void ContactTracker::overlap(Collider& a, Collider& b, std::uint64_t step) {
-    pairs_[pairOf(a, b)].overlapStep = step;
+    std::uint32_t i = pairOf(a, b);
+    pairs_[i].overlapStep = step;
+    watch(i);  // its parting is found by looking, not told
 }
 
 void ContactTracker::queue(std::uint32_t i, Phase phase, bool trigger) {
@@ -139,22 +161,53 @@ void ContactTracker::queue(std::uint32_t i, Phase phase, bool trigger) {
     reports_.push_back({p.a, p.b, ref, p.generation, phase, trigger});
 }
 
+// The pairs to look at this step, in the order of active_ (which keeps the reports in the same
+// order however many pairs are looked at).
+void ContactTracker::gatherVisits() {
+    visits_.clear();
+    std::size_t kept = 0;
+    for (Regular r : regulars_) {
+        Pair& p = pairs_[r.pair];
+        if (!p.live || p.generation != r.generation) continue;
+        if (!needsWatching(p)) {
+            p.regular = false;
+            continue;
+        }
+        regulars_[kept++] = r;
+        visits_.push_back(r.pair);
+    }
+    regulars_.resize(kept);
+    for (std::uint32_t i : dirty_) {
+        pairs_[i].dirty = false;
+        if (pairs_[i].live) visits_.push_back(i);
+    }
+    dirty_.clear();
+    std::sort(visits_.begin(), visits_.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return pairs_[a].activeSlot < pairs_[b].activeSlot;
+    });
+    visits_.erase(std::unique(visits_.begin(), visits_.end()), visits_.end());
+}
+
 void ContactTracker::reconcile(std::uint64_t step) {
     ended_.clear();
-    for (std::uint32_t i : active_) {
+    gatherVisits();
+    for (std::uint32_t i : visits_) {
         Pair& p = pairs_[i];
         bool now = !p.contacts.empty() || p.overlapStep == step;
         bool trigger = p.triggerNow;
-        if (p.entered && (!now || trigger != p.trigger)) {
+        if (now && p.entered && trigger == p.trigger) {
+            // Nearly every pair: it lasts, and is only reported if somebody hears its stays.
+            if (p.hooks & hookOf(trigger, Phase::Stay)) queue(i, Phase::Stay, trigger);
+            continue;
+        }
+        if (p.entered) {  // it parted, or became the other kind
             queue(i, Phase::Exit, p.trigger);
             p.entered = false;
         }
-        if (now && !p.entered) {
+        if (now) {
             p.entered = true;
             p.trigger = trigger;
             queue(i, Phase::Enter, trigger);
-        } else if (now) {
-            queue(i, Phase::Stay, trigger);
         } else {
             ended_.push_back(i);
         }
@@ -171,17 +224,19 @@ void ContactTracker::endPairsOf(Collider& c) {
     }
 }
 
-void ContactTracker::refreshHooks(Collider& c) {
-    std::uint32_t hooks = hearing(c, true).hooks;
-    if (hooks == c.hooks_) return;
+void ContactTracker::hooksChanged(Collider& c, std::uint32_t hooks) {
     c.hooks_ = hooks;
-    for (std::uint32_t i : c.pairs_)
+    for (std::uint32_t i : c.pairs_) {
         pairs_[i].hooks = pairs_[i].a->hooks_ | pairs_[i].b->hooks_;
+        if (needsWatching(pairs_[i])) watch(i);
+    }
 }
 
 void ContactTracker::triggerChanged(Collider& c) {
-    for (std::uint32_t i : c.pairs_)
+    for (std::uint32_t i : c.pairs_) {
         pairs_[i].triggerNow = pairs_[i].a->isTrigger() || pairs_[i].b->isTrigger();
+        touch(i);
+    }
 }
 
 bool ContactTracker::hasPairs(const Collider& c) const {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/Vec2.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ReceiverCache.h"
@@ -11,7 +12,6 @@ class b2Contact;
 
 namespace nl {
 
-class Behaviour;
 class Collider;
 
 // Which pairs of colliders touch, and the reports that follow. A pair is the unit of reporting:
@@ -43,9 +43,9 @@ public:
     void reconcile(std::uint64_t step);
     // The collider became a trigger or a solid.
     void triggerChanged(Collider& c);
-    // Looks again at which hooks the behaviours hearing the collider declare; a report that no
-    // behaviour of either side declares is not even queued.
-    void refreshHooks(Collider& c);
+    // The behaviours hearing the collider now declare these hooks (the world looks before every
+    // step); a report that no behaviour of either side declares is not even queued.
+    void hooksChanged(Collider& c, std::uint32_t hooks);
     // The collider leaves the simulation: its pairs end now, with their exits queued.
     void endPairsOf(Collider& c);
     // Delivers what is queued; a call while delivering leaves the rest to the running delivery.
@@ -71,7 +71,9 @@ private:
         bool triggerNow = false;  // the kind its colliders are now
         std::uint32_t hooks = 0;  // declared by the behaviours of either side
         std::uint32_t activeSlot = 0;
-        Vec2 impact;  // b's velocity minus a's where they met, before the step resolved it
+        bool dirty = false;    // listed in dirty_
+        bool regular = false;  // listed in regulars_
+        Vec2 impact;           // b's velocity minus a's where they met, before the step resolved it
         std::vector<b2Contact*> contacts;  // its touching Box2D contacts
     };
     struct Record {
@@ -90,10 +92,19 @@ private:
         bool trigger;
     };
     static constexpr std::uint32_t kNoPair = 0xffffffffu;
+    static constexpr std::uint32_t kStayHooks = kCollisionStayHook | kTriggerStayHook;
+    struct Regular {
+        std::uint32_t pair;
+        std::uint32_t generation;
+    };
 
     std::uint32_t pairOf(Collider& a, Collider& b);
     std::uint32_t findPair(const Collider& a, const Collider& b) const;
     void freePair(std::uint32_t index);
+    void touch(std::uint32_t index);
+    void watch(std::uint32_t index);
+    static bool needsWatching(const Pair& p) { return (p.hooks & kStayHooks) || p.overlapStep; }
+    void gatherVisits();
     void queue(std::uint32_t index, Phase phase, bool trigger);
     using Receivers = std::vector<ReceiverCache::Receiver>;
     struct Hearing {
@@ -101,8 +112,13 @@ private:
         const Receivers* body = nullptr;
         std::uint32_t hooks = 0;
     };
-    Hearing hearing(Collider& c, bool fresh = false);
-    static std::uint32_t hookOf(bool trigger, Phase phase);
+    Hearing hearing(Collider& c);
+    static constexpr std::uint32_t hookOf(bool trigger, Phase phase) {
+        constexpr std::uint32_t kHooks[2][3] = {
+            {kCollisionEnterHook, kCollisionStayHook, kCollisionExitHook},
+            {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook}};
+        return kHooks[trigger ? 1 : 0][static_cast<int>(phase)];
+    }
     void deliverReport(const Report& r);
     template <typename Call>
     void each(const Report& r, const Hearing& h, Call call);
@@ -120,6 +136,13 @@ private:
     std::vector<Record> records_;
     std::vector<Report> reports_;
     std::vector<std::uint32_t> ended_;
+    // A pair whose state cannot have changed since the last step, and whose stays nobody hears,
+    // has nothing to report: each step looks only at the pairs that Box2D or the world told of
+    // since the last one (dirty_), and at those looked at on every step (regulars_: their stays
+    // are heard, or the world finds their overlaps itself).
+    std::vector<std::uint32_t> dirty_;
+    std::vector<Regular> regulars_;
+    std::vector<std::uint32_t> visits_;
     std::uint64_t batch_ = 0;  // deliveries so far
     bool delivering_ = false;
     std::uint32_t hook_ = 0;  // the hook of the report being delivered

@@ -60,23 +60,15 @@ void ContactTracker::deliver() {
     reports_.clear();
 }
 
-std::uint32_t ContactTracker::hookOf(bool trigger, Phase phase) {
-    static constexpr std::uint32_t kHooks[2][3] = {
-        {kCollisionEnterHook, kCollisionStayHook, kCollisionExitHook},
-        {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook}};
-    return kHooks[trigger ? 1 : 0][static_cast<int>(phase)];
-}
-
 // The behaviours that hear a collider: those of its object, then those of its body's object.
 // Components are only added, never removed, while reports are delivered, so the lists are
-// checked once per delivery. With `fresh` (between steps) they are checked now, which also counts
-// for the next delivery: nothing can be freed before it.
-ContactTracker::Hearing ContactTracker::hearing(Collider& c, bool fresh) {
+// checked once per delivery, and a list being walked is never rebuilt under the walk.
+ContactTracker::Hearing ContactTracker::hearing(Collider& c) {
     bool onChild = c.owner_ && &c.owner_->object() != &c.object();
-    if (fresh || c.heardInBatch_ != batch_) {
+    if (c.heardInBatch_ != batch_) {
         c.receivers_.refresh(c.object());
         if (onChild) c.owner_->receivers_.refresh(c.owner_->object());
-        c.heardInBatch_ = fresh ? batch_ + 1 : batch_;
+        c.heardInBatch_ = batch_;
     }
     Hearing h{&c.receivers_.receivers(), nullptr, c.receivers_.hooks()};
     if (onChild) {

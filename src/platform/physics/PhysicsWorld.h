@@ -112,6 +112,7 @@ private:
     void syncScene(bool stepping, float dt);
     void purge(Body& b);
     void syncCollider(Collider& c);
+    void refreshHearing(Collider& c, bool onChild);
     void refresh(Collider& c);
     void syncColliderPose(Collider& c);
     void startMove(Body& b, float dt);

@@ -151,9 +151,10 @@ void PhysicsWorld::wakeAround(b2Body* body) {
 // A script moved the object (or one of its parents): the body follows, keeping its velocity.
 void PhysicsWorld::syncPose(Body& b) {
     Transform& t = b.transform();
+    if (!b.body_ || b.pose_.unchanged(t)) return;
     PoseSignature s = PoseSignature::of(t);
-    if (s.hash == b.poseHash_ || !b.body_) return;
-    b.poseHash_ = s.hash;
+    if (s.hash == b.pose_.hash) return;
+    b.pose_.take(t, s);
     b.depth_ = s.depth;
     Vec2 p = t.position().xy();
     float a = t.angle() * kDegToRad;

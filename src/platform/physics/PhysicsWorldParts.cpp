@@ -162,11 +162,11 @@ void PhysicsWorld::realize(Body& b) {
         b.writtenAngle_ = def.angle;
         b.builtScale_ = t.lossyScale();
         PoseSignature s = PoseSignature::of(t);
-        b.poseHash_ = s.hash;
+        b.pose_.take(t, s);
         b.depth_ = s.depth;
     } else {
         // Back after being switched off: it carries on from where its transform is now.
-        b.poseHash_ = 0;
+        b.pose_ = {};
         syncPose(b);
         if (b.body_->IsEnabled() != b.simulated_) b.body_->SetEnabled(b.simulated_);
         b.applied_.simulated = b.simulated_;
@@ -272,8 +272,8 @@ void PhysicsWorld::buildFixtures(Collider& c) {
     c.builtFriction_ = c.friction_;
     c.builtBounciness_ = c.bounciness_;
     c.builtDensity_ = c.density_;
-    c.poseHash_ =
-        PoseSignature::of(c.transform(), c.owner_ ? &c.owner_->transform() : nullptr).hash;
+    c.pose_.take(c.transform(),
+                 PoseSignature::of(c.transform(), c.owner_ ? &c.owner_->transform() : nullptr));
     if (c.owner_) applyMass(*c.owner_);
 }
 

@@ -72,8 +72,8 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
             if (stepping) purge(b);
             continue;
         }
-        applyFields(b);
-        syncPose(b);
+        if (!(b.wanted() == b.applied_)) applyFields(b);
+        if (!b.pose_.unchanged(b.object().transform())) syncPose(b);
         if (stepping && (b.moveTarget_ || b.turnTarget_)) startMove(b, dt);
     }
     sensing_.clear();
@@ -84,12 +84,25 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
             if (stepping && !c.fixtures_.empty()) destroyFixtures(c, true);
             continue;
         }
-        refresh(c);
-        if (stepping) tracker_->refreshHooks(c);
+        bool apart = !c.owner_ || &c.owner_->object() != &c.object();  // scenery, or on a child
+        if (apart || !c.builtAsIs()) refresh(c);
+        if (stepping) refreshHearing(c, apart && c.owner_);
         if (c.isTrigger_ && !c.fixtures_.empty()) sensing_.push_back(&c);
     }
     for (std::size_t i = 0; i < joints_.size(); ++i)
         if (joints_[i]->live_) syncJoint(*joints_[i]);
+}
+
+// Which contact hooks the behaviours hearing the collider declare: those of its object, and of
+// its body's object when it is on a child.
+void PhysicsWorld::refreshHearing(Collider& c, bool onChild) {
+    c.receivers_.refresh(c.object());
+    std::uint32_t hooks = c.receivers_.hooks();
+    if (onChild) {
+        c.owner_->receivers_.refresh(c.owner_->object());
+        hooks |= c.owner_->receivers_.hooks();
+    }
+    if (hooks != c.hooks_) tracker_->hooksChanged(c, hooks);
 }
 
 void PhysicsWorld::purge(Body& b) {
@@ -136,9 +149,10 @@ void PhysicsWorld::refresh(Collider& c) {
 // body, scenery is moved (or rebuilt when scaled), and one re-parented under another body (or out
 // from under its own) changes hands.
 void PhysicsWorld::syncColliderPose(Collider& c) {
+    if (c.pose_.unchanged(c.transform())) return;
     PoseSignature s = PoseSignature::of(c.transform(), c.owner_ ? &c.owner_->transform() : nullptr);
-    if (s.hash == c.poseHash_) return;
-    c.poseHash_ = s.hash;
+    if (s.hash == c.pose_.hash) return;
+    c.pose_.take(c.transform(), s);
     if (!s.reachedStop || nearestBody(c) != c.owner_) {
         attach(c);
         return;
@@ -198,10 +212,13 @@ void PhysicsWorld::writeBack() {
     moved_.clear();
     for (Body* b : bodies_) {
         b2Body* body = b->body_;
-        if (b->moving_ && body) endMove(*b);
-        if (!b->live_ || !body || !body->IsAwake() || !body->IsEnabled() ||
-            body->GetType() == b2_staticBody)
-            continue;
+        if (!body) continue;
+        if (b->moving_) endMove(*b);
+        // A body that fell asleep in this step still moved in it.
+        bool awake = body->IsAwake();
+        if (!awake && !b->awakeAtWrite_) continue;
+        b->awakeAtWrite_ = awake;
+        if (!b->live_ || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
         if (b->freezeJoint_) holdFrozen(*b);
         const b2Vec2& p = body->GetPosition();
         if (p.x == b->writtenPosition_.x && p.y == b->writtenPosition_.y &&
@@ -218,7 +235,7 @@ void PhysicsWorld::writeBack() {
     for (Body* b : moved_)
         writePose(*b);
     for (Body* b : moved_)
-        b->poseHash_ = PoseSignature::of(b->transform()).hash;
+        b->pose_.take(b->transform(), PoseSignature::of(b->transform()));
 }
 
 void PhysicsWorld::writePose(Body& b) {
@@ -240,7 +257,7 @@ void PhysicsWorld::writePose(Body& b) {
     }
     b.writtenPosition_ = fromB2(xf.p);
     b.writtenAngle_ = angle;
-    if (root) b.poseHash_ = PoseSignature::of(t).hash;
+    if (root) b.pose_.take(t, PoseSignature::of(t));
 }
 
 void PhysicsWorld::scanTriggers() {

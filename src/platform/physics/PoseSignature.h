@@ -37,4 +37,22 @@ private:
     }
 };
 
+// What a body or a collider last saw of its transforms. Every one of them is looked at on every
+// step, and nearly all are a single transform without a parent: for those the version alone
+// tells whether anything changed, without walking or hashing.
+struct PoseMark {
+    std::uint64_t hash = 0;
+    std::uint32_t version = 0;
+    bool lone = false;  // the signature was of one transform, without a parent
+
+    bool unchanged(const Transform& t) const {
+        return lone && !t.parent() && t.version() == version;
+    }
+    void take(const Transform& t, const PoseSignature& s) {
+        hash = s.hash;
+        version = t.version();
+        lone = s.depth == 1 && s.reachedStop && !t.parent();
+    }
+};
+
 }  // namespace nl
