@@ -3,7 +3,8 @@
 
 namespace nl {
 
-// The ending: the credits roll for a while, then "back to the dream map".
+// The ending: to its end point, where a player flies in, for the thank-you screen; the credits
+// roll for a while, then "back to the dream map".
 class EndingPlan : public ScenePlan {
 public:
     void frame(PilotHand& hand) override;

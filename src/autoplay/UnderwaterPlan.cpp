@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/Player.h"
+#include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
 #include "levels/pressure/UnderwaterLevelManager.h"
 #include "levels/pressure/Underwater_BalloonHappy.h"
@@ -59,6 +60,7 @@ void UnderwaterPlan::frame(PilotHand& hand) {
     if (!player || !player->playerRb || !player->playerRb->simulated() ||
         !UnderwaterLevelManager::instance || !UnderwaterLevelManager::instance->dreamer)
         return hand.lieFlat();
+    if (!UnderwaterLevelManager::instance->balloonOnPlayer && GalleryPickup::fetch(hand)) return;
     hand.steer(nextWaypoint(player->transform().position().xy()), 0.05f);
 }
 

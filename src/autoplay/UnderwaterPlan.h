@@ -9,7 +9,7 @@ class Underwater_BalloonHappy;
 
 // The underwater balloons, carried to the child as a player who has learnt the room would: along
 // the floor, under the stars, from the leftmost balloon on, waiting on the right for the swimming
-// star to be out of the way.
+// star to be out of the way; the gallery piece first, before any balloon is in tow.
 class UnderwaterPlan : public ScenePlan {
 public:
     void frame(PilotHand& hand) override;

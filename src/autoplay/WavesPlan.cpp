@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/Player.h"
+#include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
 #include "levels/pressure/PressureLevelRotateAround.h"
 #include "platform/core/Engine.h"
@@ -55,6 +56,7 @@ void WavesPlan::frame(PilotHand& hand) {
         hand.steer(shield->transform().position().xy(), kShieldReach);
         return;
     }
+    if (GalleryPickup::fetch(hand)) return;
     Vec2 here = player->transform().position().xy();
     GameObject* book = nextBook(here);
     if (!book) return hand.lieFlat();
