@@ -23,6 +23,13 @@ float clamp01(float v) {
 Vec3 playerPosition(const Vec3& otherwise) {
     return Player::ins ? Player::ins->transform().position() : otherwise;
 }
+void keep(GalleryCollectibleTrigger& piece) {
+    piece.isCollected = true;
+    if (GalleryManager* store = GalleryManager::Instance())
+        store->CollectCollectible(piece.collectible);
+    else
+        Log::warning("No gallery store: the piece \"" + piece.CollectibleTag() + "\" is not kept.");
+}
 }  // namespace
 
 void GalleryCollectibleTrigger::describe(Describe<GalleryCollectibleTrigger>& d) {
@@ -40,17 +47,16 @@ void GalleryCollectibleTrigger::onCreate() {
 
 void GalleryCollectibleTrigger::onTriggerEnter(Collider& other) {
     if (isCollected || other.object().tag() != "Player") return;
-    isCollected = true;
     // Recorded before any animation: leaving the level now keeps the piece.
-    if (GalleryManager* store = GalleryManager::Instance())
-        store->CollectCollectible(collectible);
-    else
-        Log::warning("No gallery store: the piece \"" + CollectibleTag() + "\" is not kept.");
+    keep(*this);
     if (Animator* animator = getComponent<Animator>()) animator->setTrigger("Open");
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("collect");
 }
 
 void GalleryCollectibleTrigger::EnvelopeOpened() {
+    // Opened without a touch (the title's transformation opens its piece): it reaches the player
+    // all the same, so it is kept all the same.
+    if (!isCollected) keep(*this);
     startScale = transform().localScale();
     lerpStart = transform().position();
     Vec3 d = playerPosition(lerpStart) - lerpStart;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/SaveGameData.h"
 #include "gallery/GalleryFixture.h"
 
 namespace nl::test {
@@ -98,6 +99,22 @@ TEST_F(Piece, ATimeScaleOfZeroHoldsTheFlight) {
     EXPECT_EQ(b.transform().position().x, at.x);
     EXPECT_EQ(b.transform().position().y, at.y);
     EXPECT_TRUE(b.lerping);
+}
+
+// The title's transformation opens its piece without a touch: the drawing still reaches the
+// player, so it is kept, once, as a touched one is.
+TEST_F(Piece, APieceOpenedWithoutATouchIsKeptAllTheSame) {
+    Player& p = livePlayer({0, -4});
+    recorder->clearRequests();
+    bear().EnvelopeOpened();
+    EXPECT_TRUE(bear().isCollected);
+    EXPECT_EQ(SaveGameData::LoadGalleryData().data, std::vector<std::string>{"Piece_Bear"});
+    moveTo(p.object(), {3, 0});
+    steps(2);
+    EXPECT_TRUE(played().empty()) << "a touch in flight opens nothing again";
+    pieceAt("Moon")->EnvelopeOpened();
+    EXPECT_EQ(SaveGameData::LoadGalleryData().data,
+              (std::vector<std::string>{"Piece_Bear", "Piece_Moon"}));
 }
 
 }  // namespace

@@ -53,6 +53,30 @@ protected:
         ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 8));
         runUntil([] { return false; }, 4);  // the camera's look over the map
     }
+    // From the map through the pressure house's door, its bedroom and dream door into its first
+    // dream, until the player may move there.
+    void intoTheFirstPressureDream() {
+        for (Vec2 waypoint : {Vec2{16, -0.5f}, Vec2{16, -3.5f}})
+            ASSERT_TRUE(flyTo(waypoint, 0.6f)) << waypoint.x << ", " << waypoint.y;
+        flyTo(at("House2_Pressure/Door"), 0.2f, 2);
+        ASSERT_TRUE(runUntil([&] { return engine->sceneName() == "0_BedRoom"; }, 4));
+        frame();
+        click("BedroomCanvas/StarButton");
+        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 5));
+        flyTo(at("UnhappyDreamer/DreamDoor"), 0.2f, 8);
+        ASSERT_TRUE(
+            runUntil([] { return GameManager::ins->gameState == GameManager::GameState::WIN; }, 3));
+        click("GameManager/NextLvlCanvas/Panel/Buttons/Next");
+        ASSERT_TRUE(runUntil([&] { return engine->sceneName() == "P1_PressureWaves"; }, 3));
+        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 6));
+    }
+    // Home from a dream through the pause panel, as a player leaves it.
+    void homeThroughThePausePanel() {
+        click("GameManager/TiltSensiCanvas/SettingButton");
+        click("GameManager/TiltSensiCanvas/PausePanel/Card/Home");
+        ASSERT_TRUE(runUntil([&] { return engine->sceneName() == "Vignette"; }, 4));
+        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 8));
+    }
     std::string slotPicture(int i) const {
         GameObject* o = engine->find("GalleryCanvas/Group/Slots/Slot" + std::to_string(i));
         return o ? o->getComponent<UIImage>()->sprite : "hidden";
@@ -110,6 +134,52 @@ TEST_F(GalleryWholeGame, AHiddenPieceComesToThePlayerBringsTheGalleryAndStaysCol
     ASSERT_TRUE(runUntil([&] { return GalleryCanvas::instance->shown; }, 2))
         << "flying into the gallery opens it";
     EXPECT_EQ(slotPicture(2), "gallery_pressure_balloons");
+}
+
+TEST_F(GalleryWholeGame, APieceFoundInADreamIsOnThePageTheGalleryBringsAndGoneFromTheDream) {
+    std::filesystem::copy_file(std::string(NL_TEST_DATA) + "/game/saves/TutorialCompleted.fun",
+                               Paths::persistentDataPath() + "/TutorialCompleted.fun");
+    newRun();
+    toTheMap();
+    intoTheFirstPressureDream();
+    ASSERT_TRUE(engine->find("GalleryPiece_Sun"));
+    Ref<GalleryCollectibleTrigger> sun =
+        engine->find("GalleryPiece_Sun")->getComponent<GalleryCollectibleTrigger>();
+    EXPECT_FALSE(sun->isCollected) << "not on the way in";
+
+    flyTo(at("GalleryPiece_Sun"), 0.3f, 10);
+    ASSERT_TRUE(sun->isCollected) << "the player is at " << Player::ins->transform().position().x
+                                  << ", " << Player::ins->transform().position().y;
+    EXPECT_EQ(SaveGameData::LoadGalleryData().data, std::vector<std::string>{"Pressure_Sun"});
+    ASSERT_TRUE(runUntil([&] { return !sun || !sun->object().activeSelf(); }, 5))
+        << "opened and flown to the player";
+    homeThroughThePausePanel();
+
+    // The map's own piece brings the gallery, which shows the dream's drawing beside it.
+    GalleryTrigger* gallery = engine->find("GalleryObject/Trigger")->getComponent<GalleryTrigger>();
+    flyTo(at("GalleryPiece_Map"), 0.3f, 20);
+    GalleryCanvas* screen = GalleryCanvas::instance.get();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(runUntil([&] { return screen->shown; }, 10)) << "the gallery came to the player";
+    EXPECT_LT(Vec2::distance(at("GalleryObject"), Player::ins->transform().position().xy()),
+              gallery->lerpTargetDistance);
+    EXPECT_EQ(slotPicture(0), "gallery_pressure_sun");
+    EXPECT_EQ(slotPicture(1), "gallery_unknown");
+    EXPECT_EQ(slotPicture(2), "gallery_pressure_balloons");
+    click("GalleryCanvas/Group/Slots/Slot0");
+    EXPECT_EQ(engine->find("GalleryCanvas/Group/FullImage")->getComponent<UIImage>()->sprite,
+              "gallery_pressure_sun");
+    click("GalleryCanvas/Group/FullImage");
+    click("GalleryCanvas/Group/Home");
+    ASSERT_TRUE(runUntil([&] { return !gallery->lerpHome; }, 4));
+
+    // ---- a new run over the saved file: kept, and no longer in the dream
+    newRun();
+    toTheMap();
+    EXPECT_TRUE(GalleryCollectible::find("Pressure_Sun")->IsCollected());
+    intoTheFirstPressureDream();
+    GameObject* again = engine->find("GalleryPiece_Sun");
+    EXPECT_TRUE(!again || !again->activeInHierarchy()) << "a collected piece is gone";
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ struct EndingShape {
     int width, height;
 };
 
-// The ending's credits rise into the sky above the moon, the houses and the dreamwalker: at no
-// screen shape and at no moment of the rise do their letters cover those.
+// The ending's credits rise into the sky above the moon, the houses, the dreamwalker, the title
+// it may touch and the star it flies to: at no screen shape and at no moment of the rise do their
+// letters cover those.
 class EndingLayout : public GameTest, public ::testing::WithParamInterface<EndingShape> {
 protected:
     void SetUp() override {
@@ -71,7 +72,7 @@ TEST_P(EndingLayout, TheCreditsStayClearOfTheMoonAndTheHouses) {
         std::string shot =
             saveForInspection(with, std::string("EndingScene_") + GetParam().name + "_credits.png");
         for (const char* thing :
-             {"Moon/Face", "PressureHouse", "GoodBadHouse", "Dreamwalker/Body"}) {
+             {"Moon/Face", "PressureHouse", "GoodBadHouse", "Player", "Title", "EndPoint/Socket"}) {
             Box b = onPicture(thing);
             int covered = 0;
             for (int y = std::max(0, b.y0); y <= std::min(with.height() - 1, b.y1); ++y)

@@ -1,0 +1,103 @@
+#include <string>
+
+#include "core/SaveGameData.h"
+#include "gallery/GalleryCollectibleTrigger.h"
+#include "gallery/GalleryManager.h"
+#include "gallery/PlayerCompleteWholeGame.h"
+#include "gallery/TitleTouchedBehavior.h"
+#include "game/WholeGame.h"
+
+namespace nl::test {
+namespace {
+
+// The ending as a player who has won both houses reaches it: through the finished good-and-bad
+// house's window. The dreamwalker flies free there: the title in the sky gives up the last
+// drawing in fireworks, and the empty star makes the dreamwalker a star and thanks the player.
+class EndingStar : public WholeGame {
+protected:
+    void intoTheEnding() {
+        AllVignetteData progress;
+        for (const char* house : {"House2_Pressure", "House1_GoodBad"})
+            progress.saved_Dictionary.Add(house, VignetteData{0, 3});
+        ASSERT_TRUE(SaveGameData::SaveVignetteData(progress));
+        ASSERT_TRUE(SaveGameData::SaveVignetteTutorialCompleted({true}));
+        newRun();
+        startAndPlay(1);
+        Vec2 door = at("House1_GoodBad/Door");
+        for (Vec2 waypoint : {Vec2{18, 0}, door - Vec2{0, 2}})
+            ASSERT_TRUE(flyTo(waypoint, 0.6f)) << waypoint.x << ", " << waypoint.y;
+        flyTo(door, 0.2f, 2);
+        ASSERT_TRUE(runUntil([&] { return inScene("0_Bedroom"); }, 3));
+        frames(2);
+        click("BedroomCanvas/StarButton");
+        frame();
+        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 3));
+        flyTo(at("OpenWindow"), 0.3f, 10);
+        ASSERT_TRUE(runUntil([&] { return inScene("EndingScene"); }, 3)) << "the window leads on";
+        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 4))
+            << "the spawn lets the dreamwalker go";
+    }
+    int fireworks() const {
+        int n = 0;
+        for (GameObject* o : engine->liveObjects())
+            if (o->name() == "Firework" && o->activeInHierarchy()) ++n;
+        return n;
+    }
+    template <typename T>
+    T& the(const std::string& path) const {
+        return *engine->find(path)->getComponent<T>();
+    }
+};
+
+TEST_F(EndingStar, TheTitleGivesTheLastDrawingAndTheEmptyStarMakesTheDreamwalkerAStar) {
+    intoTheEnding();
+    LogCapture log;
+    ASSERT_TRUE(GameManager::ins->player) << "the ending's dreamwalker is the player";
+    EXPECT_EQ(GameManager::ins->player.get(), Player::ins.get());
+    GameObject* thanks = engine->find("ThankyouCanvas");
+    EXPECT_EQ(thanks, nullptr) << "no thanks before the end point";
+    Ref<GalleryCollectibleTrigger> drawing = &the<GalleryCollectibleTrigger>("GalleryPiece_Stars");
+    auto& title = the<TitleTouchedBehavior>("Title");
+    auto& end = the<PlayerCompleteWholeGame>("EndPoint");
+
+    // The title: fireworks once, it turns to gold, and its drawing opens and flies to the player.
+    flyTo(at("Title"), 0.5f, 12);
+    ASSERT_TRUE(title.touched);
+    frame();
+    EXPECT_EQ(fireworks(), 1);
+    EXPECT_TRUE(the<Animator>("Title").isInState("Transforming"));
+    ASSERT_TRUE(runUntil([&] { return !drawing || !drawing->object().activeSelf(); }, 6))
+        << "the drawing flew to the player";
+    EXPECT_TRUE(GalleryCollectible::find("GoodBad_Stars")->IsCollected());
+    EXPECT_EQ(SaveGameData::LoadGalleryData().data, std::vector<std::string>{"GoodBad_Stars"})
+        << "kept like a piece found in a dream";
+    runUntil([] { return false; }, 1.5f);
+    EXPECT_TRUE(the<Animator>("Title").isInState("Transformed"));
+    flyTo(at("Title"), 0.3f, 2);
+    EXPECT_EQ(fireworks(), 0) << "a later touch sets off nothing";
+
+    // The empty star: the dreamwalker becomes a star, eases onto it, and is thanked.
+    Vec2 point = at("EndPoint");
+    flyTo(point, 0.3f, 12);
+    ASSERT_TRUE(end.touched);
+    ASSERT_TRUE(engine->find("ThankyouCanvas")) << "the thank-you screen";
+    EXPECT_EQ(Player::ins->playerRb->type(), BodyType::Static) << "the player is held";
+    frame();
+    EXPECT_TRUE(Player::ins->PlayerAnimator->isInState("Star"));
+    runUntil([] { return false; }, 3);
+    EXPECT_NEAR(playerAt().x, point.x, 0.02f);
+    EXPECT_NEAR(playerAt().y, point.y, 0.02f);
+    EXPECT_EQ(Player::ins->transform().position().z, 0);
+    Autopilot(*engine).steer(point + Vec2{5, 0}, 0);  // tilting now moves nothing
+    runUntil([] { return false; }, 1);
+    EXPECT_NEAR(playerAt().x, point.x, 0.02f);
+
+    // The thanks lead home.
+    click("ThankyouCanvas/Panel/Home");
+    EXPECT_TRUE(SaveGameData::LoadEndingCreditsViewedData().viewed) << "the credits are seen";
+    ASSERT_TRUE(runUntil([&] { return inScene("Vignette"); }, 2));
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
+}
+
+}  // namespace
+}  // namespace nl::test
