@@ -3,12 +3,14 @@
 #include "actors/Player.h"
 #include "autoplay/PilotHand.h"
 #include "gallery/GalleryCollectibleTrigger.h"
+#include "gallery/GalleryManager.h"
 #include "platform/core/Engine.h"
 
 namespace nl {
 
 std::optional<Vec2> GalleryPickup::left(Engine& engine, Vec2 from) {
     std::optional<Vec2> best;
+    if (!GalleryManager::Instance()) return best;  // a scene opened on its own keeps no piece
     for (GalleryCollectibleTrigger* piece : engine.findObjectsOfType<GalleryCollectibleTrigger>()) {
         if (piece->isCollected || piece->collectible.IsCollected()) continue;
         Vec2 at = piece->transform().position().xy();

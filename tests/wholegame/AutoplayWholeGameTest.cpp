@@ -122,7 +122,6 @@ protected:
         v.pieceLeft = GalleryPickup::left(*engine, {}).has_value();
         GameObject* thanks = engine->find("ThankyouCanvas");
         thanked = thanked || (thanks && thanks->activeInHierarchy());
-        playerInTheEnding = playerInTheEnding || (scene == "EndingScene" && Player::ins);
     }
     // Piloted frames until the condition holds; false if it did not within the game time.
     bool playUntil(const std::function<bool()>& done, float seconds) {
@@ -145,7 +144,6 @@ protected:
     GamePilot pilot;
     std::vector<Visit> visits;
     bool thanked = false;  // the ending's thank-you screen showed
-    bool playerInTheEnding = false;
 };
 
 TEST_F(AutoplayWholeGame, FromAnEmptyDataFolderThroughBothHousesAndTheEndingBackToTheMap) {
@@ -187,13 +185,9 @@ TEST_F(AutoplayWholeGame, FromAnEmptyDataFolderThroughBothHousesAndTheEndingBack
     EXPECT_EQ(SaveGameData::LoadGalleryData().data,
               (std::vector<std::string>{"Pressure_Balloons", "Pressure_Sun", "Pressure_Fish",
                                         "Pressure_Boxes", "GoodBad_Teddy", "GoodBad_Hands",
-                                        "GoodBad_Candy"}))
+                                        "GoodBad_Candy", "GoodBad_Stars"}))
         << "every piece, in the order the run came by them";
-    // The thank-you screen shows when the player flies into the ending's end point; an ending
-    // that places no player cannot show it.
-    if (playerInTheEnding) {
-        EXPECT_TRUE(thanked) << "the thank-you screen";
-    }
+    EXPECT_TRUE(thanked) << "the thank-you screen";
     EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
 
     // A run that began with nothing saved starts afresh: nothing saved, the first start's lesson.
