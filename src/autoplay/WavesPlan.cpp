@@ -57,10 +57,18 @@ void WavesPlan::frame(PilotHand& hand) {
         return;
     }
     if (GalleryPickup::fetch(hand)) return;
-    Vec2 here = player->transform().position().xy();
+    huntBooks(hand);
+}
+
+bool WavesPlan::huntBooks(PilotHand& hand) {
+    Vec2 here = Player::ins->transform().position().xy();
     GameObject* book = nextBook(here);
-    if (!book) return hand.lieFlat();
+    if (!book) {
+        hand.lieFlat();
+        return false;
+    }
     hand.steer(meetingPoint(*book, here), 0, kCruise, kApproach);
+    return true;
 }
 
 }  // namespace nl

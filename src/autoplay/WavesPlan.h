@@ -12,6 +12,8 @@ class GameObject;
 class WavesPlan : public ScenePlan {
 public:
     void frame(PilotHand& hand) override;
+    // One frame of the hunt for the books; false (and flat) when no book is out.
+    static bool huntBooks(PilotHand& hand);
 
 private:
     static constexpr float kCruise = 9.0f;
