@@ -1,16 +1,44 @@
 #include "autoplay/EndingPlan.h"
 
+#include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
+#include "platform/core/Engine.h"
 
 namespace nl {
 
 namespace {
 constexpr int kWatch = 600;  // frames of credits before going home
+constexpr int kRetry = 120;  // frames between taps on a button that has not led on yet
+constexpr float kTitleReach = 0.5f;
+
+Vec2 at(GameObject& o) {
+    return o.transform().position().xy();
 }
+}  // namespace
 
 void EndingPlan::frame(PilotHand& hand) {
+    ++frames_;
+    Engine& engine = hand.engine();
+    GameObject* thanks = engine.find("ThankyouCanvas");
+    if (thanks && thanks->activeInHierarchy()) {
+        hand.lieFlat();
+        if (frames_ % kRetry == 0) hand.tap("ThankyouCanvas/Panel/Home");
+        return;
+    }
+    if (PilotHand::freePlayer()) {
+        GameObject* title = engine.find("Title");
+        if (title && !titleTouched_) {
+            titleTouched_ = hand.steer(at(*title), kTitleReach);
+            return;
+        }
+        if (GalleryPickup::fetch(hand)) return;
+        if (GameObject* end = engine.find("EndPoint")) {
+            hand.steer(at(*end), 0);
+            return;
+        }
+    }
     hand.lieFlat();
-    if (++frames_ >= kWatch && (frames_ - kWatch) % 120 == 0) hand.tap("EndingCanvas/Home");
+    if (frames_ >= kWatch && (frames_ - kWatch) % kRetry == 0) hand.tap("EndingCanvas/Home");
 }
 
 }  // namespace nl

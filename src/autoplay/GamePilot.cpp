@@ -3,14 +3,21 @@
 #include <functional>
 #include <map>
 
+#include "actors/Player.h"
+#include "autoplay/BalancePlan.h"
 #include "autoplay/BedroomPlan.h"
+#include "autoplay/CavePlan.h"
+#include "autoplay/ChasePlan.h"
 #include "autoplay/EndingPlan.h"
+#include "autoplay/FreshStart.h"
+#include "autoplay/LaserPlan.h"
 #include "autoplay/MapPlan.h"
 #include "autoplay/MenuPlan.h"
 #include "autoplay/OnboardingPlan.h"
 #include "autoplay/UnderwaterPlan.h"
 #include "autoplay/WavesPlan.h"
 #include "core/GameManager.h"
+#include "gallery/GalleryCanvas.h"
 #include "platform/app/ResidentMemory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -27,7 +34,7 @@ namespace {
 constexpr int kCanvasSettle = 90;  // frames the next-level canvas shows before the tap
 constexpr int kCanvasTaps = 3;     // a canvas that has not led on after these is stuck
 constexpr int kGiveUp = 1800;      // frames in a scene without a plan before Escape
-constexpr int kTooLong = 7200;     // frames in any scene: two minutes without getting on
+constexpr int kTooLong = 18000;    // frames in any scene: five minutes without getting on
 constexpr int kRepeat = 600;
 
 template <typename Plan>
@@ -43,6 +50,8 @@ std::unique_ptr<ScenePlan> GamePilot::planFor(const std::string& scene) {
         {"Vignette", make<MapPlan>},           {"0_BedRoom", make<BedroomPlan>},
         {"0_Bedroom", make<BedroomPlan>},      {"EndingScene", make<EndingPlan>},
         {"P1_PressureWaves", make<WavesPlan>}, {"P2_Underwater", make<UnderwaterPlan>},
+        {"P3_Balance", make<BalancePlan>},     {"1_SaveChild", make<LaserPlan>},
+        {"2_HandsCave", make<CavePlan>},       {"3_CandyChase", make<ChasePlan>},
     };
     auto it = plans.find(scene);
     return it == plans.end() ? nullptr : it->second();
@@ -51,15 +60,19 @@ std::unique_ptr<ScenePlan> GamePilot::planFor(const std::string& scene) {
 void GamePilot::beforeFrame(Input& input) {
     Engine* engine = Engine::current();
     if (!engine) return;
+    if (!startedWithNothingSaved_) startedWithNothingSaved_ = FreshStart::nothingSaved();
     if (!hand_) hand_.emplace(*engine, input);
     hand_->beginFrame();
+    if (freshStart_.pending()) return freshStart_.finish(*engine);
     if (engine->sceneName() != scene_ || !sceneMarker_) {
         sceneMarker_ = engine->findWithTag("MainCamera");
         sceneChanged(engine->sceneName());
     }
     ++sceneFrames_;
+    if (Player* player = Player::ins.get()) lastAt_ = player->transform().position().xy();
+    if (loopDone() && sceneFrames_ == kCanvasSettle) endTheLoop(*engine);
     giveUpNowAndThen(*hand_);
-    if (goOnFromTheNextLevelCanvas(*hand_)) return;
+    if (goOnFromTheNextLevelCanvas(*hand_) || closeTheGallery(*hand_)) return;
     if (plan_)
         plan_->frame(*hand_);
     else
@@ -71,21 +84,44 @@ void GamePilot::sceneChanged(const std::string& scene) {
     scene_ = scene;
     plan_ = planFor(scene_);
     canvasFrames_ = canvasTaps_ = 0;
-    if (!newScene) return;  // a reload after a death
+    if (!newScene) {  // a reload after a death
+        ++restarts_;
+        Log::info("Autoplay: " + scene_ + " started over; the player was last at " +
+                  std::to_string(lastAt_.x) + ", " + std::to_string(lastAt_.y) + ".");
+        return;
+    }
     sceneFrames_ = 0;
-    if (scene_ == "0_BedRoom" || scene_ == "0_Bedroom") beenInAHouse_ = true;
-    if (scene_ == "MainMenu" && loop_++ > 0)
-        Log::info("Autoplay: loop " + std::to_string(loop_ - 1) + " ended; resident memory " +
-                  std::to_string(ResidentMemory::kib() / 1024) + " MiB.");
-    if (scene_ == "MainMenu") beenInAHouse_ = false;
+    if (scene_ == "EndingScene") sawTheEnding_ = true;
+}
+
+bool GamePilot::loopDone() const {
+    return scene_ == "Vignette" && sawTheEnding_;
+}
+
+void GamePilot::endTheLoop(Engine& engine) {
+    sawTheEnding_ = false;
+    Log::info("Autoplay: loop " + std::to_string(++loop_) + " ended; resident memory " +
+              std::to_string(ResidentMemory::kib() / 1024) + " MiB; " + std::to_string(restarts_) +
+              " tries lost.");
+    restarts_ = 0;
+    if (*startedWithNothingSaved_) freshStart_.begin(engine);
 }
 
 void GamePilot::giveUpNowAndThen(PilotHand& hand) {
     bool stuck = !plan_ || canvasTaps_ >= kCanvasTaps || sceneFrames_ >= kTooLong;
-    bool loopDone = scene_ == "Vignette" && beenInAHouse_;
-    if (loopDone && sceneFrames_ == kCanvasSettle) hand.press(Key::Escape);
     if (stuck && sceneFrames_ >= kGiveUp && (sceneFrames_ - kGiveUp) % kRepeat == 0)
         hand.press(Key::Escape);
+}
+
+bool GamePilot::closeTheGallery(PilotHand& hand) {
+    GalleryCanvas* gallery = GalleryCanvas::instance.get();
+    if (!gallery || !gallery->shown) {
+        galleryFrames_ = 0;
+        return false;
+    }
+    hand.lieFlat();
+    if (++galleryFrames_ % kCanvasSettle == 0) hand.tap("GalleryCanvas/Group/Home");
+    return true;
 }
 
 bool GamePilot::goOnFromTheNextLevelCanvas(PilotHand& hand) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/FreshStart.h"
 #include "autoplay/PilotHand.h"
 #include "autoplay/ScenePlan.h"
 #include "platform/core/GameObject.h"
@@ -14,10 +15,13 @@ namespace nl {
 // The game's autoplay pilot (`--autoplay`): picks the plan for the scene that is loaded, makes it
 // afresh when the scene (re)loads, and takes the next-level canvas's button wherever it shows.
 //
-// A loop runs from the main menu into a house and back to the map; there, and wherever it has
-// no plan or stays stuck, the pilot presses Escape, which in developer mode leads back toward the
-// menu, so that a soak run goes round and round. Each loop's end is logged with the resident
-// memory.
+// A loop is the whole game: from the main menu through both houses and the ending back to the
+// map. Its end is logged with the resident memory; a run that began with nothing saved then
+// starts afresh (FreshStart), so that a soak run plays the whole game round and round. Wherever
+// it has no plan or stays stuck, the pilot presses Escape now and then, which in developer mode
+// leads back toward the map or the menu.
+class Engine;
+
 class GamePilot : public InputPilot {
 public:
     void beforeFrame(Input& input) override;
@@ -28,10 +32,15 @@ public:
 private:
     // True when the next-level canvas is up and was tapped on.
     bool goOnFromTheNextLevelCanvas(PilotHand& hand);
+    // True while the gallery's screen is up; it is closed with its home button.
+    bool closeTheGallery(PilotHand& hand);
     void sceneChanged(const std::string& scene);
-    // Escape now and then: in a scene without a plan, on a canvas that does not lead on, on the
-    // map once the loop has been in a house.
+    // Escape now and then: in a scene without a plan, on a canvas that does not lead on, in a
+    // scene it has been stuck in for long.
     void giveUpNowAndThen(PilotHand& hand);
+    // Back on the map after the ending.
+    bool loopDone() const;
+    void endTheLoop(Engine& engine);
 
     std::optional<PilotHand> hand_;
     std::unique_ptr<ScenePlan> plan_;
@@ -39,9 +48,14 @@ private:
     Ref<GameObject> sceneMarker_;  // an object of the loaded scene: gone once it reloads
     int canvasFrames_ = 0;
     int canvasTaps_ = 0;
+    int galleryFrames_ = 0;
     int sceneFrames_ = 0;
     int loop_ = 0;
-    bool beenInAHouse_ = false;
+    int restarts_ = 0;  // scenes that started over in this loop: tries lost
+    Vec2 lastAt_;       // where the player was in the last frame
+    bool sawTheEnding_ = false;
+    std::optional<bool> startedWithNothingSaved_;
+    FreshStart freshStart_;
 };
 
 }  // namespace nl

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/Player.h"
+#include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
 #include "core/GameManager.h"
 #include "map/SeedGrow.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kSeeds = 8;
 constexpr int kCloudsOpen = 360;  // frames for the clouds to draw apart once the seeds are grown
 constexpr int kLegFrames = 1200;  // a waypoint not reached in 20 s is given up for the next
+constexpr float kOutOfTheCorner = 12;  // x: past the tutorial's corner, the piece is in the open
 constexpr float kWaypointReach = 0.6f, kDoorReach = 0.2f, kSeedReach = 0.05f, kFuelReach = 0.3f;
 
 Vec2 at(Engine& engine, const std::string& path) {
@@ -78,6 +80,10 @@ void MapPlan::frame(PilotHand& hand) {
     }
     if (grewSeeds_ && afterSeeds_++ < kCloudsOpen) {
         hand.lieFlat();
+        return;
+    }
+    if (player->transform().position().x > kOutOfTheCorner && GalleryPickup::fetch(hand)) {
+        legFrames_ = 0;
         return;
     }
     followRoute(hand);

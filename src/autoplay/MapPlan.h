@@ -9,7 +9,8 @@ namespace nl {
 class Engine;
 
 // The dream map: on a first visit the tutorial's seeds in their order, each fed with fuel from the
-// nearest drop; then through the gap in the clouds to the door of the house that is open.
+// nearest drop; then through the gap in the clouds, by the gallery piece while it lies on the map,
+// to the door of the house that is open.
 class MapPlan : public ScenePlan {
 public:
     void frame(PilotHand& hand) override;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "actors/Player.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Body.h"
 #include "platform/ui/UISystem.h"
+#include "tilt/TiltSensitivityUI.h"
 
 namespace nl {
 
@@ -52,6 +54,17 @@ bool PilotHand::tap(const std::string& path) {
     input_.beginTouch(kFinger, fingerAt_);
     fingerDown_ = true;
     return true;
+}
+
+Player* PilotHand::freePlayer() {
+    Player* player = Player::ins.get();
+    return player && player->playerRb && player->playerRb->simulated() ? player : nullptr;
+}
+
+void PilotHand::roll(float value) {
+    TiltSensitivityUI* ui = TiltSensitivityUI::Ins();
+    float s = ui ? ui->data.Sensitivity : std::numbers::pi_v<float> / 2;
+    tilt(std::sin(value * std::numbers::pi_v<float> / (2 * s)), 0);
 }
 
 void PilotHand::tilt(float x, float y) {

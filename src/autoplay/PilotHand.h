@@ -8,6 +8,7 @@ namespace nl {
 
 class Engine;
 class Input;
+class Player;
 
 // The pilot's hand on the phone: it tilts the phone toward a target by as much as the player's
 // speed calls for, lies it flat on arrival, and taps the screen where a button is. It only ever
@@ -31,11 +32,17 @@ public:
     // `cruise` is the speed it asks for far off; within cruise / approach units it slows down.
     bool steer(Vec2 target, float reach, float cruise = kCruise, float approach = 2.0f);
     void lieFlat() { tilt(0, 0); }
+    // Rolls the phone about its long side so that a steering value of `value` (-1 to 1) comes out
+    // under the player's tilt sensitivity: the plank's way of reading the phone.
+    void roll(float value);
     // Taps the middle of a UI object ("Canvas/Panel/Button"); false if it is not on screen.
     bool tap(const std::string& path);
     // Presses a key for this frame; it is let go the next.
     void press(Key key);
     Engine& engine() const { return engine_; }
+    // The player while its body moves with the world; null before the spawn lets it go, while
+    // the world waits, and once the level is decided.
+    static Player* freePlayer();
 
 private:
     static constexpr int kFinger = 7;  // clear of the mouse's finger 0

@@ -1,8 +1,10 @@
 #include "autoplay/UnderwaterPlan.h"
 
 #include <cmath>
+#include <optional>
 
 #include "actors/Player.h"
+#include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
 #include "levels/pressure/UnderwaterLevelManager.h"
 #include "levels/pressure/Underwater_BalloonHappy.h"
@@ -11,6 +13,23 @@
 #include "platform/physics/Body.h"
 
 namespace nl {
+
+namespace {
+constexpr float kOutOnTheRight = 9.5f;    // x: past the last balloon and column
+constexpr float kBesideTheChild = 4.5f;   // x from the child: clear of its bed and its balloons
+constexpr float kOverTheChild = -36.25f;  // above them, below the stars that hang
+
+// The way to the gallery piece from low in the room (after a balloon): up over the child's bed
+// and balloons, along under the hanging stars, then straight up to it, where nothing hangs. None
+// from higher up: the stars hang in the way.
+std::optional<Vec2> towardThePiece(Vec2 here, Vec2 piece) {
+    if (std::abs(here.x - piece.x) <= 0.6f) return piece;
+    if (here.y > kOverTheChild + 1.0f) return std::nullopt;
+    if (here.y < kOverTheChild - 0.3f)
+        return Vec2{here.x + (piece.x > here.x ? 1.5f : -1.5f), kOverTheChild};
+    return Vec2{piece.x, kOverTheChild};
+}
+}  // namespace
 
 GameObject* UnderwaterPlan::loopOf(Underwater_BalloonHappy& b) {
     Transform* t = b.transform().parent() ? b.transform().parent()->find("GrabPoint") : nullptr;
@@ -45,10 +64,20 @@ Vec2 UnderwaterPlan::nextWaypoint(Vec2 here) {
         return {child.x - carryingFrom_ * 2.5f, kFloorRoute};  // on past the child
     }
     carryingFrom_ = 0;
+    // Out on the right, where the gallery piece lies, nothing hangs below: straight down first.
+    if (here.x > kOutOnTheRight && here.y > kFloorRoute + 0.6f) return {here.x, kFloorRoute};
     Underwater_BalloonHappy* b = nextFreeBalloon();
     if (!b) return here;
     Vec2 loop = loopOf(*b)->transform().position().xy();
     float side = here.x < loop.x ? -1.0f : 1.0f;
+    // The balloons given to the child float tied at its sides, and the bed stands on the floor:
+    // from low beside the child, the way to a balloon goes up over them until clear of them.
+    if (std::abs(here.x - child.x) >= kBesideTheChild)
+        overTheChild_ = false;
+    else if (here.y < kFloorRoute + 1.0f)
+        overTheChild_ = true;
+    if (overTheChild_ && std::abs(here.x - loop.x) > 1.0f)
+        return {here.x - side * 1.5f, kOverTheChild};
     if (std::abs(here.x - loop.x) > 1.0f)
         return {loop.x + side * 0.9f, here.y > kFloorRoute + 0.6f ? here.y - 1.5f : kFloorRoute};
     return loop;
@@ -59,7 +88,15 @@ void UnderwaterPlan::frame(PilotHand& hand) {
     if (!player || !player->playerRb || !player->playerRb->simulated() ||
         !UnderwaterLevelManager::instance || !UnderwaterLevelManager::instance->dreamer)
         return hand.lieFlat();
-    hand.steer(nextWaypoint(player->transform().position().xy()), 0.05f);
+    Vec2 here = player->transform().position().xy();
+    std::optional<Vec2> piece = GalleryPickup::left(hand.engine(), here);
+    UnderwaterLevelManager& water = *UnderwaterLevelManager::instance;
+    if (piece && !water.balloonOnPlayer && water.balloonsOnDreamer > 0)
+        if (std::optional<Vec2> way = towardThePiece(here, *piece)) {
+            hand.steer(*way, 0);
+            return;
+        }
+    hand.steer(nextWaypoint(here), 0.05f);
 }
 
 }  // namespace nl

@@ -9,7 +9,7 @@ class Underwater_BalloonHappy;
 
 // The underwater balloons, carried to the child as a player who has learnt the room would: along
 // the floor, under the stars, from the leftmost balloon on, waiting on the right for the swimming
-// star to be out of the way.
+// star to be out of the way; the gallery piece fetched over the others after the first balloon.
 class UnderwaterPlan : public ScenePlan {
 public:
     void frame(PilotHand& hand) override;
@@ -22,6 +22,7 @@ private:
     Vec2 nextWaypoint(Vec2 here);
 
     float carryingFrom_ = 0;
+    bool overTheChild_ = false;  // on the way up over the child's bed and balloons
 };
 
 }  // namespace nl

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/Player.h"
+#include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
 #include "levels/pressure/PressureLevelRotateAround.h"
 #include "platform/core/Engine.h"
@@ -55,10 +56,19 @@ void WavesPlan::frame(PilotHand& hand) {
         hand.steer(shield->transform().position().xy(), kShieldReach);
         return;
     }
-    Vec2 here = player->transform().position().xy();
+    if (GalleryPickup::fetch(hand)) return;
+    huntBooks(hand);
+}
+
+bool WavesPlan::huntBooks(PilotHand& hand) {
+    Vec2 here = Player::ins->transform().position().xy();
     GameObject* book = nextBook(here);
-    if (!book) return hand.lieFlat();
+    if (!book) {
+        hand.lieFlat();
+        return false;
+    }
     hand.steer(meetingPoint(*book, here), 0, kCruise, kApproach);
+    return true;
 }
 
 }  // namespace nl

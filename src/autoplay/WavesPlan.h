@@ -6,11 +6,14 @@ namespace nl {
 
 class GameObject;
 
-// The pressure waves: into the shield first, then after the books, the one closest to the dreamer
-// first once it attacks, else the nearest, meeting a circling book where it will be.
+// The pressure waves: into the shield first, then the gallery piece, then after the books, the one
+// closest to the dreamer first once it attacks, else the nearest, meeting a circling book where it
+// will be.
 class WavesPlan : public ScenePlan {
 public:
     void frame(PilotHand& hand) override;
+    // One frame of the hunt for the books; false (and flat) when no book is out.
+    static bool huntBooks(PilotHand& hand);
 
 private:
     static constexpr float kCruise = 9.0f;

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/FreshStart.h"
 #include "autoplay/GamePilot.h"
 #include "game/WholeGame.h"
 #include "levels/pressure/PressureLevelManager.h"
@@ -14,14 +15,12 @@ namespace {
 class Autoplay : public WholeGame {
 protected:
     void SetUp() override {
-        PressureLevelManager::CheckPoint = 0;
-        PressureLevelManager::EnemyKilled = 0;
+        FreshStart::forgetLevelProgress();
         WholeGame::SetUp();
     }
     void TearDown() override {
         WholeGame::TearDown();
-        PressureLevelManager::CheckPoint = 0;
-        PressureLevelManager::EnemyKilled = 0;
+        FreshStart::forgetLevelProgress();
     }
     // Runs piloted frames until the scene is `scene`; false if it was not reached in time.
     bool playUntilScene(const std::string& scene, float seconds) {

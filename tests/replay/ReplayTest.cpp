@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,8 +59,10 @@ void write(const fs::path& file, const std::string& text) {
 class Replay : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Unique to this process too: other test runs on the machine use the same test names,
+        // and one's clean-up would take away the other's folder mid-run.
         dir_ = fs::path(::testing::TempDir()) /
-               ("nl-replay-" +
+               ("nl-replay-" + std::to_string(std::random_device{}()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "actors/Dreamer.h"
+#include "autoplay/CavePlan.h"
+#include "autoplay/PilotHand.h"
 #include "game/Autopilot.h"
 #include "game/GameTest.h"
 #include "levels/goodbad/GoodBadHousePictures.h"
 #include "levels/goodbad/GoodBadLevelManager.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BodyType.h"
 #include "platform/ui/UIText.h"
 
@@ -67,12 +70,21 @@ protected:
         GameObject* o = engine->find("CaveCanvas/Counter/Count");
         return o ? o->getComponent<UIText>()->text : "";
     }
-    bool flyTo(Vec2 target, float reach = 0.3f, float s = 15) {
-        Autopilot pilot(*engine);
-        bool arrived = runUntil([&] { return pilot.steer(target, reach); }, s);
-        pilot.lieFlat();
-        return arrived;
+    // Frames played by the autoplay pilot's plan for the cave until the condition holds.
+    bool pilotUntil(const std::function<bool()>& done, float s) {
+        PilotHand hand(*engine, *engine->system<Input>());
+        bool ok = runUntil(
+            [&] {
+                if (done()) return true;
+                cave.frame(hand);
+                return false;
+            },
+            s);
+        hand.lieFlat();
+        return ok;
     }
+
+    CavePlan cave;
 };
 
 }  // namespace nl::test

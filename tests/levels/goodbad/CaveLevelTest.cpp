@@ -5,28 +5,19 @@
 namespace nl::test {
 namespace {
 
-// An autopilot plays the cave as a child would: through each sleeping flower, out to the dream
-// fuel beyond it, back through the flower, which wakes, grows and catches its nightmare.
+// The autoplay pilot plays the cave as a child would: through each sleeping flower, out to the
+// dream fuel beyond it, back through the flower, which wakes, grows and catches its nightmare.
 class CaveLevel : public CaveTest {
 protected:
     void catchNightmare(int i) {
         SCOPED_TRACE("flower " + std::to_string(i));
-        std::string flower = "Flowers/Flower" + std::to_string(i);
-        Vec2 spot = at(flower);
-        ASSERT_TRUE(flyTo(spot, 0.2f)) << "through the flower";
-        ASSERT_TRUE(flyTo(at("DreamFuel/Fuel" + std::to_string(i)), 0.25f)) << "to the fuel";
-        runUntil([] { return Player::ins->Dreamfuel() > 0; }, 2);
+        using Leg = CavePlan::Leg;
+        ASSERT_TRUE(pilotUntil([&] { return cave.leg() != Leg::ThroughTheFlower; }, 15))
+            << "through the flower";
+        ASSERT_TRUE(pilotUntil([&] { return cave.leg() != Leg::ToTheFuel; }, 17)) << "to the fuel";
         ASSERT_GE(Player::ins->Dreamfuel(), 1);
-        Autopilot pilot(*engine);
-        int before = static_cast<int>(engine->findAllWithTag("Enemy").size());
-        EXPECT_TRUE(runUntil(
-            [&] {
-                pilot.steer(spot, 0.05f);
-                return static_cast<int>(engine->findAllWithTag("Enemy").size()) < before;
-            },
-            8))
+        EXPECT_TRUE(pilotUntil([&] { return cave.flower() > i; }, 8))
             << "the flower caught its nightmare";
-        pilot.lieFlat();
         steps(2);  // the counter reads the manager's search at the next physics step
     }
 };
@@ -52,7 +43,7 @@ TEST_F(CaveLevel, TheAutopilotCatchesTheThreeNightmaresAndWinsAtTheDreamer) {
 
     // The dreamer, now touchable, wins the level.
     recorder->clearRequests();
-    flyTo(at("Dreamer") + Vec2{0, 0.6f}, 0.2f, 10);
+    pilotUntil([&] { return gm().gameState == GameManager::GameState::WIN; }, 20);
     ASSERT_TRUE(runUntil([&] { return gm().gameState == GameManager::GameState::WIN; }, 2));
     EXPECT_EQ(gm().sceneToLoad, "3_CandyChase");
     EXPECT_TRUE(gm().NextLvl->activeSelf());

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "actors/Dreamer.h"
-#include "game/Autopilot.h"
+#include "autoplay/ChasePlan.h"
+#include "autoplay/PilotHand.h"
 #include "game/GameTest.h"
 #include "levels/goodbad/CandyJarHand.h"
 #include "levels/goodbad/GoodBadHousePictures.h"
 #include "levels/goodbad/GoodBad_CandyJarLevelManager.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
 
 namespace nl::test {
@@ -73,34 +75,19 @@ protected:
         return std::string(engine->find("Hand/Art")->getComponent<Animator>()->currentState());
     }
 
-    // The middle of each pillar's gap, in order: the way through the chase.
-    std::vector<Vec2> gaps() const {
-        std::vector<Vec2> out;
-        for (int i = 1;; ++i) {
-            GameObject* p = engine->find("Pillars/Pillar" + std::to_string(i));
-            if (!p) break;
-            float y = p->transform().position().y;
-            out.push_back({p->transform().position().x, y > 0 ? -3.05f : 3.05f});
-        }
-        return out;
-    }
-    // Steers along the gaps; the player keeps up with `pace` (units a second, from where it
-    // started) at most, lying flat while ahead of it. Stops when `done` holds.
+    // The autoplay pilot's way through the chase; the player keeps up with `pace` (units a
+    // second, from where it started) at most, lying flat while ahead of it. Stops when `done`
+    // holds.
     bool chase(float pace, const std::function<bool()>& done, float s = 60) {
-        Autopilot pilot(*engine);
-        std::vector<Vec2> way = gaps();
-        way.push_back(at("Dreamcatcher") + Vec2{3, -0.6f});
-        std::size_t next = 0;
+        PilotHand pilot(*engine, *engine->system<Input>());
+        ChasePlan plan;
         float startX = playerAt().x, t = 0;
-        while (next < way.size() && way[next].x < startX)
-            ++next;
         bool ok = runUntil(
             [&] {
                 if (done()) return true;
                 t += 1.0f / 60.0f;
-                if (next >= way.size()) return pilot.lieFlat(), false;
                 if (playerAt().x > startX + pace * t) return pilot.lieFlat(), false;
-                if (pilot.steer(way[next], 0.7f) || playerAt().x > way[next].x + 0.5f) ++next;
+                plan.frame(pilot);
                 return false;
             },
             s);

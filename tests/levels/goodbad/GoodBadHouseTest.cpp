@@ -1,11 +1,16 @@
+#include "autoplay/CavePlan.h"
+#include "autoplay/LaserPlan.h"
+#include "autoplay/PilotHand.h"
 #include "camera/FollowPlayer.h"
 #include "camera/LevelTransitionManager.h"
 #include "camera/TransitionScreenshotter.h"
 #include "core/SaveGameData.h"
+#include "game/Autopilot.h"
 #include "levels/goodbad/ChaseFixture.h"
 #include "levels/goodbad/GoodBadLevelManager.h"
 #include "levels/goodbad/GoodBad_LaserEye.h"
 #include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
+#include "platform/input/Input.h"
 
 namespace nl::test {
 namespace {
@@ -67,26 +72,23 @@ protected:
         ASSERT_TRUE(Player::ins);
         landed();
     }
-    // Through each sleeping flower, out to its fuel and back through it.
+    // The autoplay pilot's plan for the cave: through each sleeping flower, out to its fuel and
+    // back through it.
     void clearTheCave() {
+        CavePlan plan;
+        PilotHand hand(*engine, *engine->system<Input>());
         for (int i = 1; i <= 3; ++i) {
             SCOPED_TRACE("flower " + std::to_string(i));
-            Vec2 flower = at("Flowers/Flower" + std::to_string(i));
-            ASSERT_TRUE(flyTo(flower, 0.2f));
-            ASSERT_TRUE(flyTo(at("DreamFuel/Fuel" + std::to_string(i)), 0.25f));
-            runUntil([] { return Player::ins->Dreamfuel() > 0; }, 2);
-            std::size_t before = engine->findAllWithTag("Enemy").size();
-            Autopilot pilot(*engine);
             ASSERT_TRUE(runUntil(
                 [&] {
-                    pilot.steer(flower, 0.05f);
-                    return engine->findAllWithTag("Enemy").size() < before;
+                    plan.frame(hand);
+                    return plan.flower() > i;
                 },
-                8));
-            pilot.lieFlat();
+                40));
         }
+        hand.lieFlat();
     }
-    // ---- the laser level, played the way its own test plays it
+    // ---- the laser level
     bool dead() const { return gm().gameState == GameManager::GameState::GAMEOVER; }
     bool holdUntil(Vec2 spot, const std::function<bool()>& done, float s) {
         Autopilot pilot(*engine);
@@ -99,28 +101,6 @@ protected:
         pilot.lieFlat();
         return held && !dead();
     }
-    // Waits at `from` for a fresh off time of the eye's beam, then crosses its line to `to`.
-    bool cross(const std::string& eyeName, Vec2 from, Vec2 to) {
-        if (!flyTo(from, 0.3f) || dead()) return false;
-        GameObject* o = engine->find("BadDreamStuff/" + eyeName);
-        if (!o) return false;
-        GoodBad_LaserEye& e = *o->getComponent<GoodBad_LaserEye>();
-        if (!holdUntil(
-                from, [&] { return e.LaserOn; }, 6))
-            return false;
-        if (!holdUntil(
-                from, [&] { return !e.LaserOn; }, 6))
-            return false;
-        return flyTo(to, 0.35f) && !dead();
-    }
-    bool collect(const std::string& piece) {
-        GameObject* o = engine->find("BadDreamStuff/Collectibles/" + piece);
-        if (!o) return false;
-        Ref<GameObject> p = o;
-        Vec2 spot = o->transform().position().xy();
-        return holdUntil(
-            spot, [&] { return !p->activeSelf(); }, 8);
-    }
     void playTheLaserLevel() {
         ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 8))
             << "the introduction ends";
@@ -129,22 +109,17 @@ protected:
         ASSERT_TRUE(holdUntil(
             child->transform().position().xy(), [&] { return child->follow; }, 10));
         ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 3));
-        ASSERT_TRUE(cross("EyeLeft", {-9.6f, -2.6f}, {-9.6f, 0.5f}));
-        ASSERT_TRUE(cross("EyeRight", {-9.6f, 0.5f}, {-9.6f, 3.2f}));
-        ASSERT_TRUE(collect("Sock"));
-        ASSERT_TRUE(flyTo({-6, 4.3f}, 0.3f));
-        ASSERT_TRUE(cross("EyeDown", {1.6f, 4.3f}, {4.6f, 4.3f}));
-        ASSERT_TRUE(collect("Shirt"));
-        ASSERT_TRUE(cross("EyeRight", {8.5f, 3.6f}, {8.5f, 0.5f}));
-        ASSERT_TRUE(cross("EyeDown", {4.4f, 0.5f}, {1.5f, 0.5f}));
-        ASSERT_TRUE(cross("EyeLeft", {1.2f, -0.4f}, {0.8f, -3.3f}));
-        ASSERT_TRUE(collect("Pants"));
-        ASSERT_TRUE(cross("EyeLeft", {0.4f, -2.7f}, {1.4f, 0.5f}));
-        ASSERT_TRUE(cross("EyeDown", {1.4f, 0.5f}, {4.6f, 0.5f}));
-        ASSERT_TRUE(flyTo({9.6f, 0.5f}, 0.3f));
-        Vec2 door = at("BadDreamStuff/Door");
-        holdUntil(
-            door, [&] { return gm().gameState == GameManager::GameState::WIN; }, 6);
+        // The autoplay pilot's route round the beams, by the pieces, out of the door.
+        LaserPlan plan;
+        PilotHand hand(*engine, *engine->system<Input>());
+        ASSERT_TRUE(runUntil(
+            [&] {
+                plan.frame(hand);
+                return dead() || gm().gameState == GameManager::GameState::WIN;
+            },
+            120));
+        hand.lieFlat();
+        ASSERT_FALSE(dead());
     }
     // Whether the scene being left takes the picture the next one glides out of.
     bool takesAPicture() const {

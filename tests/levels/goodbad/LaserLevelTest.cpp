@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <functional>
+#include <span>
+#include <string>
 
+#include "autoplay/LaserPlan.h"
+#include "autoplay/PilotHand.h"
 #include "camera/FollowPlayer.h"
 #include "camera/LevelTransitionManager.h"
 #include "core/SaveGameData.h"
@@ -8,6 +12,7 @@
 #include "game/GameTest.h"
 #include "levels/goodbad/GoodBad_LaserEye.h"
 #include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 
@@ -60,33 +65,26 @@ protected:
         EXPECT_NE(o, nullptr) << name;
         return *o->getComponent<GoodBad_LaserEye>();
     }
-    // Waits at `from` for a fresh off time of the eye's beam, then crosses its line to `to`.
-    bool cross(const std::string& eyeName, Vec2 from, Vec2 to) {
-        if (!flyTo(from, 0.3f)) return false;
-        GoodBad_LaserEye& e = eye(eyeName);
-        if (!holdUntil(
-                from, [&] { return e.LaserOn; }, 6))
-            return false;
-        if (!holdUntil(
-                from, [&] { return !e.LaserOn; }, 6))
-            return false;
-        return flyTo(to, 0.35f);
+    // The autoplay pilot's route plays on until it has the named piece of clothing.
+    bool throughThePiece(const std::string& piece) {
+        std::span<const LaserPlan::Step> route = LaserPlan::route();
+        std::size_t step = 0;
+        while (step < route.size() &&
+               (route[step].kind != LaserPlan::Step::Kind::Collect || route[step].name != piece))
+            ++step;
+        return playTheRouteUntil([&] { return laser.stepsDone() > step; }, 60);
     }
-    // Flies into a piece until it has flown to the player and gone.
-    bool collect(const std::string& piece) {
-        GameObject* o = engine->find("BadDreamStuff/Collectibles/" + piece);
-        if (!o) return false;
-        Ref<GameObject> p = o;
-        Vec2 spot = o->transform().position().xy();
-        Autopilot pilot(*engine);
-        bool got = runUntil(
+    bool playTheRouteUntil(const std::function<bool()>& done, float seconds) {
+        PilotHand hand(*engine, *engine->system<Input>());
+        bool ok = runUntil(
             [&] {
-                pilot.steer(spot, 0.05f);
-                return dead() || !p->activeSelf();
+                if (dead() || done()) return true;
+                laser.frame(hand);
+                return false;
             },
-            8);
-        pilot.lieFlat();
-        return got && !dead();
+            seconds);
+        hand.lieFlat();
+        return ok && !dead();
     }
     bool dead() const { return GameManager::ins->gameState == GameManager::GameState::GAMEOVER; }
     bool inScene(const char* name) const { return engine->sceneName() == name; }
@@ -137,6 +135,8 @@ protected:
         EXPECT_NEAR(at("Player").x, -10.5f, 0.05f) << "landed where the level puts the player";
         EXPECT_NEAR(at("Player").y, -4.3f, 0.05f);
     }
+    LaserPlan laser;
+
     // The introduction, then the player flies to the sleeping child and the dream turns bad.
     void saveTheChild() {
         EXPECT_TRUE(looping("eyesbg"));
@@ -167,39 +167,24 @@ TEST_F(LaserLevel, FromTheBedroomTheChildIsSavedThePiecesCollectedAndTheDoorLead
     glideIn();
     saveTheChild();
 
-    ASSERT_TRUE(cross("EyeLeft", {-9.6f, -2.6f}, {-9.6f, 0.5f}));
-    ASSERT_TRUE(cross("EyeRight", {-9.6f, 0.5f}, {-9.6f, 3.2f}));
-    ASSERT_TRUE(collect("Sock"));
+    ASSERT_TRUE(throughThePiece("Sock"));
     EXPECT_EQ(points(), 1);
     EXPECT_EQ(iconAlpha(0), 1);
     EXPECT_LT(iconAlpha(1), 1);
 
-    ASSERT_TRUE(flyTo({-6, 4.3f}));
-    ASSERT_TRUE(cross("EyeDown", {1.6f, 4.3f}, {4.6f, 4.3f}));
-    ASSERT_TRUE(collect("Shirt"));
+    ASSERT_TRUE(throughThePiece("Shirt"));
     EXPECT_EQ(points(), 2);
 
-    ASSERT_TRUE(cross("EyeRight", {8.5f, 3.6f}, {8.5f, 0.5f}));
-    ASSERT_TRUE(cross("EyeDown", {4.4f, 0.5f}, {1.5f, 0.5f}));
-    ASSERT_TRUE(cross("EyeLeft", {1.2f, -0.4f}, {0.8f, -3.3f}));
-    ASSERT_TRUE(collect("Pants"));
+    ASSERT_TRUE(throughThePiece("Pants"));
     EXPECT_EQ(points(), 3);
     frame();
     EXPECT_FALSE(engine->find("BadDreamStuff/Gate/Lock")) << "the lock opened";
 
-    ASSERT_TRUE(cross("EyeLeft", {0.4f, -2.7f}, {1.4f, 0.5f}));
-    ASSERT_TRUE(cross("EyeDown", {1.4f, 0.5f}, {4.6f, 0.5f}));
+    // The route's last two steps: along to the door, then through it.
+    std::size_t alongToTheDoor = LaserPlan::route().size() - 2;
+    ASSERT_TRUE(playTheRouteUntil([&] { return laser.stepsDone() == alongToTheDoor; }, 60));
     recorder->clearRequests();
-    ASSERT_TRUE(flyTo({9.6f, 0.5f}));
-    Autopilot pilot(*engine);
-    Vec2 door = at("BadDreamStuff/Door");
-    ASSERT_TRUE(runUntil(
-        [&] {
-            pilot.steer(door, 0.05f);
-            return !played().empty();
-        },
-        3));
-    pilot.lieFlat();
+    ASSERT_TRUE(playTheRouteUntil([&] { return !played().empty(); }, 8));
     EXPECT_EQ(played().front(), "dooropen");
     EXPECT_NE(GameManager::ins->gameState, GameManager::GameState::WIN) << "the door opens first";
     ASSERT_TRUE(
@@ -217,9 +202,7 @@ TEST_F(LaserLevel, ABeamEndsTheAttemptAndTheRestartKeepsThePoints) {
     enterTheDream();
     glideIn();
     saveTheChild();
-    ASSERT_TRUE(cross("EyeLeft", {-9.6f, -2.6f}, {-9.6f, 0.5f}));
-    ASSERT_TRUE(cross("EyeRight", {-9.6f, 0.5f}, {-9.6f, 3.2f}));
-    ASSERT_TRUE(collect("Sock"));
+    ASSERT_TRUE(throughThePiece("Sock"));
     ASSERT_EQ(points(), 1);
 
     // Into the beam while it is on.

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "actors/Dreamer.h"
+#include "autoplay/BalancePlan.h"
+#include "autoplay/PilotHand.h"
 #include "game/Autopilot.h"
 #include "game/GameTest.h"
 #include "levels/pressure/BottomPlaneBehavior.h"
@@ -13,57 +15,24 @@
 #include "levels/pressure/PlayerToDreamerHead.h"
 #include "levels/pressure/PressureLvl3Dreamer.h"
 #include "levels/pressure/TransitToPlaneControl.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UIText.h"
 #include "tilt/TiltSensitivityUI.h"
 
 namespace nl::test {
 
-// Holds the plank level as a steady hand would: every frame it looks at the plank's turn and at
-// the boxes lying on it, and tilts the phone by as much torque as cancels their weight and brings
-// the plank back level (a critically damped spring about the pivot).
+// The autoplay pilot's hold on the plank, for the level's own tests.
 class PlankPilot {
 public:
-    static constexpr float kNaturalRate = 4.5f;  // radians a second
+    explicit PlankPilot(Engine& engine) : hand_(engine, *engine.system<Input>()) {}
 
-    explicit PlankPilot(Engine& engine) : engine_(engine) {}
-
-    void steer() {
-        auto* plank = engine_.findObjectOfType<BottomPlaneBehavior>();
-        GameObject* pivotObject = engine_.find("Balance/RotateCenter");
-        Body* rb = plank ? plank->rb.get() : nullptr;
-        if (!rb || !pivotObject || plank->TorqueMultiplier == 0) return tilt(0);
-        Vec2 pivot = pivotObject->transform().position().xy();
-        float g = -engine_.system<PhysicsWorld>()->gravity().y;
-        auto weightTorque = [&](const Body& b) {
-            return -(b.worldCenterOfMass().x - pivot.x) * b.mass() * g * b.gravityScale();
-        };
-        float load = weightTorque(*rb);
-        for (DroppingBoxBehavior* box : engine_.findObjectsOfType<DroppingBoxBehavior>()) {
-            Body* body = box->getComponent<Body>();
-            Vec2 at = box->transform().position().xy();
-            if (body && box->OnFloor && at.y > pivot.y && std::fabs(at.x - pivot.x) < 4)
-                load += weightTorque(*body);
-        }
-        float inertia = rb->mass() * (49.0f / 12 + 0.09f) + 8;  // the plank and a few boxes
-        float kp = inertia * kNaturalRate * kNaturalRate;
-        float kd = 2 * inertia * kNaturalRate;
-        float theta = rb->rotation() * Quat::kDegToRad;
-        float omega = rb->angularVelocity() * Quat::kDegToRad;
-        float wanted = -load - kp * theta - kd * omega;
-        tilt(std::clamp(wanted / plank->TorqueMultiplier, -1.0f, 1.0f));
-    }
+    void steer() { BalancePlan::holdThePlank(hand_); }
     // The phone rolled so that the plank's steering value is `value`.
-    void tilt(float value) {
-        TiltSensitivityUI* ui = TiltSensitivityUI::Ins();
-        float s = ui ? ui->data.Sensitivity : 1.5707964f;
-        float x = std::sin(value * 3.1415927f / (2 * s));
-        if (Input* input = engine_.system<Input>())
-            input->setAcceleration({x, 0, -std::sqrt(std::max(0.0f, 1 - x * x))});
-    }
+    void tilt(float value) { hand_.roll(value); }
 
 private:
-    Engine& engine_;
+    PilotHand hand_;
 };
 
 // The balance level from content, opened on its own (it places the persistent objects itself).

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/PilotHand.h"
+#include "autoplay/WavesPlan.h"
 #include "game/Autopilot.h"
 #include "game/GameTest.h"
 #include "levels/pressure/PressureLevelManager.h"
 #include "levels/pressure/PressureLevelRotateAround.h"
 #include "levels/pressure/PressureLevelWall.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
 
@@ -148,73 +151,17 @@ protected:
     }
 };
 
-// Steers the player to burst books as a child holding the phone would: the book diving at the
-// dreamer nearest to it first, else the nearest circling one, met ahead on its circle rather
-// than chased. It tilts harder than the cruising autopilot: a hunt is no stroll.
+// The autoplay pilot's book hunt, for the level's own tests.
 class BookHunter {
 public:
-    static constexpr float kCruise = 9.0f;
-
-    explicit BookHunter(Engine& engine) : engine_(engine), pilot_(engine) {}
+    explicit BookHunter(Engine& engine) : hand_(engine, *engine.system<Input>()) {}
 
     // One frame of the hunt; false when no book is out.
-    bool hunt() {
-        GameObject* best = nullptr;
-        float bestScore = 1e9f;
-        Vec2 here = Player::ins->transform().position().xy();
-        for (GameObject* book : engine_.findAllWithTag("Enemy_Pressure")) {
-            if (!book->activeInHierarchy() || book->isDestroyed()) continue;
-            auto* rotate = book->getComponent<PressureLevelRotateAround>();
-            Vec2 at = book->transform().position().xy();
-            float score = Vec2::distance(at, here);
-            if (rotate && rotate->isAttacking && rotate->Center)
-                score = Vec2::distance(at, rotate->Center->transform().position().xy()) - 100;
-            if (score < bestScore) {
-                bestScore = score;
-                best = book;
-            }
-        }
-        if (!best) {
-            pilot_.lieFlat();
-            return false;
-        }
-        steer(meetingPoint(*best, here));
-        return true;
-    }
-    void rest() { pilot_.lieFlat(); }
+    bool hunt() { return WavesPlan::huntBooks(hand_); }
+    void rest() { hand_.lieFlat(); }
 
 private:
-    void steer(Vec2 target) {
-        Input* input = engine_.system<Input>();
-        Body* body = Player::ins->playerRb.get();
-        Vec2 to = target - Player::ins->transform().position().xy();
-        float distance = to.length();
-        Vec2 wanted =
-            distance > 1e-4f ? to.normalized() * std::min(kCruise, 4.0f * distance) : Vec2{};
-        Vec2 v = body->velocity();
-        auto axis = [](float want, float have) {
-            return std::clamp(
-                want / Autopilot::kSettleGain + (want - have) * Autopilot::kCorrection, -1.0f,
-                1.0f);
-        };
-        float lx = std::sin(axis(wanted.x, v.x)), ly = std::sin(axis(wanted.y, v.y));
-        input->setAcceleration({lx, ly, -std::sqrt(std::max(0.0f, 1 - lx * lx - ly * ly))});
-    }
-    Vec2 meetingPoint(GameObject& book, Vec2 here) const {
-        Vec2 at = book.transform().position().xy();
-        auto* rotate = book.getComponent<PressureLevelRotateAround>();
-        if (!rotate || rotate->isAttacking || !rotate->enabled() || !rotate->Center) return at;
-        Vec2 c = rotate->Center->transform().position().xy();
-        float ahead = std::min(Vec2::distance(at, here) / kCruise + 0.1f, 1.0f) *
-                      PressureLevelRotateAround::kDegreesPerSecond * Quat::kDegToRad;
-        if (rotate->rotateDirection == PressureLevelRotateAround::RotateDirection::back)
-            ahead = -ahead;
-        Vec2 r = at - c;
-        return c + Vec2{r.x * std::cos(ahead) - r.y * std::sin(ahead),
-                        r.x * std::sin(ahead) + r.y * std::cos(ahead)};
-    }
-    Engine& engine_;
-    Autopilot pilot_;
+    PilotHand hand_;
 };
 
 }  // namespace nl::test
