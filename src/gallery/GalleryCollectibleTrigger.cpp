@@ -55,6 +55,9 @@ void GalleryCollectibleTrigger::EnvelopeOpened() {
     // Opened without a touch (the title's transformation opens its piece): it reaches the player
     // all the same, so it is kept all the same.
     if (!isCollected) keep(*this);
+    // The envelope shrinks to nothing on its way; its trigger has done its work and a shape that
+    // small cannot be built.
+    for (Collider* c : object().getComponents<Collider>()) c->setEnabled(false);
     startScale = transform().localScale();
     lerpStart = transform().position();
     Vec3 d = playerPosition(lerpStart) - lerpStart;
