@@ -244,7 +244,9 @@ void SceneBuilder::overrideObject(GameObject& object, const nlohmann::json& fiel
     static const char* objectFields[] = {"tag", "active", "position", "rotation", "scale"};
     objectPath_ = path;
     applyObjectFields(object, fields);
-    for (auto& [key, value] : fields.items()) {
+    for (auto& item : fields.items()) {
+        const std::string& key = item.key();
+        auto& value = item.value();
         if (std::any_of(std::begin(objectFields), std::end(objectFields),
                         [&](const char* f) { return key == f; }))
             continue;

@@ -15,6 +15,9 @@ struct NrbfField {
     const char* name;
     M T::*member;
 };
+// Spelt out for compilers without deduction for aggregates (the browser build's clang 14).
+template <class T, class M>
+NrbfField(const char*, M T::*) -> NrbfField<T, M>;
 
 // A saved record of primitive members lists them once, in stream order, as
 //     static auto nrbfFields() { return std::tuple{NrbfField{"viewed", &Credits::viewed}}; }
