@@ -12,7 +12,9 @@ struct Level {
     std::string levelManagerName;
     std::string title;
 
-    static void describe(Describe<Level>& d) { NL_FIELDS(d, levelSceneName, levelManagerName, title); }
+    static void describe(Describe<Level>& d) {
+        NL_FIELDS(d, levelSceneName, levelManagerName, title);
+    }
 };
 
 }  // namespace nl

@@ -57,7 +57,8 @@ void GalleryCollectibleTrigger::EnvelopeOpened() {
     if (!isCollected) keep(*this);
     // The envelope shrinks to nothing on its way; its trigger has done its work and a shape that
     // small cannot be built.
-    for (Collider* c : object().getComponents<Collider>()) c->setEnabled(false);
+    for (Collider* c : object().getComponents<Collider>())
+        c->setEnabled(false);
     startScale = transform().localScale();
     lerpStart = transform().position();
     Vec3 d = playerPosition(lerpStart) - lerpStart;

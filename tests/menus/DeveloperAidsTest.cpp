@@ -203,7 +203,7 @@ TEST_F(DeveloperAidsInTheGame, SkippingThroughTheLoadingScreenLeavesItsLoadBehin
         visited.push_back(engine->sceneName());
     }
     EXPECT_EQ(visited, (std::vector<std::string>{"LoadingScreen", "Vignette", "0_BedRoom",
-                                                  "0_Bedroom", "EndingScene"}));
+                                                 "0_Bedroom", "EndingScene"}));
     for (int i = 0; i < 5; ++i)
         input().endTouch(10 + i, {100, 300});
     frames(30);
