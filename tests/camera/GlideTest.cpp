@@ -14,20 +14,14 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIButton.h"
 #include "render/RenderFixture.h"
-#include "support/CaseName.h"
+#include "support/ScreenSize.h"
 
 namespace nl::test {
 namespace {
 
-struct ScreenShape {
-    const char* name;
-    int width, height;
-};
-NL_CASE_PRINTS_ITS_NAME(ScreenShape)
-
 // The pressure house's bedroom, as the game has it, with a house hierarchy whose first level is
 // the small glide scene: won there, the next scene opens on the bedroom's last picture.
-class Glide : public GameTest, public ::testing::WithParamInterface<ScreenShape> {
+class Glide : public GameTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     // Frames of a 64th of a second add up exactly, so the glide's times land on frames.
     static constexpr float kFrame = 1.0f / 64.0f;
@@ -273,8 +267,8 @@ TEST_P(Glide, ALevelChosenFromTheLevelSelectOpensWithoutTheGlide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Camera, Glide,
-                         ::testing::Values(ScreenShape{"phone_20x9", 800, 360},
-                                           ScreenShape{"tablet_4x3", 640, 480}));
+                         ::testing::Values(ScreenSize{"phone_20x9", 800, 360},
+                                           ScreenSize{"tablet_4x3", 640, 480}));
 
 }  // namespace
 }  // namespace nl::test

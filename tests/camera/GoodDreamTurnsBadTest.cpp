@@ -16,7 +16,6 @@ protected:
         GameTest::SetUp();
         gameManager();
     }
-    void frame() { engine->runFrame(1.0f / 60.0f); }
     // A group whose `count` children each carry a sprite at alpha `alpha`.
     GameObject& group(const std::string& name, int count, float alpha, bool childrenActive = true) {
         GameObject& g = engine->createObject(name);

@@ -16,26 +16,13 @@ namespace {
 class EndingStar : public WholeGame {
 protected:
     void intoTheEnding() {
-        AllVignetteData progress;
-        for (const char* house : {"House2_Pressure", "House1_GoodBad"})
-            progress.saved_Dictionary.Add(house, VignetteData{0, 3});
-        ASSERT_TRUE(SaveGameData::SaveVignetteData(progress));
-        ASSERT_TRUE(SaveGameData::SaveVignetteTutorialCompleted({true}));
+        ASSERT_NO_FATAL_FAILURE(writeFinishedProgress());
         newRun();
-        startAndPlay(1);
-        Vec2 door = at("House1_GoodBad/Door");
-        for (Vec2 waypoint : {Vec2{18, 0}, door - Vec2{0, 2}})
-            ASSERT_TRUE(flyTo(waypoint, 0.6f)) << waypoint.x << ", " << waypoint.y;
-        flyTo(door, 0.2f, 2);
-        ASSERT_TRUE(runUntil([&] { return inScene("0_Bedroom"); }, 3));
-        frames(2);
-        click("BedroomCanvas/StarButton");
-        frame();
-        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 3));
-        flyTo(at("OpenWindow"), 0.3f, 10);
+        ASSERT_NO_FATAL_FAILURE(startAndPlay(1));
+        ASSERT_NO_FATAL_FAILURE(intoTheFinishedHouse());
+        ASSERT_NO_FATAL_FAILURE(outOfTheWindow());
         ASSERT_TRUE(runUntil([&] { return inScene("EndingScene"); }, 3)) << "the window leads on";
-        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 4))
-            << "the spawn lets the dreamwalker go";
+        ASSERT_TRUE(runUntil(playerMayMove, 4)) << "the spawn lets the dreamwalker go";
     }
     int fireworks() const {
         int n = 0;

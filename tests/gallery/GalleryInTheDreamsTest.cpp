@@ -1,10 +1,9 @@
-#include <functional>
-
 #include "gallery/GalleryCollectibleTrigger.h"
 #include "gallery/GalleryManager.h"
-#include "game/GameTest.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "support/CaseName.h"
+#include "support/PlayTest.h"
 
 namespace nl::test {
 namespace {
@@ -14,22 +13,15 @@ struct HiddenPiece {
     const char* object;
     const char* tag;
 };
+NL_CASE_PRINTS_AS(HiddenPiece, scene)
 
 // Every dream level hides one piece. A level opened on its own (as a developer opens it) has no
 // gallery store, which lives on an object of the game's first scene: its piece still lies there,
 // still opens and flies to the player, and says once that it cannot be kept.
-class GalleryInTheDreams : public GameTest, public ::testing::WithParamInterface<HiddenPiece> {
+class GalleryInTheDreams : public PlayTest, public ::testing::WithParamInterface<HiddenPiece> {
 protected:
-    std::string contentDir() const override { return NL_CONTENT_DIR; }
     std::string firstScene() const override { return GetParam().scene; }
 
-    bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
     GalleryCollectibleTrigger* piece() const {
         GameObject* o = engine->find(GetParam().object);
         return o ? o->getComponent<GalleryCollectibleTrigger>() : nullptr;
@@ -75,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HiddenPiece{"3_CandyChase", "GalleryPiece_Candy", "GoodBad_Candy"},
                       HiddenPiece{"P1_PressureWaves", "GalleryPiece_Sun", "Pressure_Sun"},
                       HiddenPiece{"P2_Underwater", "GalleryPiece_Fish", "Pressure_Fish"},
-                      HiddenPiece{"P3_Balance", "GalleryPiece_Boxes", "Pressure_Boxes"}),
-    [](const auto& info) { return std::string(info.param.scene); });
+                      HiddenPiece{"P3_Balance", "GalleryPiece_Boxes", "Pressure_Boxes"}));
 
 }  // namespace
 }  // namespace nl::test

@@ -15,19 +15,15 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
 #include "render/RenderFixture.h"
+#include "support/ScreenSize.h"
 
 namespace nl::test {
 namespace {
 
-struct Shape {
-    const char* name;
-    int width, height;
-};
-
 // The gallery screen over the dream map and the ending's thank-you screen, drawn on a phone's
 // screen and on a tablet's and saved for a look: everything of them on the screen, nothing lying
 // over anything else.
-class GalleryPictures : public GameTest, public ::testing::WithParamInterface<Shape> {
+class GalleryPictures : public GameTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
         savedW_ = Screen::width();
@@ -171,8 +167,8 @@ TEST_P(GalleryPictures, TheTitlesFireworksAndItsDrawingOnTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GalleryPictures,
-                         ::testing::Values(Shape{"20x9", 2000, 900}, Shape{"4x3", 1600, 1200}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(ScreenSize{"20x9", 2000, 900},
+                                           ScreenSize{"4x3", 1600, 1200}));
 
 }  // namespace
 }  // namespace nl::test

@@ -6,6 +6,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -74,6 +75,7 @@ struct PageCase {
     int slots;
     std::vector<std::string> shown;  // a page a string
 };
+NL_CASE_PRINTS_ITS_NAME(PageCase)
 
 class PageTable : public Screen, public ::testing::WithParamInterface<PageCase> {};
 
@@ -88,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PageCase{"SevenInSixSlots", {7}, 6, {"######", "#....."}},
                       PageCase{"ThreeThenEight", {3, 8}, 6, {"###...", "######", "##...."}},
                       PageCase{"AnEmptyCharacterAddsNoPage", {4, 0, 2}, 4, {"####", "##.."}},
-                      PageCase{"ExactlyFull", {6}, 6, {"######"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      PageCase{"ExactlyFull", {6}, 6, {"######"}}));
 
 TEST_F(Screen, TheSecondCharacterStartsOnItsOwnPage) {
     GalleryCanvas& s = build({3, 8}, 6);

@@ -1,14 +1,11 @@
 #include <filesystem>
-#include <functional>
 
 #include "core/SaveGameData.h"
 #include "gallery/GalleryCanvas.h"
 #include "gallery/GalleryCollectibleTrigger.h"
 #include "gallery/GalleryManager.h"
 #include "gallery/GalleryTrigger.h"
-#include "game/Autopilot.h"
-#include "game/GameTest.h"
-#include "platform/ui/UIButton.h"
+#include "game/WholeGame.h"
 #include "platform/ui/UIImage.h"
 
 namespace nl::test {
@@ -16,41 +13,15 @@ namespace {
 
 // The game from its first scene over a save folder with the map's tutorial done, played by the
 // autopilot: the piece hidden on the dream map, picked up with its real envelope and animation.
-class GalleryWholeGame : public GameTest {
+class GalleryWholeGame : public WholeGame {
 protected:
-    std::string contentDir() const override { return NL_CONTENT_DIR; }
-    std::string firstScene() const override { return engine->sceneNameAt(0); }
-
-    void frame() { engine->runFrame(1.0f / 60.0f); }
-    bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-    bool flyTo(Vec2 target, float reach = 0.35f, float seconds = 20) {
-        Autopilot pilot(*engine);
-        bool arrived = runUntil([&] { return pilot.steer(target, reach); }, seconds);
-        pilot.lieFlat();
-        return arrived;
-    }
-    void click(const std::string& path) {
-        GameObject* o = engine->find(path);
-        ASSERT_NE(o, nullptr) << path;
-        o->getComponent<UIButton>()->click();
-    }
-    Vec2 at(const std::string& path) const {
-        GameObject* o = engine->find(path);
-        return o ? o->transform().position().xy() : Vec2{};
-    }
     // The start menu, play, the loading screen, then the map until the player may move.
     void toTheMap() {
         frame();
         runUntil([] { return false; }, 5);  // the start menu's animation
         click("Menu/Play");
-        ASSERT_TRUE(runUntil([&] { return engine->sceneName() == "Vignette"; }, 10));
-        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 8));
+        ASSERT_TRUE(runUntil([&] { return inScene("Vignette"); }, 10));
+        ASSERT_TRUE(runUntil(playerMayMove, 8));
         runUntil([] { return false; }, 4);  // the camera's look over the map
     }
     // From the map through the pressure house's door, its bedroom and dream door into its first
@@ -59,23 +30,20 @@ protected:
         for (Vec2 waypoint : {Vec2{16, -0.5f}, Vec2{16, -3.5f}})
             ASSERT_TRUE(flyTo(waypoint, 0.6f)) << waypoint.x << ", " << waypoint.y;
         flyTo(at("House2_Pressure/Door"), 0.2f, 2);
-        ASSERT_TRUE(runUntil([&] { return engine->sceneName() == "0_BedRoom"; }, 4));
+        ASSERT_TRUE(runUntil([&] { return inScene("0_BedRoom"); }, 4));
         frame();
-        click("BedroomCanvas/StarButton");
-        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 5));
-        flyTo(at("UnhappyDreamer/DreamDoor"), 0.2f, 8);
-        ASSERT_TRUE(
-            runUntil([] { return GameManager::ins->gameState == GameManager::GameState::WIN; }, 3));
+        ASSERT_NO_FATAL_FAILURE(theStarBringsThePlayerIn(5));
+        ASSERT_NO_FATAL_FAILURE(throughTheDreamDoor());
         click("GameManager/NextLvlCanvas/Panel/Buttons/Next");
-        ASSERT_TRUE(runUntil([&] { return engine->sceneName() == "P1_PressureWaves"; }, 3));
-        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 6));
+        ASSERT_TRUE(runUntil([&] { return inScene("P1_PressureWaves"); }, 3));
+        ASSERT_TRUE(runUntil(playerMayMove, 6));
     }
     // Home from a dream through the pause panel, as a player leaves it.
     void homeThroughThePausePanel() {
         click("GameManager/TiltSensiCanvas/SettingButton");
         click("GameManager/TiltSensiCanvas/PausePanel/Card/Home");
-        ASSERT_TRUE(runUntil([&] { return engine->sceneName() == "Vignette"; }, 4));
-        ASSERT_TRUE(runUntil([&] { return Player::ins && Player::ins->playerRb->simulated(); }, 8));
+        ASSERT_TRUE(runUntil([&] { return inScene("Vignette"); }, 4));
+        ASSERT_TRUE(runUntil(playerMayMove, 8));
     }
     std::string slotPicture(int i) const {
         GameObject* o = engine->find("GalleryCanvas/Group/Slots/Slot" + std::to_string(i));

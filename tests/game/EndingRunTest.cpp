@@ -11,37 +11,19 @@ namespace {
 // window of the finished good-and-bad house into the ending, and back to the map.
 class EndingRun : public WholeGame {
 protected:
-    // Progress as the game would have saved it: the tutorial done, both houses won.
-    void writeFinishedProgress() {
-        AllVignetteData progress;
-        for (const char* house : {"House2_Pressure", "House1_GoodBad"})
-            progress.saved_Dictionary.Add(house, VignetteData{0, 3});
-        ASSERT_TRUE(SaveGameData::SaveVignetteData(progress));
-        ASSERT_TRUE(SaveGameData::SaveVignetteTutorialCompleted({true}));
-        newRun();
-    }
     // From the map through the good-and-bad house's door, then to its happy room's open window.
     void intoTheHappyRoomAndOutOfTheWindow() {
-        Vec2 door = at("House1_GoodBad/Door");
-        for (Vec2 waypoint : {Vec2{18, 0}, door - Vec2{0, 2}})
-            ASSERT_TRUE(flyTo(waypoint, 0.6f)) << waypoint.x << ", " << waypoint.y;
-        flyTo(door, 0.2f, 2);
-        ASSERT_TRUE(runUntil([&] { return inScene("0_Bedroom"); }, 3));
-        frame();
-        frame();
+        ASSERT_NO_FATAL_FAILURE(intoTheFinishedHouse());
         EXPECT_TRUE(engine->find("HappyDreamer"));
         EXPECT_TRUE(engine->find("OpenWindow"));
         EXPECT_TRUE(brokenListeners().empty()) << ::testing::PrintToString(brokenListeners());
-        click("BedroomCanvas/StarButton");
-        frame();
-        ASSERT_TRUE(Player::ins);
-        runUntil([&] { return Player::ins->playerRb->simulated(); }, 3);
-        flyTo(at("OpenWindow"), 0.3f, 10);
+        ASSERT_NO_FATAL_FAILURE(outOfTheWindow());
     }
 };
 
 TEST_F(EndingRun, ThroughTheFinishedHousesWindowIntoTheEndingAndBackToTheMap) {
     writeFinishedProgress();
+    newRun();
     LogCapture log;
     startAndPlay(1);
     EXPECT_EQ(gm().GetVignetteHouseLockState("House1_GoodBad"), 2);

@@ -4,55 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "game/Autopilot.h"
-#include "game/GameTest.h"
+#include "core/SaveGameData.h"
 #include "levels/prototypes/OnBoarding_playerBehavior.h"
 #include "map/SeedGrow.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIPointerHandler.h"
 #include "platform/ui/UIText.h"
+#include "support/PlayTest.h"
 
 namespace nl::test {
 
 // The game itself, from its first scene, played by an autopilot that tilts the phone.
-class WholeGame : public GameTest {
+class WholeGame : public PlayTest {
 protected:
-    std::string contentDir() const override { return NL_CONTENT_DIR; }
     // Called once the run's engine exists: the first scene of its build order.
     std::string firstScene() const override { return engine->sceneNameAt(0); }
-
-    void frame() { engine->runFrame(1.0f / 60.0f); }
-    // Runs frames until the condition holds; false if it did not within the time.
-    bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-    bool flyTo(Vec2 target, float reach = 0.35f, float seconds = 20) {
-        Autopilot pilot(*engine);
-        bool arrived = runUntil([&] { return pilot.steer(target, reach); }, seconds);
-        pilot.lieFlat();
-        return arrived;
-    }
-    Vec2 playerAt() const {
-        return Player::ins ? Player::ins->transform().position().xy() : Vec2{};
-    }
-    Vec2 at(const std::string& path) const {
-        GameObject* o = engine->find(path);
-        return o ? o->transform().position().xy() : Vec2{};
-    }
-    void click(const std::string& path) {
-        GameObject* o = engine->find(path);
-        ASSERT_NE(o, nullptr) << path;
-        ASSERT_NE(o->getComponent<UIButton>(), nullptr) << path;
-        o->getComponent<UIButton>()->click();
-    }
-    bool inScene(const char* name) const { return engine->sceneName() == name; }
-    GameManager& gm() const { return *GameManager::ins; }
 
     // The first scene to the dream map: the start menu, then play and the loading screen. The
     // loading bar's values are kept.
@@ -84,6 +51,30 @@ protected:
         ASSERT_TRUE(inScene("Vignette"));
         frame();
         EXPECT_TRUE(engine->find("GameManager/TiltSensiCanvas/SettingButton")) << "the map pauses";
+    }
+
+    // Progress as the game would have saved it, for the next run: the tutorial done, both houses
+    // won.
+    void writeFinishedProgress() {
+        AllVignetteData progress;
+        for (const char* house : {"House2_Pressure", "House1_GoodBad"})
+            progress.saved_Dictionary.Add(house, VignetteData{0, 3});
+        ASSERT_TRUE(SaveGameData::SaveVignetteData(progress));
+        ASSERT_TRUE(SaveGameData::SaveVignetteTutorialCompleted({true}));
+    }
+    // From the map through the finished good-and-bad house's door into its happy room.
+    void intoTheFinishedHouse() {
+        Vec2 door = at("House1_GoodBad/Door");
+        for (Vec2 waypoint : {Vec2{18, 0}, door - Vec2{0, 2}})
+            ASSERT_TRUE(flyTo(waypoint, 0.6f)) << waypoint.x << ", " << waypoint.y;
+        flyTo(door, 0.2f, 2);
+        ASSERT_TRUE(runUntil([&] { return inScene("0_Bedroom"); }, 3));
+        frames(2);
+    }
+    // In the happy room: the star brings the player in, who flies to the open window.
+    void outOfTheWindow() {
+        ASSERT_NO_FATAL_FAILURE(theStarBringsThePlayerIn(3));
+        flyTo(at("OpenWindow"), 0.3f, 10);
     }
 
     // The tilt onboarding of a first start, from its explanation: the shield and then the chaser

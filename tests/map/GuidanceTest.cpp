@@ -1,29 +1,21 @@
-#include "game/Autopilot.h"
-#include "game/GameTest.h"
 #include "map/SeedGrow.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
 #include "support/CaseName.h"
+#include "support/PlayTest.h"
 
 namespace nl::test {
 namespace {
 
 // What the game tells the player, in the real scenes: the map's and the bedroom's hints and the
 // panel between a bedroom and its dream.
-class Guidance : public GameTest {
+class Guidance : public PlayTest {
 protected:
-    std::string contentDir() const override { return NL_CONTENT_DIR; }
     std::string firstScene() const override { return "EndingScene"; }
 
     void open(const std::string& scene, int pressureWon = 0) {
         ASSERT_TRUE(engine->loadSceneNow(scene));
         GameManager::ins->GetVignetteData("House2_Pressure")->miniLevel = pressureWon;
         frames(2);
-    }
-    void click(const std::string& path) {
-        GameObject* o = engine->find(path);
-        ASSERT_NE(o, nullptr) << path;
-        o->getComponent<UIButton>()->click();
     }
     std::string text(const std::string& path) const {
         GameObject* o = engine->find(path);

@@ -5,21 +5,15 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "render/RenderFixture.h"
-#include "support/CaseName.h"
+#include "support/ScreenSize.h"
 
 namespace nl::test {
 namespace {
 
-struct EndingShape {
-    const char* name;
-    int width, height;
-};
-NL_CASE_PRINTS_ITS_NAME(EndingShape)
-
 // The ending's credits rise into the sky above the moon, the houses, the dreamwalker, the title
 // it may touch and the star it flies to: at no screen shape and at no moment of the rise do their
 // letters cover those.
-class EndingLayout : public GameTest, public ::testing::WithParamInterface<EndingShape> {
+class EndingLayout : public GameTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
         savedWidth_ = Screen::width();
@@ -87,9 +81,9 @@ TEST_P(EndingLayout, TheCreditsStayClearOfTheMoonAndTheHouses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameScenes, EndingLayout,
-                         ::testing::Values(EndingShape{"4x3", 720, 540},
-                                           EndingShape{"16x9", 960, 540},
-                                           EndingShape{"21x9", 1260, 540}));
+                         ::testing::Values(ScreenSize{"4x3", 720, 540},
+                                           ScreenSize{"16x9", 960, 540},
+                                           ScreenSize{"21x9", 1260, 540}));
 
 }  // namespace
 }  // namespace nl::test

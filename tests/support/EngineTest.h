@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/Engine.h"
@@ -22,6 +23,15 @@ protected:
     }
     // Frames of exactly one physics step each.
     void steps(int n) { frames(n, Time::kFixedDeltaTime); }
+    void frame() { engine->runFrame(kFrame); }
+    // Frames until the condition holds, asked before each; false if it did not within the time.
+    bool runUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
 
     std::unique_ptr<Engine> engine;
 };

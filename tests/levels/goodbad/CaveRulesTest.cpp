@@ -2,6 +2,7 @@
 #include "levels/goodbad/HandsGrabbing.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -78,6 +79,7 @@ struct CounterCase {
     int extraEnemies;  // -1: every enemy gone
     const char* text;
 };
+NL_CASE_PRINTS_ITS_NAME(CounterCase)
 
 class CaveCounter : public CaveTest, public ::testing::WithParamInterface<CounterCase> {};
 
@@ -94,8 +96,7 @@ TEST_P(CaveCounter, CountsTheCaughtNightmaresOutOfThree) {
 INSTANTIATE_TEST_SUITE_P(Levels, CaveCounter,
                          ::testing::Values(CounterCase{"ThreeLeft", 0, "0/3"},
                                            CounterCase{"FourEnemies", 1, "-1/3"},
-                                           CounterCase{"NoneLeft", -1, "3/3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           CounterCase{"NoneLeft", -1, "3/3"}));
 
 TEST_F(CaveRules, ASecondManagerGivesWayAfterTakingTheBaseInstance) {
     frame();

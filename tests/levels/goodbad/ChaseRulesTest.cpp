@@ -3,6 +3,7 @@
 #include "levels/goodbad/ChaseFixture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -88,6 +89,7 @@ struct LungeCase {
     float behind;   // fingertip distance behind the dreamer when the lunge starts
     float jumpsTo;  // fingertip distance behind her right after
 };
+NL_CASE_PRINTS_ITS_NAME(LungeCase)
 
 class ChaseLunge : public ChaseTest, public ::testing::WithParamInterface<LungeCase> {};
 
@@ -111,8 +113,7 @@ TEST_P(ChaseLunge, TheLastLungeJumpsToItsDistanceOrStartsFromNearer) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ChaseLunge,
                          ::testing::Values(LungeCase{"FarBehindJumpsForward", 12, 3},
-                                           LungeCase{"CloseStaysWhereItIs", 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           LungeCase{"CloseStaysWhereItIs", 1, 1}));
 
 TEST_F(ChaseRules, TheBarTurnsToDangerAsTheFingertipReachesTheDreamer) {
     auto* ui = engine->findObjectOfType<CandyJarProgressUI>();

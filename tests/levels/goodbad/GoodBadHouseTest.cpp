@@ -7,6 +7,7 @@
 #include "core/SaveGameData.h"
 #include "game/Autopilot.h"
 #include "levels/goodbad/ChaseFixture.h"
+#include "levels/goodbad/FreshLaserPieces.h"
 #include "levels/goodbad/GoodBadLevelManager.h"
 #include "levels/goodbad/GoodBad_LaserEye.h"
 #include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
@@ -31,14 +32,6 @@ public:
 class GoodBadHouse : public ChaseTest {
 protected:
     std::string firstScene() const override { return "0_Bedroom"; }
-    void SetUp() override {
-        GoodBad_LaserEyeLevelManager::collected.clear();
-        ChaseTest::SetUp();
-    }
-    void TearDown() override {
-        ChaseTest::TearDown();
-        GoodBad_LaserEyeLevelManager::collected.clear();
-    }
 
     // The pressure house cleared and the first dream of this house won, as saved on disk.
     void progressSaved(int goodBadWon) {
@@ -47,13 +40,8 @@ protected:
         ASSERT_TRUE(SaveGameData::SaveVignetteData(gm().VignetteWrapper));
         newRun();
     }
-    bool inScene(const char* name) const { return engine->sceneName() == name; }
-    bool flyTo(Vec2 target, float reach, float s = 15) {
-        Autopilot pilot(*engine);
-        bool arrived = runUntil([&] { return pilot.steer(target, reach); }, s);
-        pilot.lieFlat();
-        return arrived;
-    }
+    // Flights through the house give up sooner than elsewhere.
+    bool flyTo(Vec2 target, float reach, float s = 15) { return PlayTest::flyTo(target, reach, s); }
     // Ready to play: the glide (if any) has landed and the spawn is over.
     void landed() {
         frame();
@@ -143,6 +131,9 @@ protected:
         finger.addComponent<TapDuringTheFrame>().button = next->getComponent<UIButton>();
         frame();
     }
+
+private:
+    FreshLaserPieces pieces_;
 };
 
 // With the first dream won, the bedroom's level select leads straight into the cave.

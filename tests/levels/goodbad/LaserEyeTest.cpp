@@ -5,6 +5,7 @@
 #include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/LineRenderer.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -72,6 +73,7 @@ struct EyeCase {
     const char* name;
     std::function<void(LaserEyes&)> run;
 };
+NL_CASE_PRINTS_ITS_NAME(EyeCase)
 
 class LaserEyeCases : public LaserEyes, public ::testing::WithParamInterface<EyeCase> {};
 
@@ -233,8 +235,7 @@ TEST_P(LaserEyeCases, Behaves) {
     GetParam().run(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByKind, LaserEyeCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ByKind, LaserEyeCases, ::testing::ValuesIn(kCases));
 
 }  // namespace
 }  // namespace nl::test

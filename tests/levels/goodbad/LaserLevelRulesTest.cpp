@@ -1,9 +1,7 @@
-#include <functional>
-
 #include "camera/LevelTransition.h"
-#include "game/GameTest.h"
 #include "levels/goodbad/GoodBad_Collectibles.h"
 #include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
+#include "levels/goodbad/LaserFixture.h"
 #include "platform/ui/UIImage.h"
 #include "tilt/TiltSensitivityUI.h"
 
@@ -15,29 +13,12 @@ using State = GameManager::GameState;
 // The laser level opened on its own: the dream is turned bad from the test once the introduction
 // is over, and the player is put where each rule is tried. The shadow is sent away, so that only
 // the rule under test decides.
-class LaserRules : public GameTest {
+class LaserRules : public LaserTest {
 protected:
-    std::string contentDir() const override { return NL_CONTENT_DIR; }
     std::string firstScene() const override { return "1_SaveChild"; }
-    void SetUp() override {
-        GoodBad_LaserEyeLevelManager::collected.clear();
-        GameTest::SetUp();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        GoodBad_LaserEyeLevelManager::collected.clear();
-    }
-    void frame() { engine->runFrame(1.0f / 60.0f); }
     void run(float s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i)
             frame();
-    }
-    bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
     }
     // Past the introduction, into the bad dream.
     void turnBad() {
@@ -54,7 +35,6 @@ protected:
         manager().PickupCollectible(piece(i));
         piece(i).SetCollected();
     }
-    int points() const { return GoodBad_LaserEyeLevelManager::Points(); }
     GameObject* find(const std::string& path) const { return engine->find(path); }
     GameObject& route(int k) {
         return *manager().FootprintRoute[static_cast<std::size_t>(k)].get();

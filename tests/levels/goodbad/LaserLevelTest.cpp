@@ -9,11 +9,10 @@
 #include "camera/LevelTransitionManager.h"
 #include "core/SaveGameData.h"
 #include "game/Autopilot.h"
-#include "game/GameTest.h"
 #include "levels/goodbad/GoodBad_LaserEye.h"
 #include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
+#include "levels/goodbad/LaserFixture.h"
 #include "platform/input/Input.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 
 namespace nl::test {
@@ -21,33 +20,10 @@ namespace {
 
 // The laser level as a player reaches it: from the good-and-bad house's bedroom, with the real
 // templates and animations, played by an autopilot that tilts the phone and waits for the beams.
-class LaserLevel : public GameTest {
+class LaserLevel : public LaserTest {
 protected:
-    std::string contentDir() const override { return NL_CONTENT_DIR; }
     std::string firstScene() const override { return "0_Bedroom"; }
-    void SetUp() override {
-        GoodBad_LaserEyeLevelManager::collected.clear();
-        GameTest::SetUp();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        GoodBad_LaserEyeLevelManager::collected.clear();
-    }
 
-    void frame() { engine->runFrame(1.0f / 60.0f); }
-    bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-    bool flyTo(Vec2 target, float reach = 0.3f, float seconds = 12) {
-        Autopilot pilot(*engine);
-        bool arrived = runUntil([&] { return dead() || pilot.steer(target, reach); }, seconds);
-        pilot.lieFlat();
-        return arrived && !dead();
-    }
     // Stays at a spot until the condition holds.
     bool holdUntil(Vec2 spot, const std::function<bool()>& done, float seconds) {
         Autopilot pilot(*engine);
@@ -87,17 +63,6 @@ protected:
         return ok && !dead();
     }
     bool dead() const { return GameManager::ins->gameState == GameManager::GameState::GAMEOVER; }
-    bool inScene(const char* name) const { return engine->sceneName() == name; }
-    Vec2 at(const std::string& path) const {
-        GameObject* o = engine->find(path);
-        return o ? o->transform().position().xy() : Vec2{};
-    }
-    void click(const std::string& path) {
-        GameObject* o = engine->find(path);
-        ASSERT_NE(o, nullptr) << path;
-        o->getComponent<UIButton>()->click();
-    }
-    int points() const { return GoodBad_LaserEyeLevelManager::Points(); }
     float iconAlpha(std::size_t i) const {
         GameObject* icons = engine->find("LaserCanvas/Icons");
         Transform* icon = icons ? icons->transform().child(i) : nullptr;
@@ -106,15 +71,9 @@ protected:
 
     // The bedroom: the star brings the player in, the dream bubble leads into the level.
     void enterTheDream() {
-        frame();
-        frame();
-        click("BedroomCanvas/StarButton");
-        frame();
-        ASSERT_TRUE(Player::ins);
-        runUntil([&] { return Player::ins->playerRb->simulated(); }, 3);
-        flyTo(at("UnhappyDreamer/DreamDoor"), 0.2f, 8);
-        ASSERT_TRUE(runUntil(
-            [&] { return GameManager::ins->gameState == GameManager::GameState::WIN; }, 3));
+        frames(2);
+        ASSERT_NO_FATAL_FAILURE(theStarBringsThePlayerIn(3));
+        ASSERT_NO_FATAL_FAILURE(throughTheDreamDoor());
         EXPECT_EQ(GameManager::ins->sceneToLoad, "1_SaveChild");
         recorder->clearRequests();
         click("GameManager/NextLvlCanvas/Panel/Buttons/Next");

@@ -10,18 +10,14 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "render/RenderFixture.h"
+#include "support/ScreenSize.h"
 
 namespace nl::test {
 namespace {
 
-struct Shape {
-    const char* name;
-    int width, height;
-};
-
 // The laser level drawn off screen on a phone's screen and on a tablet's: the good dream, the
 // change, the bad dream with a beam on, each saved for a look and checked for what a player needs.
-class LaserPictures : public GameTest, public ::testing::WithParamInterface<Shape> {
+class LaserPictures : public GameTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     std::string contentDir() const override { return NL_CONTENT_DIR; }
     std::string firstScene() const override { return "1_SaveChild"; }
@@ -118,9 +114,9 @@ TEST_P(LaserPictures, TheGoodDreamTheChangeTheBadDreamAndTheCanvas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LaserPictures,
-                         ::testing::Values(Shape{"phone", 1600, 720}, Shape{"tablet", 1024, 768},
-                                           Shape{"wide", 1680, 720}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(ScreenSize{"phone", 1600, 720},
+                                           ScreenSize{"tablet", 1024, 768},
+                                           ScreenSize{"wide", 1680, 720}));
 
 }  // namespace
 }  // namespace nl::test

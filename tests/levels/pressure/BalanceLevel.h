@@ -7,10 +7,9 @@
 #include "actors/Dreamer.h"
 #include "autoplay/BalancePlan.h"
 #include "autoplay/PilotHand.h"
-#include "game/Autopilot.h"
-#include "game/GameTest.h"
 #include "levels/pressure/BottomPlaneBehavior.h"
 #include "levels/pressure/DroppingBoxBehavior.h"
+#include "levels/pressure/FreshBalanceWave.h"
 #include "levels/pressure/HealthyCycleLevelManager.h"
 #include "levels/pressure/PlayerToDreamerHead.h"
 #include "levels/pressure/PressureLvl3Dreamer.h"
@@ -18,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UIText.h"
+#include "support/PlayTest.h"
 #include "tilt/TiltSensitivityUI.h"
 
 namespace nl::test {
@@ -36,33 +36,15 @@ private:
 };
 
 // The balance level from content, opened on its own (it places the persistent objects itself).
-class BalanceLevel : public GameTest {
+class BalanceLevel : public PlayTest {
 protected:
-    void SetUp() override {
-        HealthyCycleLevelManager::waveIndex = 0;
-        GameTest::SetUp();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        HealthyCycleLevelManager::waveIndex = 0;
-    }
-    std::string contentDir() const override { return NL_CONTENT_DIR; }
     std::string firstScene() const override { return "P3_Balance"; }
 
-    void frame() { engine->runFrame(1.0f / 60.0f); }
-    bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
     void run(float seconds) {
         runUntil([] { return false; }, seconds);
     }
 
     HealthyCycleLevelManager& manager() const { return *HealthyCycleLevelManager::Instance(); }
-    GameManager& gm() const { return *GameManager::ins; }
     GameObject* plank() const { return engine->find("Balance/BottomPlane"); }
     Body* plankBody() const {
         GameObject* p = plank();
@@ -70,13 +52,6 @@ protected:
     }
     TransitToPlaneControl& touchZone() const {
         return *engine->findObjectOfType<TransitToPlaneControl>();
-    }
-    Vec2 at(const std::string& path) const {
-        GameObject* o = engine->find(path);
-        return o ? o->transform().position().xy() : Vec2{};
-    }
-    Vec2 playerAt() const {
-        return Player::ins ? Player::ins->transform().position().xy() : Vec2{};
     }
     // The text of a canvas element while it is shown; "" while it is hidden.
     std::string shownText(const std::string& path) const {
@@ -89,7 +64,7 @@ protected:
 
     // The spawn lets the world go; the player flies into the dreamer's touch zone.
     void flyToTheDreamer() {
-        ASSERT_TRUE(runUntil([] { return Player::ins && Player::ins->playerRb->simulated(); }, 4));
+        ASSERT_TRUE(runUntil(playerMayMove, 4));
         Autopilot pilot(*engine);
         Vec2 zone = at("Dreamer/TouchZone");
         ASSERT_TRUE(runUntil(
@@ -121,6 +96,9 @@ protected:
             },
             seconds);
     }
+
+private:
+    FreshBalanceWave wave_;
 };
 
 }  // namespace nl::test

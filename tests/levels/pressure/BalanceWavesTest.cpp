@@ -3,6 +3,7 @@
 
 #include "platform/input/Key.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -100,6 +101,7 @@ struct DropCase {
     int cubesLeftChange;
     bool loses;
 };
+NL_CASE_PRINTS_ITS_NAME(DropCase)
 
 class DroppedBoxes : public BalanceWaves, public ::testing::WithParamInterface<DropCase> {};
 
@@ -136,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DropCase{"forgiving_touched_box_is_missing_again", false, true, 1, false},
                       DropCase{"forgiving_untouched_box_changes_nothing", false, false, 0, false},
                       DropCase{"strict_touched_box_loses", true, true, 1, true},
-                      DropCase{"strict_untouched_box_loses", true, false, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      DropCase{"strict_untouched_box_loses", true, false, 0, true}));
 
 TEST_F(BalanceWaves, APlankTurnedExactlySixtyDegreesStaysAndOneTurnedTheOtherWayLoses) {
     enterTheLevel();

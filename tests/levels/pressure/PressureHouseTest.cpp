@@ -4,6 +4,7 @@
 #include "camera/LevelTransitionManager.h"
 #include "core/SaveGameData.h"
 #include "levels/pressure/BalanceLevel.h"
+#include "levels/pressure/FreshBalanceWave.h"
 #include "levels/pressure/UnderwaterCarrier.h"
 #include "levels/pressure/WavesFixture.h"
 #include "map/VignetteHouse.h"
@@ -18,16 +19,6 @@ namespace {
 class PressureHouse : public WavesTest {
 protected:
     std::string firstScene() const override { return "Vignette"; }
-    void SetUp() override {
-        HealthyCycleLevelManager::waveIndex = 0;
-        WavesTest::SetUp();
-    }
-    void TearDown() override {
-        WavesTest::TearDown();
-        HealthyCycleLevelManager::waveIndex = 0;
-    }
-
-    GameManager& gm() const { return *GameManager::ins; }
     // A player who has done the map's tutorial and cleared the house's first `miniLevel` dreams.
     void saveProgress(int miniLevel) {
         gm().GetVignetteData("House2_Pressure")->miniLevel = miniLevel;
@@ -119,6 +110,9 @@ protected:
         EXPECT_EQ(gm().GetVignetteData("House2_Pressure")->miniLevel, 3)
             << "saved for the next run";
     }
+
+private:
+    FreshBalanceWave wave_;
 };
 
 TEST_F(PressureHouse, FromTheMapThroughItsThreeDreamsWithTheirGlidesAndBackToTheMap) {

@@ -5,22 +5,19 @@
 
 #include "autoplay/PilotHand.h"
 #include "autoplay/WavesPlan.h"
-#include "game/Autopilot.h"
-#include "game/GameTest.h"
 #include "levels/pressure/PressureLevelManager.h"
 #include "levels/pressure/PressureLevelRotateAround.h"
 #include "levels/pressure/PressureLevelWall.h"
 #include "platform/input/Input.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
+#include "support/PlayTest.h"
 
 namespace nl::test {
 
 // The pressure waves as authored (content/scenes/P1_PressureWaves.json), with the real player,
 // dreamer, game manager, sound table and animations.
-class WavesTest : public GameTest {
+class WavesTest : public PlayTest {
 protected:
-    std::string contentDir() const override { return NL_CONTENT_DIR; }
     std::string firstScene() const override { return "P1_PressureWaves"; }
     void SetUp() override {
         PressureLevelManager::CheckPoint = 0;
@@ -38,14 +35,6 @@ protected:
         PressureLevelManager::CheckPoint = checkPoint;
         newRun();
         steps(2);
-    }
-    void frame() { engine->runFrame(1.0f / 60.0f); }
-    bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
     }
     PressureLevelManager& manager() const { return *PressureLevelManager::instance; }
     GameObject* wave(int i) const {
@@ -69,7 +58,7 @@ protected:
     // Waits out the player's spawn, then puts the player into the shield pick-up.
     void pickUpShield() {
         steps(1);  // the player's first frame stops the world until the spawn lets it go
-        ASSERT_TRUE(runUntil([] { return Player::ins && Player::ins->playerRb->simulated(); }, 3));
+        ASSERT_TRUE(runUntil(playerMayMove, 3));
         GameObject* pickUp = engine->find("ShieldPickUp");
         ASSERT_NE(pickUp, nullptr);
         Player::ins->playerRb->setPosition(pickUp->transform().position().xy());
@@ -94,33 +83,12 @@ protected:
         Player::ins->playerRb->setVelocity({0, 0});
     }
     // ---- playing as a player does
-    bool inScene(const char* name) const { return engine->sceneName() == name; }
-    Vec2 at(const std::string& path) const {
-        GameObject* o = engine->find(path);
-        return o ? o->transform().position().xy() : Vec2{};
-    }
-    bool flyTo(Vec2 target, float reach = 0.35f, float seconds = 20) {
-        Autopilot pilot(*engine);
-        bool arrived = runUntil([&] { return pilot.steer(target, reach); }, seconds);
-        pilot.lieFlat();
-        return arrived;
-    }
-    void click(const std::string& path) {
-        GameObject* o = engine->find(path);
-        ASSERT_NE(o, nullptr) << path;
-        ASSERT_NE(o->getComponent<UIButton>(), nullptr) << path;
-        o->getComponent<UIButton>()->click();
-    }
     // From the pressure bedroom into its first dream, as the player goes.
     void enterFromTheBedroom() {
         ASSERT_TRUE(inScene("0_BedRoom"));
         frames(2);
-        click("BedroomCanvas/StarButton");
-        frame();
-        ASSERT_TRUE(runUntil([] { return Player::ins && Player::ins->playerRb->simulated(); }, 3));
-        flyTo(at("UnhappyDreamer/DreamDoor"), 0.2f, 8);
-        ASSERT_TRUE(runUntil(
-            [&] { return GameManager::ins->gameState == GameManager::GameState::WIN; }, 3));
+        ASSERT_NO_FATAL_FAILURE(theStarBringsThePlayerIn(3));
+        ASSERT_NO_FATAL_FAILURE(throughTheDreamDoor());
         click("GameManager/NextLvlCanvas/Panel/Buttons/Next");
         ASSERT_TRUE(runUntil([&] { return inScene("P1_PressureWaves"); }, 1));
         frame();
@@ -128,7 +96,7 @@ protected:
     // Flies into the shield once the spawn has let the world go.
     void flyIntoTheShield() {
         steps(1);
-        ASSERT_TRUE(runUntil([] { return Player::ins && Player::ins->playerRb->simulated(); }, 4));
+        ASSERT_TRUE(runUntil(playerMayMove, 4));
         Autopilot pilot(*engine);
         Vec2 shield = at("ShieldPickUp");
         ASSERT_TRUE(runUntil(

@@ -7,6 +7,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "render/RenderFixture.h"
+#include "support/ScreenSize.h"
 
 namespace nl::test {
 namespace {
@@ -14,11 +15,7 @@ namespace {
 // Both pressure levels photographed at their start, middle and end on a phone (20:9) and an old
 // tablet (4:3), played by the autopilots. The pictures are kept for looking at; the test checks
 // that the art covers every edge of the screen (the camera's clear colour is black).
-struct Shape {
-    const char* name;
-    int width, height;
-};
-class PressurePictures : public WavesTest, public ::testing::WithParamInterface<Shape> {
+class PressurePictures : public WavesTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     std::string firstScene() const override { return "0_BedRoom"; }
     void SetUp() override {
@@ -116,8 +113,8 @@ TEST_P(PressurePictures, BothLevelsAtTheStartInTheMiddleAndAtTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pressure, PressurePictures,
-                         ::testing::Values(Shape{"phone", 1000, 450}, Shape{"tablet", 800, 600}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(ScreenSize{"phone", 1000, 450},
+                                           ScreenSize{"tablet", 800, 600}));
 
 }  // namespace
 }  // namespace nl::test
