@@ -5,6 +5,7 @@
 #include "core/SaveGameData.h"
 #include "levels/pressure/BalanceLevel.h"
 #include "levels/pressure/UnderwaterCarrier.h"
+#include "levels/pressure/UnderwaterLevelManager.h"
 #include "levels/pressure/WavesFixture.h"
 #include "map/VignetteHouse.h"
 #include "platform/render/SpriteRenderer.h"
