@@ -9,7 +9,7 @@ class Underwater_BalloonHappy;
 
 // The underwater balloons, carried to the child as a player who has learnt the room would: along
 // the floor, under the stars, from the leftmost balloon on, waiting on the right for the swimming
-// star to be out of the way; the gallery piece fetched over the others after the first balloon.
+// star to start its rise; the gallery piece fetched over the others after the second balloon.
 class UnderwaterPlan : public ScenePlan {
 public:
     void frame(PilotHand& hand) override;
@@ -19,9 +19,11 @@ private:
     static GameObject* loopOf(Underwater_BalloonHappy& balloon);
     static Underwater_BalloonHappy* nextFreeBalloon();
     static bool starClear();
+    static bool waitingWithTheBalloon(Vec2 here);
     Vec2 nextWaypoint(Vec2 here);
 
     float carryingFrom_ = 0;
+    bool setOff_ = false;        // carrying from the right, past the wait for the swimming star
     bool overTheChild_ = false;  // on the way up over the child's bed and balloons
 };
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "autoplay/GamePilot.h"
 #include "game/WholeGame.h"
 #include "levels/pressure/PressureLevelManager.h"
+#include "levels/pressure/UnderwaterLevelManager.h"
 #include "platform/input/Input.h"
 
 namespace nl::test {
@@ -71,6 +73,44 @@ TEST_F(Autoplay, FromTheMainMenuThroughTheMapTutorialAndTheBedroomToTheWonPressu
         300))
         << "wave " << PressureLevelManager::CheckPoint + 1;
     EXPECT_EQ(gm().GetVignetteData("House2_Pressure")->miniLevel, 1);
+}
+
+// The underwater room opened on its own: the swimming star on the right crosses the floor route
+// at the height a carried balloon floats, and the balloons carried from the right were lost to it
+// again and again on these seeds.
+class UnderwaterOnItsOwn : public Autoplay {
+protected:
+    std::string firstScene() const override { return "P2_Underwater"; }
+};
+
+TEST_F(UnderwaterOnItsOwn, CarriesEveryBalloonPastTheSwimmingStar) {
+    for (int seed : {1, 10, 13}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        newRun();
+        engine->random().reseed(static_cast<std::uint64_t>(seed));
+        ASSERT_TRUE(engine->loadSceneNow("P2_Underwater"));
+        GamePilot seedPilot;
+        int lost = 0;
+        bool carrying = false;
+        int given = 0;
+        bool won = runUntil(
+            [&] {
+                seedPilot.beforeFrame(*engine->system<Input>());
+                UnderwaterLevelManager* water = UnderwaterLevelManager::instance.get();
+                if (!water) return false;
+                if (carrying && !water->balloonOnPlayer && water->balloonsOnDreamer == given)
+                    ++lost;
+                carrying = water->balloonOnPlayer;
+                given = water->balloonsOnDreamer;
+                return water->balloonsOnDreamer == water->balloonsToWin;
+            },
+            200);
+        UnderwaterLevelManager* water = UnderwaterLevelManager::instance.get();
+        ASSERT_NE(water, nullptr);
+        EXPECT_TRUE(won) << water->balloonsOnDreamer << " of " << water->balloonsToWin
+                         << " balloons on the child";
+        EXPECT_EQ(lost, 0) << "balloons burst on the way";
+    }
 }
 
 }  // namespace

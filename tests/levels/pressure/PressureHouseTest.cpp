@@ -6,6 +6,7 @@
 #include "levels/pressure/BalanceLevel.h"
 #include "levels/pressure/FreshBalanceWave.h"
 #include "levels/pressure/UnderwaterCarrier.h"
+#include "levels/pressure/UnderwaterLevelManager.h"
 #include "levels/pressure/WavesFixture.h"
 #include "map/VignetteHouse.h"
 #include "platform/render/SpriteRenderer.h"
