@@ -25,6 +25,7 @@ add_executable(nl_atlas_pack
   ${CMAKE_SOURCE_DIR}/tools/art/SpriteUsage.cpp
   ${CMAKE_SOURCE_DIR}/tools/art/SvgInfo.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/render/Image.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/render/PngWriter.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/render/BuiltinSprites.cpp)
 target_include_directories(nl_atlas_pack PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_include_directories(nl_atlas_pack SYSTEM PRIVATE /usr/include/stb)
@@ -71,6 +72,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
   list(APPEND NL_WARNINGS -Wno-restrict)
 endif()
 
-# The PNG decoder is built optimised even in debug builds: tests compare pictures with PNGs.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/render/Image.cpp PROPERTIES
-  COMPILE_OPTIONS "-O2")
+# The PNG decoder and encoder are built optimised even in debug builds: tests compare pictures
+# with PNGs.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/render/Image.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/render/PngWriter.cpp PROPERTIES COMPILE_OPTIONS "-O2")

@@ -26,8 +26,7 @@ void HeadlessPlatform::setup(Engine& engine, const AppOptions& options) {
 bool HeadlessPlatform::writeScreenshot(Engine& engine, const AppOptions& options) {
     auto* renderer = engine.system<RenderSystem>();
     if (!renderer || !renderer->renderFrame()) return false;
-    Image shot = GraphicsDevice::get().readScreen();
-    if (shot.empty() || !shot.savePng(options.screenshot)) return false;
+    if (!GraphicsDevice::get().saveScreen(options.screenshot)) return false;
     Log::info("Wrote the last frame to " + options.screenshot + ".");
     return true;
 }

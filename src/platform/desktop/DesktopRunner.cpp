@@ -86,8 +86,8 @@ bool startScene(Engine& engine, ReplaySession& session, const AppOptions& option
 }
 
 void writeShot(const std::string& path) {
-    Image shot = GraphicsDevice::get().readScreen();
-    if (!shot.savePng(path)) Log::error("Could not write the screenshot " + path);
+    if (!GraphicsDevice::get().saveScreen(path))
+        Log::error("Could not write the screenshot " + path);
 }
 
 // Waits out the rest of a frame: the whole of it without vsync, a little with it.

@@ -1,5 +1,8 @@
 #include "platform/render/FrameBuffer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/render/Gl.h"
 #include "platform/render/GraphicsDevice.h"
@@ -63,6 +66,21 @@ Image FrameBuffer::readBound(int x, int y, int width, int height) {
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, img.data());
     img.flipRows();
     return img;
+}
+
+void FrameBuffer::readBoundRows(int width, int height, const RowSink& row) {
+    if (width <= 0 || height <= 0) return;
+    auto rowBytes = static_cast<std::size_t>(width) * 4;
+    // Bands of about 256 KiB; GL counts rows from the bottom, so each band is sent back to front.
+    int band = std::max(1, static_cast<int>((256u << 10) / rowBytes));
+    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(std::min(band, height)));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (int top = 0; top < height; top += band) {
+        int rows = std::min(band, height - top);
+        glReadPixels(0, height - top - rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (int r = rows - 1; r >= 0; --r)
+            row(pixels.data() + static_cast<std::size_t>(r) * rowBytes);
+    }
 }
 
 }  // namespace nl

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
@@ -24,6 +25,10 @@ public:
 
     // The pixels of whatever frame buffer is bound, rows from the top.
     static Image readBound(int x, int y, int width, int height);
+    // The same pixels a band at a time, handed to `row` one row after another from the top, so
+    // that no copy of the whole picture is made.
+    using RowSink = std::function<void(const std::uint8_t* rgba)>;
+    static void readBoundRows(int width, int height, const RowSink& row);
 
 private:
     void release();

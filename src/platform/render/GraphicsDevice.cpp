@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Gl.h"
+#include "platform/render/PngWriter.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Texture.h"
@@ -121,6 +122,14 @@ Image GraphicsDevice::readScreen() {
     Image img = FrameBuffer::readBound(0, 0, Screen::width(), Screen::height());
     img.makeOpaque();
     return img;
+}
+
+bool GraphicsDevice::saveScreen(const std::string& path) {
+    if (!bindScreen()) return false;
+    PngWriter png(Screen::width(), Screen::height(), 3);
+    FrameBuffer::readBoundRows(Screen::width(), Screen::height(),
+                               [&png](const std::uint8_t* rgba) { png.addRow(rgba); });
+    return png.save(path);
 }
 
 }  // namespace nl

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/FrameBuffer.h"
@@ -50,6 +51,9 @@ public:
     bool bindScreen();
     // The screen's pixels as last drawn, rows from the top.
     Image readScreen();
+    // Writes the screen as last drawn to a PNG file (opaque, so without alpha), reading it in
+    // bands rather than as one picture; false if there is no screen or the file cannot be written.
+    bool saveScreen(const std::string& path);
 
 private:
     GraphicsDevice();

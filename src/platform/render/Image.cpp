@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/render/PngWriter.h"
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #include <stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb_image_write.h>
 
 namespace nl {
 
@@ -91,7 +90,10 @@ Image Image::loadPng(const std::string& path, std::string& error) {
 
 bool Image::savePng(const std::string& path) const {
     if (empty()) return false;
-    return stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+    PngWriter png(width_, height_, 4);
+    for (int y = 0; y < height_; ++y)
+        png.addRow(pixels_.data() + static_cast<std::size_t>(y) * width_ * 4);
+    return png.save(path);
 }
 
 }  // namespace nl
