@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "audio/AudioFixture.h"
 #include "platform/audio/AudioSource.h"
@@ -49,6 +51,23 @@ TEST_F(AudioTest, ASourcePlaysOnlyWhileActiveAndEnabled) {
         kinds.push_back(r.kind);
     using K = SilentBackend::Kind;
     EXPECT_EQ(kinds, (std::vector<K>{K::Play, K::Stop, K::Stop}));  // one stop per disabling
+}
+
+// The backend a game falls back on without a sound device plays on for as long as the game runs:
+// it keeps each voice's clock but no record of what was asked of it.
+TEST(SilentPlayback, WithoutADeviceKeepsTheClocksButNoRecordOfTheRequests) {
+    SilentBackend quiet(SilentBackend::Record::Nothing);
+    AudioClip clip{"tick", 100, std::vector<std::int16_t>(50), false};
+    AudioBackend::Voice v = quiet.createVoice();
+    for (int i = 0; i < 10000; ++i) {
+        quiet.play(v, clip, VoiceSettings{});
+        quiet.stop(v);
+    }
+    quiet.play(v, clip, VoiceSettings{});
+    EXPECT_TRUE(quiet.isPlaying(v));
+    quiet.advance(0.6f);
+    EXPECT_FALSE(quiet.isPlaying(v)) << "half a second of clip ends after 0.6 s";
+    EXPECT_TRUE(quiet.requests().empty());
 }
 
 TEST_F(AudioTest, ChangedSettingsReachAPlayingVoice) {

@@ -51,7 +51,7 @@ AudioBackend& AudioSystem::backend() {
             install(std::move(device));
         } else {
             if (!triedBefore) Log::info("no audio device: playing silently");
-            install(std::make_unique<SilentBackend>());
+            install(std::make_unique<SilentBackend>(SilentBackend::Record::Nothing));
         }
     }
     return *backend_;

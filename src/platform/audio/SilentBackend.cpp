@@ -26,7 +26,9 @@ void SilentBackend::play(Voice voice, const AudioClip& clip, const VoiceSettings
     s.playing = true;
     s.position = 0;
     s.length = clip.seconds();
-    requests_.push_back({Kind::Play, clip.name, settings.volume, settings.pitch, settings.loop});
+    if (record_ == Record::Requests)
+        requests_.push_back(
+            {Kind::Play, clip.name, settings.volume, settings.pitch, settings.loop});
 }
 
 void SilentBackend::stop(Voice voice) {
@@ -35,7 +37,9 @@ void SilentBackend::stop(Voice voice) {
     VoiceState& s = it->second;
     s.playing = false;
     s.position = 0;
-    requests_.push_back({Kind::Stop, s.clip, s.settings.volume, s.settings.pitch, s.settings.loop});
+    if (record_ == Record::Requests)
+        requests_.push_back(
+            {Kind::Stop, s.clip, s.settings.volume, s.settings.pitch, s.settings.loop});
 }
 
 void SilentBackend::configure(Voice voice, const VoiceSettings& settings) {

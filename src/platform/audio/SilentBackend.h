@@ -7,10 +7,12 @@
 
 namespace nl {
 
-// Plays nothing and records every request: used where no sound device opens (CI) and by tests.
-// It keeps each voice's clock so that a clip that is not looping ends when it would have.
+// Plays nothing: used where no sound device opens (CI) and by tests, which have it record every
+// request. It keeps each voice's clock so that a clip that is not looping ends when it would have.
 class SilentBackend : public AudioBackend {
 public:
+    // A game that plays on without a device for hours must not keep a record that only grows.
+    enum class Record { Requests, Nothing };
     enum class Kind { Play, Stop };
     struct Request {
         Kind kind;
@@ -26,6 +28,8 @@ public:
         double position = 0;  // seconds into the clip
         double length = 0;
     };
+
+    explicit SilentBackend(Record record = Record::Requests) : record_(record) {}
 
     const char* name() const override { return "the silent recorder"; }
     Voice createVoice() override;
@@ -49,6 +53,7 @@ private:
     std::unordered_map<Voice, VoiceState> voices_;
     std::vector<Voice> order_;
     std::vector<Request> requests_;
+    Record record_;
     Voice next_ = 1;
     float masterGain_ = 1;
 };
