@@ -49,7 +49,9 @@ void GraphicsDevice::setContextProvider(ContextProvider p) {
 bool GraphicsDevice::ensureContext() {
     if (available_) return true;
     if (provider() && provider()()) {
-        contextCreated(false);
+        // The provider may have announced its context already: a second announcement would
+        // build the sprite shader and its buffers again.
+        if (!available_) contextCreated(false);
         return true;
     }
     if (!warned_) {

@@ -27,7 +27,8 @@ void main() {
 )";
 
 // Texels are premultiplied. Text glyphs keep a distance field in alpha; the edge is at one half.
-const char* kFragmentShader = R"(#version 100
+// Where v_sdf.x is 0 this gives texel * v_color exactly, as the sprite shader does.
+const char* kTextFragmentShader = R"(#version 100
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_uv;
@@ -41,14 +42,41 @@ void main() {
 }
 )";
 
+const char* kSpriteFragmentShader = R"(#version 100
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
 const char* const kAttributes[] = {"a_position", "a_uv", "a_color", "a_sdf"};
 }  // namespace
 
+bool QuadBatch::Program::build(const char* fragmentSource) {
+    if (!shader.build(kVertexShader, fragmentSource, kAttributes, 4)) return false;
+    viewProjection = shader.uniform("u_viewProjection");
+    texture = shader.uniform("u_texture");
+    return true;
+}
+
+void QuadBatch::Program::use(const Mat4& vp) const {
+    shader.use();
+    glUniformMatrix4fv(viewProjection, 1, GL_FALSE, vp.m.data());
+    glUniform1i(texture, 0);
+}
+
+bool QuadBatch::hasText(const std::vector<QuadVertex>& vertices, const DrawRun& run) {
+    auto first = vertices.begin() + static_cast<std::ptrdiff_t>(run.firstQuad) * 4;
+    auto last = first + static_cast<std::ptrdiff_t>(run.quadCount) * 4;
+    return std::any_of(first, last, [](const QuadVertex& v) { return v.sdf != 0; });
+}
+
 bool QuadBatch::init() {
     if (ready_) return true;
-    if (!program_.build(kVertexShader, kFragmentShader, kAttributes, 4)) return false;
-    viewProjection_ = program_.uniform("u_viewProjection");
-    texture_ = program_.uniform("u_texture");
+    if (!sprites_.build(kSpriteFragmentShader) || !text_.build(kTextFragmentShader)) return false;
     std::vector<GLushort> indices(kMaxQuadsPerDraw * 6);
     for (std::uint32_t q = 0; q < kMaxQuadsPerDraw; ++q) {
         auto v = static_cast<GLushort>(q * 4);
@@ -82,9 +110,6 @@ void QuadBatch::bindAttributes(std::uint32_t firstVertex) {
 void QuadBatch::submit(const std::vector<QuadVertex>& vertices, const std::vector<DrawRun>& runs,
                        const Mat4& viewProjection, DrawStats& stats) {
     if (!ready_ || vertices.empty() || runs.empty()) return;
-    program_.use();
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m.data());
-    glUniform1i(texture_, 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -96,9 +121,13 @@ void QuadBatch::submit(const std::vector<QuadVertex>& vertices, const std::vecto
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     for (GLuint a = 0; a < 4; ++a)
         glEnableVertexAttribArray(a);
+    const Program* current = nullptr;
     for (const DrawRun& run : runs) {
         GLuint tex = run.texture ? run.texture->glName() : 0;
         if (!tex) continue;
+        const Program* wanted = hasText(vertices, run) ? &text_ : &sprites_;
+        if (wanted != current) wanted->use(viewProjection);
+        current = wanted;
         glBindTexture(GL_TEXTURE_2D, tex);
         for (std::uint32_t done = 0; done < run.quadCount; done += kMaxQuadsPerDraw) {
             std::uint32_t n = std::min(kMaxQuadsPerDraw, run.quadCount - done);

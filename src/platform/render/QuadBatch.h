@@ -10,7 +10,9 @@
 namespace nl {
 
 // Sends quads to GL: one vertex upload per submission and one draw call per run of one texture
-// (split only where a run outgrows 16-bit indices).
+// (split only where a run outgrows 16-bit indices). A run with text in it is drawn by the
+// distance-field shader, one without by a plain sprite shader that does less for every pixel and
+// gives the same colours (software rasterisers feel the difference).
 class QuadBatch {
 public:
     static constexpr std::uint32_t kMaxQuadsPerDraw = 16384;
@@ -21,10 +23,16 @@ public:
                 const Mat4& viewProjection, DrawStats& stats);
 
 private:
+    struct Program {
+        ShaderProgram shader;
+        int viewProjection = -1, texture = -1;
+        bool build(const char* fragmentSource);
+        void use(const Mat4& viewProjection) const;
+    };
     void bindAttributes(std::uint32_t firstVertex);
-    ShaderProgram program_;
+    static bool hasText(const std::vector<QuadVertex>& vertices, const DrawRun& run);
+    Program sprites_, text_;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
-    int viewProjection_ = -1, texture_ = -1;
     bool ready_ = false;
 };
 
