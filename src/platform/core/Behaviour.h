@@ -72,8 +72,8 @@ enum BehaviourHook : std::uint32_t {
 namespace hooks {
 using Trigger = void (Behaviour::*)(Collider&);
 using Contact = void (Behaviour::*)(const Collision&);
-constexpr std::uint32_t unless(bool kept, BehaviourHook hook) {
-    return kept ? 0u : static_cast<std::uint32_t>(hook);
+constexpr std::uint32_t unless(bool kept, std::uint32_t hook) {
+    return kept ? 0u : hook;
 }
 template <typename T>
 concept KeepsTriggerEnter = requires {
@@ -99,7 +99,39 @@ template <typename T>
 concept KeepsCollisionExit = requires {
     { &T::onCollisionExit } -> std::same_as<Contact>;
 };
+
+using Step = void (Behaviour::*)();
+template <typename T>
+concept KeepsFrame = requires {
+    { &T::onFrame } -> std::same_as<Step>;
+};
+template <typename T>
+concept KeepsLateFrame = requires {
+    { &T::onLateFrame } -> std::same_as<Step>;
+};
+template <typename T>
+concept KeepsPhysicsStep = requires {
+    { &T::onPhysicsStep } -> std::same_as<Step>;
+};
 }  // namespace hooks
+
+// The hooks the engine calls on every frame or step, as bits kept in TypeInfo::frameHooks the same
+// way: each behaviour is called only in the phases its type has a hook for, so that a pile of
+// objects whose behaviours watch the physics step costs the frame and late-frame passes nothing.
+enum FrameHook : std::uint32_t {
+    kFrameHook = 1u << 0,
+    kLateFrameHook = 1u << 1,
+    kPhysicsStepHook = 1u << 2,
+    kEveryFrameHook = 0xffffffffu,  // what is assumed of a type that was not registered
+};
+
+template <typename T>
+constexpr std::uint32_t declaredFrameHooks() {
+    using hooks::unless;
+    return unless(hooks::KeepsFrame<T>, kFrameHook) |
+           unless(hooks::KeepsLateFrame<T>, kLateFrameHook) |
+           unless(hooks::KeepsPhysicsStep<T>, kPhysicsStepHook);
+}
 
 template <typename T>
 constexpr std::uint32_t declaredHooks() {

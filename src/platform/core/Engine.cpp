@@ -68,12 +68,12 @@ void Engine::runFrame(float realDeltaSeconds) {
 
     firstFramePhase();
     physicsPhase();
-    behaviourPhase(&Behaviour::onFrame);
+    behaviourPhase(FrameHookLists::kFrame, &Behaviour::onFrame);
     routines_.update(time_.time_, time_.unscaledTime_, time_.frameCount_);
     delayedCallPhase();
     for (EngineSystem* s : systemOrder_)
         s->update(time_.deltaTime_);
-    behaviourPhase(&Behaviour::onLateFrame);
+    behaviourPhase(FrameHookLists::kLateFrame, &Behaviour::onLateFrame);
     for (EngineSystem* s : systemOrder_)
         s->lateUpdate(time_.deltaTime_);
     destructionPhase();
@@ -109,7 +109,7 @@ void Engine::physicsPhase() {
     int steps = 0;
     while (time_.accumulator_ >= Time::kFixedDeltaTime - 1e-6 && steps < kMaxStepsPerFrame) {
         time_.inPhysicsStep_ = true;
-        behaviourPhase(&Behaviour::onPhysicsStep);
+        behaviourPhase(FrameHookLists::kPhysicsStep, &Behaviour::onPhysicsStep);
         for (EngineSystem* s : systemOrder_)
             s->fixedStep(Time::kFixedDeltaTime);
         time_.inPhysicsStep_ = false;
@@ -121,12 +121,13 @@ void Engine::physicsPhase() {
         time_.accumulator_ = std::min<double>(time_.accumulator_, Time::kFixedDeltaTime);
 }
 
-void Engine::behaviourPhase(void (Behaviour::*hook)()) {
+void Engine::behaviourPhase(FrameHookLists::Phase phase, void (Behaviour::*hook)()) {
     // Behaviours added during the pass wait for their first frame; removal happens only at the end
     // of the frame.
-    std::size_t count = behaviours_.size();
+    const std::vector<Behaviour*>& list = hooked_.of(phase);
+    std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = list[i];
         if (!b->started_ || !b->enabled_ || b->destroyRequested_) continue;
         GameObject& o = *b->object_;
         if (!o.activeInHierarchy_ || o.destroyRequested_) continue;

@@ -13,6 +13,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Event.h"
 #include "platform/core/FieldContext.h"
+#include "platform/core/FrameHookLists.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
@@ -136,6 +137,9 @@ public:
     void componentAttached(GameObject& object, Component& component);
     void componentEnabledChanged(Component& component);
     void tagChanged(GameObject& object, const std::string& oldTag);
+    // Moves on whenever a component joins or leaves an object in the world, so that what is kept
+    // about the objects' components can tell in one comparison that it still holds.
+    std::uint64_t componentsEpoch() const { return componentsEpoch_; }
     void bringIntoWorld(GameObject& root);
     GameObject& newObject(std::string name);          // owned, not yet in the world
     GameObject& cloneDetached(GameObject& original);  // a copy that has not entered the world
@@ -154,7 +158,7 @@ private:
     void makeSystems();
     void firstFramePhase();
     void physicsPhase();
-    void behaviourPhase(void (Behaviour::*hook)());
+    void behaviourPhase(FrameHookLists::Phase phase, void (Behaviour::*hook)());
     void delayedCallPhase();
     void destructionPhase();
     void scenePhase();
@@ -183,7 +187,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // in the world
     std::vector<GameObject*> rootOrder_;
-    std::vector<Behaviour*> behaviours_;
+    FrameHookLists hooked_;
     std::vector<Behaviour*> firstFrameQueue_;
     std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
     std::vector<Ref<GameObject>> pendingDestroy_;
@@ -191,6 +195,7 @@ private:
     std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;
     std::vector<std::shared_ptr<DelayedCall>> delayedCalls_;
     std::uint64_t delayedOrder_ = 0;
+    std::uint64_t componentsEpoch_ = 1;
     bool behavioursDirty_ = false;
 
     std::string sceneName_;

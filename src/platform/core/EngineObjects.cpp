@@ -85,7 +85,7 @@ void Engine::enterWorld(GameObject& o) {
     o.inWorld_ = true;
     tagIndex_[o.tag_].push_back(&o);
     for (auto& c : o.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) hooked_.add(*b);
     for (Transform* child : o.transform().children())
         enterWorld(child->object());
 }
@@ -147,7 +147,8 @@ void Engine::objectActivityChanged(GameObject& o) {
 }
 
 void Engine::componentAttached(GameObject& o, Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    ++componentsEpoch_;
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) hooked_.add(*b);
     if (!o.activeInHierarchy_) return;
     if (!c.created_) {
         c.created_ = true;
@@ -249,11 +250,12 @@ void Engine::destroyComponentNow(Component& c) {
     if (c.live_) disableComponent(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         routines_.stopAll(b);
-        std::erase(behaviours_, b);
+        hooked_.remove(*b);
         std::erase(firstFrameQueue_, b);
     }
     if (c.created_) c.onDestroy();
     std::erase_if(o.components_, [&](const auto& p) { return p.get() == &c; });
+    ++componentsEpoch_;
 }
 
 void Engine::destroyNow(GameObject& o) {
@@ -288,9 +290,10 @@ void Engine::freeObject(GameObject& o) {
             gone.insert(c.get());
     }
     auto isGone = [&](Behaviour* b) { return gone.count(static_cast<Component*>(b)) > 0; };
-    std::erase_if(behaviours_, isGone);
+    hooked_.removeIf(isGone);
     std::erase_if(firstFrameQueue_, isGone);
     std::erase_if(objects_, [&](const auto& p) { return gone.count(p.get()) > 0; });
+    ++componentsEpoch_;
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {

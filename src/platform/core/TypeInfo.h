@@ -42,6 +42,8 @@ struct TypeInfo {
     std::vector<OpInfo> ops;
     // Of a behaviour type: the contact hooks it declares (BehaviourHook bits, Behaviour.h).
     std::uint32_t hooks = 0xffffffffu;
+    // Of a behaviour type: the per-frame hooks it declares (FrameHook bits, Behaviour.h).
+    std::uint32_t frameHooks = 0xffffffffu;
 
     const FieldInfo* field(std::string_view n) const {
         for (auto& f : fields)

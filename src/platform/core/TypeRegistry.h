@@ -21,7 +21,10 @@ public:
         info->name = name;
         info->type = typeid(T);
         info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        if constexpr (std::is_base_of_v<Behaviour, T>) info->hooks = declaredHooks<T>();
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            info->hooks = declaredHooks<T>();
+            info->frameHooks = declaredFrameHooks<T>();
+        }
         if constexpr (requires(Describe<T> & d) { T::describe(d); }) {
             Describe<T> d(*info);
             T::describe(d);

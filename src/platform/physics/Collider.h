@@ -98,6 +98,7 @@ private:
     float builtFriction_ = 0, builtBounciness_ = 0, builtDensity_ = 0;
     std::vector<std::uint32_t> pairs_;  // its entries in the contact tracker
     ReceiverCache receivers_;
+    std::uint64_t heardAtEpoch_ = 0;  // the engine's components epoch when receivers_ was checked
     std::uint64_t heardInBatch_ = 0;
     std::uint32_t hooks_ = 0xffffffffu;  // declared by the behaviours that hear it, as last seen
 };

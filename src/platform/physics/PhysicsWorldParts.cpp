@@ -192,6 +192,7 @@ void PhysicsWorld::detach(Collider& c, bool leaving) {
     destroyFixtures(c, leaving);
     if (c.owner_) std::erase(c.owner_->colliders_, &c);
     c.owner_ = nullptr;
+    c.heardAtEpoch_ = 0;
     if (c.ownBody_) {
         world_->DestroyBody(c.ownBody_);
         c.ownBody_ = nullptr;

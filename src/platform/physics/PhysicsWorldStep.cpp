@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Box2dMath.h"
@@ -77,6 +78,7 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
         if (stepping && (b.moveTarget_ || b.turnTarget_)) startMove(b, dt);
     }
     sensing_.clear();
+    std::uint64_t epoch = engine().componentsEpoch();
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
         if (!c.live_ || c.queued_) continue;
@@ -86,7 +88,7 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
         }
         bool apart = !c.owner_ || &c.owner_->object() != &c.object();  // scenery, or on a child
         if (apart || !c.builtAsIs()) refresh(c);
-        if (stepping) refreshHearing(c, apart && c.owner_);
+        if (stepping && c.heardAtEpoch_ != epoch) refreshHearing(c, apart && c.owner_);
         if (c.isTrigger_ && !c.fixtures_.empty()) sensing_.push_back(&c);
     }
     for (std::size_t i = 0; i < joints_.size(); ++i)
@@ -94,8 +96,10 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
 }
 
 // Which contact hooks the behaviours hearing the collider declare: those of its object, and of
-// its body's object when it is on a child.
+// its body's object when it is on a child. Looked at again only when a component has joined or left
+// an object since, or the collider has changed hands.
 void PhysicsWorld::refreshHearing(Collider& c, bool onChild) {
+    c.heardAtEpoch_ = engine().componentsEpoch();
     c.receivers_.refresh(c.object());
     std::uint32_t hooks = c.receivers_.hooks();
     if (onChild) {
