@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "actors/Player.h"
 #include "autoplay/GalleryPickup.h"
@@ -41,12 +42,18 @@ GameObject* UnderwaterPlan::loopOf(Underwater_BalloonHappy& b) {
     return t ? &t->object() : nullptr;
 }
 
+// The balloons not yet given to the child, each with its loop.
+std::vector<Underwater_BalloonHappy*> UnderwaterPlan::freeBalloons() {
+    std::vector<Underwater_BalloonHappy*> out;
+    for (auto* b : Engine::current()->findObjectsOfType<Underwater_BalloonHappy>())
+        if (!b->touchedDreamer && !b->object().isDestroyed() && loopOf(*b)) out.push_back(b);
+    return out;
+}
+
 Underwater_BalloonHappy* UnderwaterPlan::nextFreeBalloon() {
     Underwater_BalloonHappy* best = nullptr;
-    for (auto* b : Engine::current()->findObjectsOfType<Underwater_BalloonHappy>()) {
-        if (b->touchedDreamer || b->object().isDestroyed() || !loopOf(*b)) continue;
+    for (auto* b : freeBalloons())
         if (!best || b->transform().position().x < best->transform().position().x) best = b;
-    }
     return best;
 }
 
@@ -72,8 +79,7 @@ bool UnderwaterPlan::waitingWithTheBalloon(Vec2 here) {
         return false;
     Underwater_BalloonHappy* carried = nullptr;
     float nearest = 0;
-    for (auto* b : Engine::current()->findObjectsOfType<Underwater_BalloonHappy>()) {
-        if (b->touchedDreamer || b->object().isDestroyed() || !loopOf(*b)) continue;
+    for (auto* b : freeBalloons()) {
         float d = (loopOf(*b)->transform().position().xy() - here).length();
         if (!carried || d < nearest) carried = b, nearest = d;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "autoplay/ScenePlan.h"
 #include "platform/core/Vec2.h"
 
@@ -17,6 +19,7 @@ public:
 private:
     static constexpr float kFloorRoute = -39.45f;
     static GameObject* loopOf(Underwater_BalloonHappy& balloon);
+    static std::vector<Underwater_BalloonHappy*> freeBalloons();
     static Underwater_BalloonHappy* nextFreeBalloon();
     static bool starClear();
     static bool waitingWithTheBalloon(Vec2 here);

@@ -31,17 +31,21 @@ void DrawList::finish(bool sort, std::vector<QuadVertex>& vertices, std::vector<
     vertices.reserve(staging_.size());
     for (const Item& item : items_) {
         auto firstQuad = static_cast<std::uint32_t>(vertices.size() / 4);
+        bool text = false;
         for (std::uint32_t q = 0; q < item.quadCount; ++q) {
             auto corners = staging_.begin() + item.firstVertex + q * 4;
             if (invisible(&*corners)) continue;
+            text = text || corners->sdf != 0;
             vertices.insert(vertices.end(), corners, corners + 4);
         }
         auto kept = static_cast<std::uint32_t>(vertices.size() / 4) - firstQuad;
         if (kept == 0) continue;
-        if (!runs.empty() && runs.back().texture == item.texture)
+        if (!runs.empty() && runs.back().texture == item.texture) {
             runs.back().quadCount += kept;
-        else
-            runs.push_back({item.texture, firstQuad, kept});
+            runs.back().text = runs.back().text || text;
+        } else {
+            runs.push_back({item.texture, firstQuad, kept, text});
+        }
     }
 }
 

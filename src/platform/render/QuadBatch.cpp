@@ -68,12 +68,6 @@ void QuadBatch::Program::use(const Mat4& vp) const {
     glUniform1i(texture, 0);
 }
 
-bool QuadBatch::hasText(const std::vector<QuadVertex>& vertices, const DrawRun& run) {
-    auto first = vertices.begin() + static_cast<std::ptrdiff_t>(run.firstQuad) * 4;
-    auto last = first + static_cast<std::ptrdiff_t>(run.quadCount) * 4;
-    return std::any_of(first, last, [](const QuadVertex& v) { return v.sdf != 0; });
-}
-
 bool QuadBatch::init() {
     if (ready_) return true;
     if (!sprites_.build(kSpriteFragmentShader) || !text_.build(kTextFragmentShader)) return false;
@@ -125,7 +119,7 @@ void QuadBatch::submit(const std::vector<QuadVertex>& vertices, const std::vecto
     for (const DrawRun& run : runs) {
         GLuint tex = run.texture ? run.texture->glName() : 0;
         if (!tex) continue;
-        const Program* wanted = hasText(vertices, run) ? &text_ : &sprites_;
+        const Program* wanted = run.text ? &text_ : &sprites_;
         if (wanted != current) wanted->use(viewProjection);
         current = wanted;
         glBindTexture(GL_TEXTURE_2D, tex);

@@ -30,7 +30,6 @@ private:
         void use(const Mat4& viewProjection) const;
     };
     void bindAttributes(std::uint32_t firstVertex);
-    static bool hasText(const std::vector<QuadVertex>& vertices, const DrawRun& run);
     Program sprites_, text_;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
     bool ready_ = false;
