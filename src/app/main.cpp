@@ -7,8 +7,10 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/core/ContentCheck.h"
+#include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopPaths.h"
 #include "platform/desktop/DesktopRunner.h"
+#include "platform/desktop/SdlVideo.h"
 
 int main(int argc, char** argv) {
     nl::AppOptions options;
@@ -21,9 +23,20 @@ int main(int argc, char** argv) {
         std::fputs(nl::AppOptions::usage().c_str(), stdout);
         return 0;
     }
+    // A headless run that ends in a picture needs the graphics driver only at its end: the
+    // driver starts meanwhile. The sound device opens first, since the loader lets only one
+    // thread at a time load the libraries either of them needs.
+    bool drawsAtEnd = options.headless && !options.screenshot.empty() && !options.checkContent;
+    if (drawsAtEnd) {
+        nl::DesktopAudio::openEarly();
+        nl::SdlVideo::get().openHiddenInBackground();
+    }
     options.platformDataDir = nl::DesktopPaths::dataFolder();
     nl::HeadlessRunner::prepare(options);
     if (options.checkContent) return nl::ContentCheck::run() == 0 ? 0 : 1;
     // The window's runner itself falls back to a headless run where there is no display.
-    return options.headless ? nl::HeadlessRunner::run(options) : nl::DesktopRunner::run(options);
+    int code =
+        options.headless ? nl::HeadlessRunner::run(options) : nl::DesktopRunner::run(options);
+    nl::SdlVideo::get().finishOpening();
+    return code;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -144,6 +146,49 @@ TEST(ClipSynthesizer, ALoopingRecipeWrapsItsTailToTheStart) {
     EXPECT_TRUE(quiet(*once, 0, 6400));
     EXPECT_FALSE(quiet(*looped, 100, 1500));  // the 0.2 s past the end sound at the start
     EXPECT_TRUE(quiet(*looped, 1700, 6300));
+}
+
+// The oscillators and pitch wobbles are computed incrementally, not from the clock: a pure tone
+// must still be a sine to the last bit, and a slide and a vibrato must still reach their pitch.
+TEST(ClipSynthesizer, AToneIsATrueSineAndGlidesReachTheirPitch) {
+    auto make = [](const char* text) {
+        auto clip = ClipSynthesizer::synthesize("t", nlohmann::json::parse(text), 22050,
+                                                [](const std::string&) {});
+        EXPECT_TRUE(clip) << text;
+        return clip ? clip->samples : std::vector<std::int16_t>{};
+    };
+    auto upCrossings = [](const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
+        int n = 0;
+        for (std::size_t i = from + 1; i < to && i < s.size(); ++i)
+            n += s[i - 1] < 0 && s[i] >= 0;
+        return n;
+    };
+    // 441 Hz is 50 samples a period; the mix is scaled to its peak at the volume.
+    auto tone =
+        make(R"({"length": 1, "volume": 1, "voices": [{"freq": 441, "attack": 0, "release": 0}]})");
+    ASSERT_EQ(tone.size(), 22050u);
+    // Any sampled sine, whatever its phase, has s[i-1] + s[i+1] = 2 cos(w) s[i].
+    const double twoCos = 2 * std::cos(2 * 3.14159265358979 * 441.0 / 22050.0);
+    int worst = 0;
+    for (std::size_t i = 1000; i < 21000; ++i) {
+        double off = tone[i - 1] + tone[i + 1] - twoCos * tone[i];
+        worst = std::max(worst, static_cast<int>(std::lround(std::fabs(off))));
+    }
+    EXPECT_LE(worst, 3) << "a sine tone strays from the sine";
+
+    // Up an octave over two seconds: the last tenth crosses zero about twice as often as the
+    // first.
+    auto slide = make(R"({"length": 2, "voices": [{"freq": 200, "slide": 400}]})");
+    int first = upCrossings(slide, 0, 2205), last = upCrossings(slide, 41895, 44100);
+    EXPECT_NEAR(first, 20, 1);
+    EXPECT_NEAR(last, 40, 1);
+
+    // A vibrato of a whole tone at 1 Hz: sharper a quarter of a cycle in, flatter at three.
+    auto wobble =
+        make(R"({"length": 1, "voices": [{"freq": 400, "vibrato": 2, "vibratoRate": 1}]})");
+    int sharp = upCrossings(wobble, 4410, 6615), flat = upCrossings(wobble, 15435, 17640);
+    EXPECT_NEAR(sharp, 400 * 0.1 * std::pow(2.0, 2.0 / 12), 1.5);
+    EXPECT_NEAR(flat, 400 * 0.1 * std::pow(2.0, -2.0 / 12), 1.5);
 }
 
 }  // namespace

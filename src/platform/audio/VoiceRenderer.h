@@ -17,8 +17,10 @@ public:
     void add(const SynthVoice& voice, std::uint32_t seed);
 
 private:
-    float oscillator(SynthWave w, float phase, float duty);
-    void addSample(long index, float value);
+    template <SynthWave W>
+    static float wave(float phase, float duty, std::uint32_t& rng);
+    void note(const SynthVoice& v, const SynthNote& n);
+    template <SynthWave W>
     void note(const SynthVoice& v, const SynthNote& n);
 
     std::vector<float>& mix_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/desktop/QuietStderr.h"
@@ -19,6 +20,10 @@ namespace {
     return true;
 }();
 }  // namespace
+
+SdlVideo::~SdlVideo() {
+    finishOpening();
+}
 
 SdlVideo& SdlVideo::get() {
     static SdlVideo video;
@@ -103,16 +108,61 @@ bool SdlVideo::openWindow(const std::string& title, int width, int height) {
     return true;
 }
 
+void SdlVideo::openHiddenInBackground() {
+    if (window_ || opener_.joinable()) return;
+    // SDL's video itself starts here: it is quick, and it may print to stderr, which only this
+    // thread may mute.
+    if (!initVideo(true)) return;
+    opener_ = std::thread([this] {
+        opened_ = makeHidden();
+        // A context is current on one thread at a time: let it go for the one that draws.
+        if (opened_.context) SDL_GL_MakeCurrent(opened_.window, nullptr);
+    });
+}
+
+void SdlVideo::finishOpening() {
+    if (opener_.joinable()) opener_.join();
+}
+
+SdlVideo::Hidden SdlVideo::makeHidden() {
+    Hidden made;
+    made.window =
+        SDL_CreateWindow("Nightlight", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!made.window) {
+        made.error = std::string("No hidden window for drawing off screen: ") + SDL_GetError();
+        return made;
+    }
+    made.context = SDL_GL_CreateContext(made.window);
+    if (!made.context) {
+        made.error = std::string("No OpenGL ES 2 context: ") + SDL_GetError();
+        SDL_DestroyWindow(made.window);
+        made.window = nullptr;
+    }
+    return made;
+}
+
 bool SdlVideo::openHidden() {
     if (window_) return true;
-    if (!initVideo(true)) return false;
-    SDL_Window* w =
-        SDL_CreateWindow("Nightlight", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!w) {
-        Log::error(std::string("No hidden window for drawing off screen: ") + SDL_GetError());
+    Hidden made;
+    if (opener_.joinable()) {
+        finishOpening();
+        made = std::exchange(opened_, Hidden{});
+    } else {
+        if (!initVideo(true)) return false;
+        made = makeHidden();
+    }
+    if (!made.context) {
+        Log::error(made.error);
         return false;
     }
-    return makeContext(w, false);
+    if (SDL_GL_MakeCurrent(made.window, made.context) != 0) {
+        Log::error(std::string("The off-screen context cannot be used: ") + SDL_GetError());
+        return false;
+    }
+    window_ = made.window;
+    context_ = made.context;
+    GraphicsDevice::get().contextCreated(false);
+    return true;
 }
 
 void SdlVideo::toggleFullscreen() {

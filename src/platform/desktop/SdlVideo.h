@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <thread>
 
 struct SDL_Window;
 
@@ -17,6 +18,13 @@ public:
     // A hidden window's context, for drawing off screen; with no SDL_VIDEODRIVER set, SDL's
     // "offscreen" driver is used, which needs no display.
     bool openHidden();
+    // Starts opening the hidden window's context on another thread, for a run that will draw
+    // later: a software driver takes tens of milliseconds to start, which then pass while the
+    // scene loads instead of after it. openHidden takes the context over on its own thread.
+    void openHiddenInBackground();
+    // Waits for that thread: it must not outlive the run, nor see the libraries it is in the
+    // middle of using torn down at exit.
+    void finishOpening();
 
     // True when SDL found a display to show a window on (or was told to use a driver without
     // one through SDL_VIDEODRIVER).
@@ -31,12 +39,24 @@ public:
 
 private:
     SdlVideo() = default;
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    struct Hidden {
+        SDL_Window* window = nullptr;
+        void* context = nullptr;
+        std::string error;
+    };
+    // The hidden window and its context, current on the calling thread; or the reason why not.
+    static Hidden makeHidden();
     bool initVideo(bool headless);
     bool makeContext(SDL_Window* window, bool windowed);
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool videoReady_ = false;
     bool vsync_ = false;
+    std::thread opener_;
+    Hidden opened_;  // what the opening thread made, read only once it has been joined
 };
 
 }  // namespace nl
