@@ -93,6 +93,29 @@ TEST_P(WrittenWhileAsleep, TakesEffectAtTheNextStep) {
     GetParam().check(*crate, ear);
 }
 
+// A body's field written again, back to what it was before, takes effect again; and one written
+// while the body is switched off takes effect when it is back.
+TEST_F(SettledScene, FieldsWrittenAgainOrWhileSwitchedOffTakeEffect) {
+    ContactProbe& ear = probe(*crate);
+    steps(1);
+    ear.clear();
+    writeField(*body, "simulated", false);
+    steps(5);
+    writeField(*body, "simulated", true);
+    steps(5);
+    EXPECT_EQ(ear.count("exit collision"), 1);
+    EXPECT_EQ(ear.count("enter collision"), 1) << "it touches the ground again";
+    body->setEnabled(false);
+    steps(2);
+    writeField(*body, "bodyType", "Static");
+    steps(2);
+    body->setEnabled(true);
+    body->setVelocity({0, 0});
+    crate->transform().setPosition({0, 5, 0});
+    steps(60);
+    EXPECT_EQ(crate->transform().position().y, 5) << "static now, it stays";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Physics, WrittenWhileAsleep,
     ::testing::Values(
@@ -111,6 +134,25 @@ INSTANTIATE_TEST_SUITE_P(
                     [](GameObject& c, ContactProbe& ear) {
                         EXPECT_EQ(ear.count("exit collision"), 0);
                         EXPECT_NEAR(c.transform().position().y, 2, 0.05f) << "it stands taller";
+                    }},
+        DirectWrite{"sizeBySetter",
+                    [](GameObject& c) {
+                        c.getComponent<BoxCollider>()->setSize({1, 3});
+                    },
+                    [](GameObject& c, ContactProbe& ear) {
+                        EXPECT_EQ(ear.count("exit collision"), 0);
+                        EXPECT_NEAR(c.transform().position().y, 2, 0.05f) << "it stands taller";
+                    }},
+        DirectWrite{"density",
+                    [](GameObject& c) { writeField(*c.getComponent<BoxCollider>(), "density", 3); },
+                    [](GameObject& c, ContactProbe&) {
+                        EXPECT_NEAR(c.getComponent<Body>()->mass(), 3, 1e-4f);
+                    }},
+        DirectWrite{"simulated",
+                    [](GameObject& c) { writeField(*c.getComponent<Body>(), "simulated", false); },
+                    [](GameObject& c, ContactProbe& ear) {
+                        EXPECT_EQ(ear.count("exit collision"), 1);
+                        EXPECT_FALSE(c.getComponent<Body>()->simulated());
                     }},
         DirectWrite{"bodyType",
                     [](GameObject& c) {

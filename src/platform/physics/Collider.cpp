@@ -44,6 +44,7 @@ void Collider::onDestroy() {
 
 // Changes take effect at once, so that what a hook sets is what the next query or step sees.
 void Collider::changedNow() {
+    fieldsChanged();
     if (world_ && live_) world_->syncCollider(*this);
 }
 void Collider::setTrigger(bool trigger) {

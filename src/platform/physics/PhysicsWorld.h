@@ -110,10 +110,12 @@ private:
 
     // ---- the step (PhysicsWorldStep.cpp)
     void syncScene(bool stepping, float dt);
+    void applyChangedFields(Body& b);
     void purge(Body& b);
     void syncCollider(Collider& c);
     void refreshHearing(Collider& c, bool onChild);
     void refresh(Collider& c);
+    void refreshFields(Collider& c);
     void syncColliderPose(Collider& c);
     void startMove(Body& b, float dt);
     void endMove(Body& b);

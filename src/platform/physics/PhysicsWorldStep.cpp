@@ -73,7 +73,7 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
             if (stepping) purge(b);
             continue;
         }
-        if (!(b.wanted() == b.applied_)) applyFields(b);
+        if (b.appliedAtVersion_ != b.fieldsVersion()) applyChangedFields(b);
         if (!b.pose_.unchanged(b.object().transform())) syncPose(b);
         if (stepping && (b.moveTarget_ || b.turnTarget_)) startMove(b, dt);
     }
@@ -87,7 +87,7 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
             continue;
         }
         bool apart = !c.owner_ || &c.owner_->object() != &c.object();  // scenery, or on a child
-        if (apart || !c.builtAsIs()) refresh(c);
+        if (apart || c.builtAtVersion_ != c.fieldsVersion()) refresh(c);
         if (stepping && c.heardAtEpoch_ != epoch) refreshHearing(c, apart && c.owner_);
         if (c.isTrigger_ && !c.fixtures_.empty()) sensing_.push_back(&c);
     }
@@ -121,8 +121,21 @@ void PhysicsWorld::syncCollider(Collider& c) {
     if (c.live_ && !c.isDestroyed()) refresh(c);
 }
 
+// Only fields written since bring a body's settings into Box2D. A setting that never compares
+// equal (not a number) is looked at on every step.
+void PhysicsWorld::applyChangedFields(Body& b) {
+    if (!(b.wanted() == b.applied_)) applyFields(b);
+    if (b.body_ && b.wanted() == b.applied_) b.appliedAtVersion_ = b.fieldsVersion();
+}
+
 void PhysicsWorld::refresh(Collider& c) {
     if (!c.owner_ || &c.owner_->object() != &c.object()) syncColliderPose(c);
+    if (c.builtAtVersion_ == c.fieldsVersion()) return;
+    refreshFields(c);
+    if (c.builtAsIs()) c.builtAtVersion_ = c.fieldsVersion();
+}
+
+void PhysicsWorld::refreshFields(Collider& c) {
     if (c.fullDigest() != c.builtDigest_) {
         destroyFixtures(c, false);
         buildFixtures(c);
