@@ -38,7 +38,7 @@ class SettledScene : public PhysicsTest {
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();
-        box("Ground", {0, 0}, {20, 1}, std::nullopt);
+        ground = &box("Ground", {0, 0}, {20, 1}, std::nullopt);
         crate = &box("Crate", {0, 1}, {1, 1}, BodyType::Dynamic);
         body = crate->getComponent<Body>();
         for (int i = 0; i < 600 && !body->isSleeping(); ++i)
@@ -46,6 +46,7 @@ protected:
         ASSERT_TRUE(body->isSleeping()) << "the crate settles";
         steps(5);
     }
+    GameObject* ground = nullptr;
     GameObject* crate = nullptr;
     Body* body = nullptr;
 };
@@ -114,6 +115,26 @@ TEST_F(SettledScene, FieldsWrittenAgainOrWhileSwitchedOffTakeEffect) {
     crate->transform().setPosition({0, 5, 0});
     steps(60);
     EXPECT_EQ(crate->transform().position().y, 5) << "static now, it stays";
+}
+
+// Writes down each frame's pass, after the frame's physics steps.
+class FrameMark : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    void onFrame() override { log->push_back("frame"); }
+};
+
+// A collider destroyed on a resting body leaves the world at the next step, not at the end of
+// the frame: the ground hears it go before the frame's pass, once.
+TEST_F(SettledScene, AColliderDestroyedOnARestingBodyLeavesAtTheNextStep) {
+    std::vector<std::string> log;
+    probe(*ground).echo = &log;
+    ground->addComponent<FrameMark>().log = &log;
+    steps(2);
+    log.clear();
+    engine->destroy(*crate->getComponent<BoxCollider>());
+    steps(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Ground: exit collision Crate", "frame", "frame"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,7 +47,12 @@ public:
     virtual void onDestroy() {}
 
 protected:
-    void fieldsChanged() { ++fieldsVersion_; }
+    void fieldsChanged() {
+        ++fieldsVersion_;
+        onFieldsWritten();
+    }
+    // Called after fieldsVersion() moves, for a component whose system wants to hear of it.
+    virtual void onFieldsWritten() {}
 
 private:
     template <typename T>

@@ -77,7 +77,7 @@ private:
     // Fields are written behind their component's back, so the component's version tells who
     // mirrors them that they may have changed.
     static void written(void* p) {
-        if constexpr (std::is_base_of_v<Component, T>) ++static_cast<Component*>(p)->fieldsVersion_;
+        if constexpr (std::is_base_of_v<Component, T>) static_cast<Component*>(p)->fieldsChanged();
     }
     template <typename A>
     static constexpr OpArgKind argKind() {

@@ -71,6 +71,11 @@ void Collider::geometryChanged() {
     changedNow();
 }
 
+// However a field was written, the next step looks at every collider again.
+void Collider::onFieldsWritten() {
+    if (world_) world_->collidersTouched_ = true;
+}
+
 Body* Collider::attachedBody() const {
     if (world_ && queued_) world_->flush();
     return owner_;

@@ -54,6 +54,7 @@ protected:
     virtual std::uint64_t geometryDigest() const = 0;
     // Called by the subclasses' setters: the shapes are rebuilt before the next step.
     void geometryChanged();
+    void onFieldsWritten() override;
 
     static std::uint64_t digest(std::uint64_t seed, float value) {
         std::uint64_t bits = bitCast<std::uint32_t>(value);

@@ -78,7 +78,27 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
         if (stepping && (b.moveTarget_ || b.turnTarget_)) startMove(b, dt);
     }
     sensing_.clear();
-    std::uint64_t epoch = engine().componentsEpoch();
+    if (collidersQuiet())
+        syncWatched();
+    else
+        syncColliders(stepping);
+    for (std::size_t i = 0; i < joints_.size(); ++i)
+        if (joints_[i]->live_) syncJoint(*joints_[i]);
+}
+
+// Since the last full pass of a step no collider's field was written, nothing was destroyed, no
+// component came or went, and the world itself touched no collider.
+bool PhysicsWorld::collidersQuiet() const {
+    return !collidersTouched_ && sweptEpoch_ == engine().componentsEpoch() &&
+           sweptDestroys_ == engine().destroyRequests();
+}
+
+void PhysicsWorld::syncColliders(bool stepping) {
+    std::uint64_t epoch = engine().componentsEpoch(), destroys = engine().destroyRequests();
+    if (stepping) {
+        collidersTouched_ = false;  // and set again by whatever below touches a collider
+        watched_.clear();
+    }
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
         if (!c.live_ || c.queued_) continue;
@@ -90,9 +110,20 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
         if (apart || c.builtAtVersion_ != c.fieldsVersion()) refresh(c);
         if (stepping && c.heardAtEpoch_ != epoch) refreshHearing(c, apart && c.owner_);
         if (c.isTrigger_ && !c.fixtures_.empty()) sensing_.push_back(&c);
+        if (stepping && (apart || c.isTrigger_)) watched_.push_back(&c);
     }
-    for (std::size_t i = 0; i < joints_.size(); ++i)
-        if (joints_[i]->live_) syncJoint(*joints_[i]);
+    if (!stepping) return;
+    sweptEpoch_ = epoch;
+    sweptDestroys_ = destroys;
+}
+
+// What a full pass would do when nothing has changed: follow the transforms, list the triggers.
+void PhysicsWorld::syncWatched() {
+    for (std::size_t i = 0; i < watched_.size(); ++i) {
+        Collider& c = *watched_[i];
+        if (!c.owner_ || &c.owner_->object() != &c.object()) refresh(c);
+        if (c.isTrigger_ && !c.fixtures_.empty()) sensing_.push_back(&c);
+    }
 }
 
 // Which contact hooks the behaviours hearing the collider declare: those of its object, and of
@@ -132,7 +163,10 @@ void PhysicsWorld::refresh(Collider& c) {
     if (!c.owner_ || &c.owner_->object() != &c.object()) syncColliderPose(c);
     if (c.builtAtVersion_ == c.fieldsVersion()) return;
     refreshFields(c);
-    if (c.builtAsIs()) c.builtAtVersion_ = c.fieldsVersion();
+    if (c.builtAsIs())
+        c.builtAtVersion_ = c.fieldsVersion();
+    else
+        collidersTouched_ = true;  // looked at again next step
 }
 
 void PhysicsWorld::refreshFields(Collider& c) {
