@@ -38,7 +38,7 @@ class SettledScene : public PhysicsTest {
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();
-        box("Ground", {0, 0}, {20, 1}, std::nullopt);
+        ground = &box("Ground", {0, 0}, {20, 1}, std::nullopt);
         crate = &box("Crate", {0, 1}, {1, 1}, BodyType::Dynamic);
         body = crate->getComponent<Body>();
         for (int i = 0; i < 600 && !body->isSleeping(); ++i)
@@ -46,6 +46,7 @@ protected:
         ASSERT_TRUE(body->isSleeping()) << "the crate settles";
         steps(5);
     }
+    GameObject* ground = nullptr;
     GameObject* crate = nullptr;
     Body* body = nullptr;
 };
@@ -93,6 +94,49 @@ TEST_P(WrittenWhileAsleep, TakesEffectAtTheNextStep) {
     GetParam().check(*crate, ear);
 }
 
+// A body's field written again, back to what it was before, takes effect again; and one written
+// while the body is switched off takes effect when it is back.
+TEST_F(SettledScene, FieldsWrittenAgainOrWhileSwitchedOffTakeEffect) {
+    ContactProbe& ear = probe(*crate);
+    steps(1);
+    ear.clear();
+    writeField(*body, "simulated", false);
+    steps(5);
+    writeField(*body, "simulated", true);
+    steps(5);
+    EXPECT_EQ(ear.count("exit collision"), 1);
+    EXPECT_EQ(ear.count("enter collision"), 1) << "it touches the ground again";
+    body->setEnabled(false);
+    steps(2);
+    writeField(*body, "bodyType", "Static");
+    steps(2);
+    body->setEnabled(true);
+    body->setVelocity({0, 0});
+    crate->transform().setPosition({0, 5, 0});
+    steps(60);
+    EXPECT_EQ(crate->transform().position().y, 5) << "static now, it stays";
+}
+
+// Writes down each frame's pass, after the frame's physics steps.
+class FrameMark : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    void onFrame() override { log->push_back("frame"); }
+};
+
+// A collider destroyed on a resting body leaves the world at the next step, not at the end of
+// the frame: the ground hears it go before the frame's pass, once.
+TEST_F(SettledScene, AColliderDestroyedOnARestingBodyLeavesAtTheNextStep) {
+    std::vector<std::string> log;
+    probe(*ground).echo = &log;
+    ground->addComponent<FrameMark>().log = &log;
+    steps(2);
+    log.clear();
+    engine->destroy(*crate->getComponent<BoxCollider>());
+    steps(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Ground: exit collision Crate", "frame", "frame"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Physics, WrittenWhileAsleep,
     ::testing::Values(
@@ -111,6 +155,25 @@ INSTANTIATE_TEST_SUITE_P(
                     [](GameObject& c, ContactProbe& ear) {
                         EXPECT_EQ(ear.count("exit collision"), 0);
                         EXPECT_NEAR(c.transform().position().y, 2, 0.05f) << "it stands taller";
+                    }},
+        DirectWrite{"sizeBySetter",
+                    [](GameObject& c) {
+                        c.getComponent<BoxCollider>()->setSize({1, 3});
+                    },
+                    [](GameObject& c, ContactProbe& ear) {
+                        EXPECT_EQ(ear.count("exit collision"), 0);
+                        EXPECT_NEAR(c.transform().position().y, 2, 0.05f) << "it stands taller";
+                    }},
+        DirectWrite{"density",
+                    [](GameObject& c) { writeField(*c.getComponent<BoxCollider>(), "density", 3); },
+                    [](GameObject& c, ContactProbe&) {
+                        EXPECT_NEAR(c.getComponent<Body>()->mass(), 3, 1e-4f);
+                    }},
+        DirectWrite{"simulated",
+                    [](GameObject& c) { writeField(*c.getComponent<Body>(), "simulated", false); },
+                    [](GameObject& c, ContactProbe& ear) {
+                        EXPECT_EQ(ear.count("exit collision"), 1);
+                        EXPECT_FALSE(c.getComponent<Body>()->simulated());
                     }},
         DirectWrite{"bodyType",
                     [](GameObject& c) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/EngineObject.h"
 #include "platform/core/Ref.h"
 
@@ -32,6 +34,11 @@ public:
     template <typename T>
     T* getComponent() const;
 
+    // Moves whenever an authored field is written through its description (a load, a clone, an
+    // animation) and whenever a setter says so: a system that mirrors the fields elsewhere need
+    // look at them again only when it has moved.
+    std::uint32_t fieldsVersion() const { return fieldsVersion_; }
+
     // Lifecycle: created once (when loaded or cloned, or when first active), enabled and disabled
     // each time it becomes active or inactive, destroyed once.
     virtual void onCreate() {}
@@ -39,7 +46,17 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
+protected:
+    void fieldsChanged() {
+        ++fieldsVersion_;
+        onFieldsWritten();
+    }
+    // Called after fieldsVersion() moves, for a component whose system wants to hear of it.
+    virtual void onFieldsWritten() {}
+
 private:
+    template <typename T>
+    friend class Describe;
     friend class Engine;
     friend class GameObject;
     friend struct TypeInfo;
@@ -50,6 +67,7 @@ private:
     bool created_ = false;
     bool live_ = false;  // onEnable called and onDisable not yet
     bool destroyRequested_ = false;
+    std::uint32_t fieldsVersion_ = 0;
 };
 
 }  // namespace nl

@@ -33,11 +33,13 @@ public:
             M value = self(o)->*member;
             if (!FieldTraits<M>::load(j, value, c)) return false;
             self(o)->*member = std::move(value);
+            written(o);
             return true;
         };
         f.dump = [member](const void* o) { return FieldTraits<M>::dump(self(o)->*member); };
         f.copy = [member](void* to, const void* from, const CloneMap& map) {
             copyField(self(to)->*member, self(from)->*member, map);
+            written(to);
         };
         replace(std::move(f));
         return *this;
@@ -72,6 +74,11 @@ public:
     }
 
 private:
+    // Fields are written behind their component's back, so the component's version tells who
+    // mirrors them that they may have changed.
+    static void written(void* p) {
+        if constexpr (std::is_base_of_v<Component, T>) static_cast<Component*>(p)->fieldsChanged();
+    }
     template <typename A>
     static constexpr OpArgKind argKind() {
         if constexpr (std::is_same_v<A, int>)

@@ -140,6 +140,8 @@ public:
     // Moves on whenever a component joins or leaves an object in the world, so that what is kept
     // about the objects' components can tell in one comparison that it still holds.
     std::uint64_t componentsEpoch() const { return componentsEpoch_; }
+    // Moves whenever an object or a component is marked destroyed.
+    std::uint64_t destroyRequests() const { return destroyRequests_; }
     void bringIntoWorld(GameObject& root);
     GameObject& newObject(std::string name);          // owned, not yet in the world
     GameObject& cloneDetached(GameObject& original);  // a copy that has not entered the world
@@ -196,6 +198,7 @@ private:
     std::vector<std::shared_ptr<DelayedCall>> delayedCalls_;
     std::uint64_t delayedOrder_ = 0;
     std::uint64_t componentsEpoch_ = 1;
+    std::uint64_t destroyRequests_ = 0;
     bool behavioursDirty_ = false;
 
     std::string sceneName_;

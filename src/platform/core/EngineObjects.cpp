@@ -186,12 +186,14 @@ void Engine::destroy(GameObject& o) {
     collectSubtree(o, tree);
     for (GameObject* g : tree)
         g->destroyRequested_ = true;
+    ++destroyRequests_;
     pendingDestroy_.push_back(&o);
 }
 
 void Engine::destroy(Component& c) {
     if (c.destroyRequested_ || c.object_->template_) return;
     c.destroyRequested_ = true;
+    ++destroyRequests_;
     pendingComponentDestroy_.push_back(&c);
 }
 
@@ -261,6 +263,7 @@ void Engine::destroyComponentNow(Component& c) {
 void Engine::destroyNow(GameObject& o) {
     std::vector<GameObject*> tree;
     collectSubtree(o, tree);
+    ++destroyRequests_;
     for (GameObject* g : tree) {
         g->destroyRequested_ = true;
         bool wasActive = g->activeInHierarchy_;

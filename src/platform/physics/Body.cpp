@@ -54,14 +54,20 @@ b2Body* Body::ready() const {
     return body_;
 }
 
+// A setting takes effect at once, so that what a hook sets is what the next query or step sees.
+void Body::changed() {
+    fieldsChanged();
+    if (ready()) world_->applyFields(*this);
+}
+
 void Body::setType(BodyType type) {
     type_ = type;
-    if (ready()) world_->applyFields(*this);
+    changed();
 }
 
 void Body::setSimulated(bool simulated) {
     simulated_ = simulated;
-    if (ready()) world_->applyFields(*this);
+    changed();
 }
 
 Vec2 Body::velocity() const {
@@ -136,12 +142,12 @@ void Body::setMass(float mass) {
     }
     mass_ = mass;
     useAutoMass_ = false;
-    if (ready()) world_->applyFields(*this);
+    changed();
 }
 
 void Body::setUseAutoMass(bool automatic) {
     useAutoMass_ = automatic;
-    if (ready()) world_->applyFields(*this);
+    changed();
 }
 
 Vec2 Body::worldCenterOfMass() const {
@@ -151,22 +157,22 @@ Vec2 Body::worldCenterOfMass() const {
 
 void Body::setGravityScale(float scale) {
     gravityScale_ = scale;
-    if (ready()) world_->applyFields(*this);
+    changed();
 }
 
 void Body::setLinearDrag(float drag) {
     linearDrag_ = drag;
-    if (ready()) world_->applyFields(*this);
+    changed();
 }
 
 void Body::setAngularDrag(float drag) {
     angularDrag_ = drag;
-    if (ready()) world_->applyFields(*this);
+    changed();
 }
 
 void Body::setConstraints(BodyConstraints constraints) {
     constraints_ = constraints;
-    if (ready()) world_->applyFields(*this);
+    changed();
 }
 
 // Box2D would keep a force given to a body that is switched off and apply it all when the body

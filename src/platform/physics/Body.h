@@ -90,6 +90,7 @@ private:
     friend class ContactTracker;
 
     b2Body* ready() const;  // the Box2D body, made now if it is due
+    void changed();         // after a setter's write
 
     BodyType type_ = BodyType::Dynamic;
     bool simulated_ = true;
@@ -117,6 +118,7 @@ private:
         return {type_,         simulated_,  useAutoMass_, mass_,
                 gravityScale_, linearDrag_, angularDrag_, constraints_};
     }
+    static constexpr std::uint64_t kNeverSeen = ~std::uint64_t{0};  // no version is this
     PhysicsWorld* world_ = nullptr;
     std::size_t worldIndex_ = static_cast<std::size_t>(-1);
     bool live_ = false;
@@ -125,6 +127,7 @@ private:
     b2Joint* freezeJoint_ = nullptr;
     Vec2 frozenAt_;
     Applied applied_;
+    std::uint64_t appliedAtVersion_ = kNeverSeen;  // fieldsVersion() when applied_ was wanted()
     PoseMark pose_;
     int depth_ = 0;
     bool awakeAtWrite_ = true;  // awake when the poses were last written

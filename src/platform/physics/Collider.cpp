@@ -44,6 +44,7 @@ void Collider::onDestroy() {
 
 // Changes take effect at once, so that what a hook sets is what the next query or step sees.
 void Collider::changedNow() {
+    fieldsChanged();
     if (world_ && live_) world_->syncCollider(*this);
 }
 void Collider::setTrigger(bool trigger) {
@@ -68,6 +69,11 @@ void Collider::setDensity(float density) {
 }
 void Collider::geometryChanged() {
     changedNow();
+}
+
+// However a field was written, the next step looks at every collider again.
+void Collider::onFieldsWritten() {
+    if (world_) world_->collidersTouched_ = true;
 }
 
 Body* Collider::attachedBody() const {

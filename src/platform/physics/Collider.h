@@ -54,6 +54,7 @@ protected:
     virtual std::uint64_t geometryDigest() const = 0;
     // Called by the subclasses' setters: the shapes are rebuilt before the next step.
     void geometryChanged();
+    void onFieldsWritten() override;
 
     static std::uint64_t digest(std::uint64_t seed, float value) {
         std::uint64_t bits = bitCast<std::uint32_t>(value);
@@ -67,8 +68,8 @@ private:
     std::uint64_t fullDigest() const {
         return digest(digest(geometryDigest(), offset_.x), offset_.y);
     }
-    // Whether the fixtures are as the fields say; asked on every step, as fields may also be
-    // written directly (by an animation or a load).
+    // Whether the fixtures are as the fields say; asked again only when the fields' version has
+    // moved since it was last so, as nothing else changes either side.
     bool builtAsIs() const {
         return isTrigger_ == builtTrigger_ && friction_ == builtFriction_ &&
                bounciness_ == builtBounciness_ && density_ == builtDensity_ &&
@@ -93,6 +94,7 @@ private:
     std::vector<b2Fixture*> fixtures_;
     PoseMark pose_;  // of its transforms up to its body's object (or the root)
     std::uint64_t builtDigest_ = 0;
+    std::uint64_t builtAtVersion_ = ~std::uint64_t{0};  // fieldsVersion() when last built as is
     Vec2 builtScale_{1, 1};
     bool builtTrigger_ = false;
     float builtFriction_ = 0, builtBounciness_ = 0, builtDensity_ = 0;

@@ -110,10 +110,15 @@ private:
 
     // ---- the step (PhysicsWorldStep.cpp)
     void syncScene(bool stepping, float dt);
+    bool collidersQuiet() const;
+    void syncColliders(bool stepping);
+    void syncWatched();
+    void applyChangedFields(Body& b);
     void purge(Body& b);
     void syncCollider(Collider& c);
     void refreshHearing(Collider& c, bool onChild);
     void refresh(Collider& c);
+    void refreshFields(Collider& c);
     void syncColliderPose(Collider& c);
     void startMove(Body& b, float dt);
     void endMove(Body& b);
@@ -146,6 +151,13 @@ private:
     bool stepping_ = false;
     std::vector<Body*> moved_;
     std::vector<Collider*> sensing_;
+    // What the last full pass over the colliders saw. Until anything a collider's sync looks at
+    // changes, a step passes over only those that follow a transform of their own and the
+    // triggers (watched_).
+    bool collidersTouched_ = true;  // by a field write, or by the world itself
+    std::uint64_t sweptEpoch_ = 0;
+    std::uint64_t sweptDestroys_ = 0;
+    std::vector<Collider*> watched_;
 };
 
 }  // namespace nl

@@ -44,6 +44,7 @@ void PhysicsWorld::unlist(std::vector<T*>& list, T& item) {
 }
 
 void PhysicsWorld::due(Component& c, bool isBody) {
+    collidersTouched_ = true;
     bool& queued = isBody ? static_cast<Body&>(c).queued_ : static_cast<Collider&>(c).queued_;
     if (queued) return;
     queued = true;
@@ -109,17 +110,20 @@ void PhysicsWorld::forget(Body& b) {
 }
 
 void PhysicsWorld::enable(Collider& c) {
+    collidersTouched_ = true;
     enlist(colliders_, c);
     c.live_ = true;
     due(c, false);
 }
 
 void PhysicsWorld::disable(Collider& c) {
+    collidersTouched_ = true;
     c.live_ = false;
     detach(c, true);
 }
 
 void PhysicsWorld::forget(Collider& c) {
+    collidersTouched_ = true;
     if (c.live_) disable(c);
     c.queued_ = false;
     std::erase_if(due_, [&](const Due& d) { return d.component == &c; });
@@ -180,6 +184,7 @@ void PhysicsWorld::realize(Body& b) {
 }
 
 void PhysicsWorld::attach(Collider& c) {
+    collidersTouched_ = true;
     Body* owner = nearestBody(c);
     if (owner == c.owner_ && (!c.fixtures_.empty() || c.ownBody_)) return;
     detach(c, false);
@@ -189,6 +194,7 @@ void PhysicsWorld::attach(Collider& c) {
 }
 
 void PhysicsWorld::detach(Collider& c, bool leaving) {
+    collidersTouched_ = true;
     destroyFixtures(c, leaving);
     if (c.owner_) std::erase(c.owner_->colliders_, &c);
     c.owner_ = nullptr;
@@ -201,6 +207,7 @@ void PhysicsWorld::detach(Collider& c, bool leaving) {
 }
 
 void PhysicsWorld::destroyFixtures(Collider& c, bool leaving) {
+    collidersTouched_ = true;
     if (!c.fixtures_.empty()) {
         b2Body* body = c.fixtures_.front()->GetBody();
         for (b2Fixture* f : c.fixtures_)
@@ -232,6 +239,7 @@ ShapeFrame PhysicsWorld::frameFor(const Collider& c) const {
 }
 
 void PhysicsWorld::buildFixtures(Collider& c) {
+    collidersTouched_ = true;
     b2Body* body = nullptr;
     if (c.owner_) {
         Body& owner = *c.owner_;

@@ -73,12 +73,32 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
             if (stepping) purge(b);
             continue;
         }
-        if (!(b.wanted() == b.applied_)) applyFields(b);
+        if (b.appliedAtVersion_ != b.fieldsVersion()) applyChangedFields(b);
         if (!b.pose_.unchanged(b.object().transform())) syncPose(b);
         if (stepping && (b.moveTarget_ || b.turnTarget_)) startMove(b, dt);
     }
     sensing_.clear();
-    std::uint64_t epoch = engine().componentsEpoch();
+    if (collidersQuiet())
+        syncWatched();
+    else
+        syncColliders(stepping);
+    for (std::size_t i = 0; i < joints_.size(); ++i)
+        if (joints_[i]->live_) syncJoint(*joints_[i]);
+}
+
+// Since the last full pass of a step no collider's field was written, nothing was destroyed, no
+// component came or went, and the world itself touched no collider.
+bool PhysicsWorld::collidersQuiet() const {
+    return !collidersTouched_ && sweptEpoch_ == engine().componentsEpoch() &&
+           sweptDestroys_ == engine().destroyRequests();
+}
+
+void PhysicsWorld::syncColliders(bool stepping) {
+    std::uint64_t epoch = engine().componentsEpoch(), destroys = engine().destroyRequests();
+    if (stepping) {
+        collidersTouched_ = false;  // and set again by whatever below touches a collider
+        watched_.clear();
+    }
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
         if (!c.live_ || c.queued_) continue;
@@ -87,12 +107,23 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
             continue;
         }
         bool apart = !c.owner_ || &c.owner_->object() != &c.object();  // scenery, or on a child
-        if (apart || !c.builtAsIs()) refresh(c);
+        if (apart || c.builtAtVersion_ != c.fieldsVersion()) refresh(c);
         if (stepping && c.heardAtEpoch_ != epoch) refreshHearing(c, apart && c.owner_);
         if (c.isTrigger_ && !c.fixtures_.empty()) sensing_.push_back(&c);
+        if (stepping && (apart || c.isTrigger_)) watched_.push_back(&c);
     }
-    for (std::size_t i = 0; i < joints_.size(); ++i)
-        if (joints_[i]->live_) syncJoint(*joints_[i]);
+    if (!stepping) return;
+    sweptEpoch_ = epoch;
+    sweptDestroys_ = destroys;
+}
+
+// What a full pass would do when nothing has changed: follow the transforms, list the triggers.
+void PhysicsWorld::syncWatched() {
+    for (std::size_t i = 0; i < watched_.size(); ++i) {
+        Collider& c = *watched_[i];
+        if (!c.owner_ || &c.owner_->object() != &c.object()) refresh(c);
+        if (c.isTrigger_ && !c.fixtures_.empty()) sensing_.push_back(&c);
+    }
 }
 
 // Which contact hooks the behaviours hearing the collider declare: those of its object, and of
@@ -121,8 +152,24 @@ void PhysicsWorld::syncCollider(Collider& c) {
     if (c.live_ && !c.isDestroyed()) refresh(c);
 }
 
+// Only fields written since bring a body's settings into Box2D. A setting that never compares
+// equal (not a number) is looked at on every step.
+void PhysicsWorld::applyChangedFields(Body& b) {
+    if (!(b.wanted() == b.applied_)) applyFields(b);
+    if (b.body_ && b.wanted() == b.applied_) b.appliedAtVersion_ = b.fieldsVersion();
+}
+
 void PhysicsWorld::refresh(Collider& c) {
     if (!c.owner_ || &c.owner_->object() != &c.object()) syncColliderPose(c);
+    if (c.builtAtVersion_ == c.fieldsVersion()) return;
+    refreshFields(c);
+    if (c.builtAsIs())
+        c.builtAtVersion_ = c.fieldsVersion();
+    else
+        collidersTouched_ = true;  // looked at again next step
+}
+
+void PhysicsWorld::refreshFields(Collider& c) {
     if (c.fullDigest() != c.builtDigest_) {
         destroyFixtures(c, false);
         buildFixtures(c);
