@@ -56,16 +56,27 @@ bool SdlVideo::initVideo(bool headless) {
     return true;
 }
 
-bool SdlVideo::makeContext(SDL_Window* window, bool windowed) {
-    SDL_GLContext ctx = SDL_GL_CreateContext(window);
-    if (!ctx) {
-        Log::error(std::string("No OpenGL ES 2 context: ") + SDL_GetError());
+SdlVideo::Opened SdlVideo::withContext(SDL_Window* window) {
+    Opened made{window, SDL_GL_CreateContext(window), {}};
+    if (!made.context) {
+        made.error = std::string("No OpenGL ES 2 context: ") + SDL_GetError();
         SDL_DestroyWindow(window);
+        made.window = nullptr;
+    }
+    return made;
+}
+
+bool SdlVideo::adopt(const Opened& made, bool windowed) {
+    if (!made.context) {
+        Log::error(made.error);
         return false;
     }
-    SDL_GL_MakeCurrent(window, ctx);
-    window_ = window;
-    context_ = ctx;
+    if (SDL_GL_MakeCurrent(made.window, made.context) != 0) {
+        Log::error(std::string("The context cannot be made current: ") + SDL_GetError());
+        return false;
+    }
+    window_ = made.window;
+    context_ = made.context;
     GraphicsDevice::get().contextCreated(windowed);
     return true;
 }
@@ -98,7 +109,7 @@ bool SdlVideo::openWindow(const std::string& title, int width, int height) {
         Log::error(std::string("The window cannot be opened: ") + SDL_GetError());
         return false;
     }
-    if (!makeContext(w, true)) return false;
+    if (!adopt(withContext(w), true)) return false;
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
     int pw, ph, lw, lh;
     sizes(pw, ph, lw, lh);
@@ -124,45 +135,23 @@ void SdlVideo::finishOpening() {
     if (opener_.joinable()) opener_.join();
 }
 
-SdlVideo::Hidden SdlVideo::makeHidden() {
-    Hidden made;
-    made.window =
+SdlVideo::Opened SdlVideo::makeHidden() {
+    SDL_Window* w =
         SDL_CreateWindow("Nightlight", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!made.window) {
-        made.error = std::string("No hidden window for drawing off screen: ") + SDL_GetError();
-        return made;
-    }
-    made.context = SDL_GL_CreateContext(made.window);
-    if (!made.context) {
-        made.error = std::string("No OpenGL ES 2 context: ") + SDL_GetError();
-        SDL_DestroyWindow(made.window);
-        made.window = nullptr;
-    }
-    return made;
+    if (!w)
+        return {nullptr, nullptr,
+                std::string("No hidden window for drawing off screen: ") + SDL_GetError()};
+    return withContext(w);
 }
 
 bool SdlVideo::openHidden() {
     if (window_) return true;
-    Hidden made;
     if (opener_.joinable()) {
         finishOpening();
-        made = std::exchange(opened_, Hidden{});
-    } else {
-        if (!initVideo(true)) return false;
-        made = makeHidden();
+        return adopt(std::exchange(opened_, Opened{}), false);
     }
-    if (!made.context) {
-        Log::error(made.error);
-        return false;
-    }
-    if (SDL_GL_MakeCurrent(made.window, made.context) != 0) {
-        Log::error(std::string("The off-screen context cannot be used: ") + SDL_GetError());
-        return false;
-    }
-    window_ = made.window;
-    context_ = made.context;
-    GraphicsDevice::get().contextCreated(false);
-    return true;
+    if (!initVideo(true)) return false;
+    return adopt(makeHidden(), false);
 }
 
 void SdlVideo::toggleFullscreen() {

@@ -42,21 +42,24 @@ private:
     ~SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
-    struct Hidden {
+    struct Opened {
         SDL_Window* window = nullptr;
         void* context = nullptr;
         std::string error;
     };
     // The hidden window and its context, current on the calling thread; or the reason why not.
-    static Hidden makeHidden();
+    static Opened makeHidden();
+    // The window's context (or the reason there is none; the window is then gone).
+    static Opened withContext(SDL_Window* window);
+    // Makes the context current here and tells the graphics device; false, logged, if it cannot.
+    bool adopt(const Opened& made, bool windowed);
     bool initVideo(bool headless);
-    bool makeContext(SDL_Window* window, bool windowed);
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool videoReady_ = false;
     bool vsync_ = false;
     std::thread opener_;
-    Hidden opened_;  // what the opening thread made, read only once it has been joined
+    Opened opened_;  // what the opening thread made, read only once it has been joined
 };
 
 }  // namespace nl
