@@ -95,6 +95,33 @@ TEST_F(AtlasBuild, PagesFollowTheScenesThatNameTheSprites) {
     }
 }
 
+// A panel's backdrop lives for the whole run but is drawn only while its panel is open: on the
+// common page it would reach the GPU with every scene's first frame. It gets a page of its own,
+// which every scene lists (its panel can open anywhere) and which is loaded once it is drawn.
+TEST_F(AtlasBuild, ABigPersistentSpriteHasAPageOfItsOwnThatEveryScenesLists) {
+    svg("panel", 1200, 720);
+    svg("pause_icon", 96, 96);
+    svg("level_ground", 300, 300);
+    content("build-order.json", R"({"scenes": ["Menu", "Level"]})");
+    content("scenes/Menu.json", R"({"objects": [{"template": "Keeper"}]})");
+    content("scenes/Level.json", R"({"objects": [{"sprite": "level_ground"}]})");
+    content("templates/Keeper.json",
+            R"({"components": [{"sprite": "pause_icon"}, {"sprite": "panel"}]})");
+    ASSERT_EQ(pack(), 0) << messages;
+    nlohmann::json atlas = index();
+    ASSERT_FALSE(atlas.is_discarded());
+    auto page = [&](const char* sprite) { return atlas["sprites"][sprite]["page"].get<int>(); };
+    auto pages = [&](const char* scene) { return atlas["scenes"][scene].get<std::set<int>>(); };
+    EXPECT_EQ(page("pause_icon"), 0);
+    EXPECT_NE(page("panel"), 0);
+    EXPECT_NE(page("panel"), page("level_ground"));
+    EXPECT_EQ(pages("Menu"), (std::set<int>{0, page("panel")}));
+    EXPECT_EQ(pages("Level"), (std::set<int>{0, page("panel"), page("level_ground")}));
+    // The common page keeps only what is small.
+    EXPECT_LT(atlas["pages"][0]["width"].get<long>() * atlas["pages"][0]["height"].get<long>(),
+              1200L * 720);
+}
+
 // Two pictures of one scene that cannot stand side by side (together wider than a page) would
 // leave most of a shared page empty: each gets a page of its own, in fewer pixels all told.
 TEST_F(AtlasBuild, APictureThatFitsNothingBesideItDoesNotShareAMostlyEmptyPage) {

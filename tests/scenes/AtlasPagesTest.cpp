@@ -114,7 +114,12 @@ TEST_F(AtlasPages, ASceneKeepsOnlyItsOwnPagesAndGetsThemBackUnchanged) {
     ASSERT_TRUE(engine->loadSceneNow("RenderDemo"));
     frames(30);
     Image again = draw();
-    EXPECT_EQ(pagesOnGpu(), drawn);
+    // The pages drawn the first time are back. A persistent sprite's own page that the bedroom
+    // drew stays: every scene lists it.
+    const std::vector<int> back = pagesOnGpu();
+    EXPECT_TRUE(std::includes(back.begin(), back.end(), drawn.begin(), drawn.end()));
+    for (int p : back)
+        EXPECT_NE(std::find(demo.begin(), demo.end(), p), demo.end()) << "page " << p;
     // Only the sparkles differ: the run's random draws have gone on.
     ImageDifference d = compareImages(again, first, 24);
     EXPECT_LT(d.differingShare, 0.01) << saveForInspection(again, "RenderDemoAgain.png");

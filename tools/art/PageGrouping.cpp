@@ -7,10 +7,14 @@ namespace nl::art {
 std::vector<PageGrouping::Group> PageGrouping::plan(const std::vector<Sprite>& sprites,
                                                     const SpriteUsage& usage) {
     Group common;
+    std::vector<Group> bigPersistent;
     std::map<std::set<std::string>, std::pair<std::vector<std::string>, long>> byScenes;
     for (const Sprite& s : sprites) {
         if (usage.persistent(s.name)) {
-            common.sprites.push_back(s.name);
+            if (s.pixels >= kLargePersistent)
+                bigPersistent.push_back({{}, {s.name}});
+            else
+                common.sprites.push_back(s.name);
             continue;
         }
         auto& [names, pixels] = byScenes[usage.scenesOf(s.name)];
@@ -18,6 +22,7 @@ std::vector<PageGrouping::Group> PageGrouping::plan(const std::vector<Sprite>& s
         pixels += s.pixels;
     }
     std::vector<Group> out{common};
+    out.insert(out.end(), bigPersistent.begin(), bigPersistent.end());
     Group unused;
     for (auto& [scenes, group] : byScenes) {
         auto& [names, pixels] = group;

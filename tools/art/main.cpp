@@ -136,7 +136,8 @@ nlohmann::json sceneIndex(const nl::art::SpriteUsage& usage, const std::vector<S
     for (const std::string& scene : usage.scenes()) {
         std::set<int> pages{0};
         for (const Sprite& s : sprites)
-            if (usage.scenesOf(s.name).count(scene)) pages.insert(packer.place(s.slot).page);
+            if (usage.persistent(s.name) || usage.scenesOf(s.name).count(scene))
+                pages.insert(packer.place(s.slot).page);
         scenes[scene] = std::vector<int>(pages.begin(), pages.end());
     }
     return scenes;
