@@ -47,12 +47,15 @@ target_compile_definitions(nightlight PRIVATE NL_CONTENT_DIR="/content" NL_ATLAS
 target_link_libraries(nightlight PRIVATE "${NL_BOX2D_PREFIX}/lib/libbox2d.a")
 
 # The content and the atlas are packed into one preloaded file; the shell page shows its progress.
+# LZ4 keeps the package compressed in the page's memory and unpacks what is read as it is read:
+# unpacked, the atlas pages alone held some 60 MiB of a phone's memory for the whole visit.
 set(NL_ATLAS_STAGE "${CMAKE_BINARY_DIR}/atlas-stage")
 file(GLOB NL_CONTENT_FILES CONFIGURE_DEPENDS content/*)
 target_link_options(nightlight PRIVATE ${NL_WEB_FLAGS}
   # Debian's emcc 3.1.6 fails in its HTML minifier; the page is small anyway.
   -sMINIFY_HTML=0
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  -sLZ4=1
   -sEXPORTED_RUNTIME_METHODS=ccall -sEXPORTED_FUNCTIONS=_main,_nl_web_debug_state,_nl_web_storage_loaded,_nl_web_debug_component
   -lopenal -lidbfs.js --js-library "${CMAKE_SOURCE_DIR}/src/platform/web/WebLibrary.js"
   "SHELL:--shell-file '${CMAKE_SOURCE_DIR}/tools/web/shell.html'"
