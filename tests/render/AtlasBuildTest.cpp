@@ -49,9 +49,21 @@ protected:
         std::ifstream in(dir_ / "out" / "atlas.json");
         return nlohmann::json::parse(in, nullptr, false);
     }
+    // Packs and reads the index the packer wrote into `atlas`.
+    void packAndRead() {
+        ASSERT_EQ(pack(), 0) << messages;
+        atlas = index();
+        ASSERT_FALSE(atlas.is_discarded());
+    }
+    int page(const char* sprite) { return atlas["sprites"][sprite]["page"].get<int>(); }
+    std::set<int> pages(const char* scene) { return atlas["scenes"][scene].get<std::set<int>>(); }
+    long pagePixels(int p) {
+        return atlas["pages"][p]["width"].get<long>() * atlas["pages"][p]["height"].get<long>();
+    }
     TempFolder folder_{"nl-atlas-build"};
     fs::path dir_{folder_.path()};
     std::string messages;
+    nlohmann::json atlas;
 };
 
 TEST_F(AtlasBuild, AnSvgTooBigForAPageIsNamedWithTheZoomThatFits) {
@@ -76,11 +88,7 @@ TEST_F(AtlasBuild, PagesFollowTheScenesThatNameTheSprites) {
             R"({"objects": [{"sprite": "level_ground", "controller": "Spin"}]})");
     content("templates/Keeper.json", R"({"components": [{"sprite": "knob"}]})");
     content("animations/Spin.json", R"({"keys": ["level_star"]})");
-    ASSERT_EQ(pack(), 0) << messages;
-    nlohmann::json atlas = index();
-    ASSERT_FALSE(atlas.is_discarded());
-    auto page = [&](const char* sprite) { return atlas["sprites"][sprite]["page"].get<int>(); };
-    auto pages = [&](const char* scene) { return atlas["scenes"][scene].get<std::set<int>>(); };
+    ASSERT_NO_FATAL_FAILURE(packAndRead());
     EXPECT_EQ(page("knob"), 0);
     EXPECT_EQ(page("level_ground"), page("level_star"));
     EXPECT_NE(page("menu_sky"), page("level_ground"));
@@ -107,19 +115,14 @@ TEST_F(AtlasBuild, ABigPersistentSpriteHasAPageOfItsOwnThatEveryScenesLists) {
     content("scenes/Level.json", R"({"objects": [{"sprite": "level_ground"}]})");
     content("templates/Keeper.json",
             R"({"components": [{"sprite": "pause_icon"}, {"sprite": "panel"}]})");
-    ASSERT_EQ(pack(), 0) << messages;
-    nlohmann::json atlas = index();
-    ASSERT_FALSE(atlas.is_discarded());
-    auto page = [&](const char* sprite) { return atlas["sprites"][sprite]["page"].get<int>(); };
-    auto pages = [&](const char* scene) { return atlas["scenes"][scene].get<std::set<int>>(); };
+    ASSERT_NO_FATAL_FAILURE(packAndRead());
     EXPECT_EQ(page("pause_icon"), 0);
     EXPECT_NE(page("panel"), 0);
     EXPECT_NE(page("panel"), page("level_ground"));
     EXPECT_EQ(pages("Menu"), (std::set<int>{0, page("panel")}));
     EXPECT_EQ(pages("Level"), (std::set<int>{0, page("panel"), page("level_ground")}));
     // The common page keeps only what is small.
-    EXPECT_LT(atlas["pages"][0]["width"].get<long>() * atlas["pages"][0]["height"].get<long>(),
-              1200L * 720);
+    EXPECT_LT(pagePixels(0), 1200L * 720);
 }
 
 // Two pictures of one scene that cannot stand side by side (together wider than a page) would
@@ -129,16 +132,11 @@ TEST_F(AtlasBuild, APictureThatFitsNothingBesideItDoesNotShareAMostlyEmptyPage) 
     svg("cloud_wall", 420, 1080);
     content("build-order.json", R"({"scenes": ["Map"]})");
     content("scenes/Map.json", R"({"objects": [{"sprite": "land"}, {"sprite": "cloud_wall"}]})");
-    ASSERT_EQ(pack(), 0) << messages;
-    nlohmann::json atlas = index();
-    ASSERT_FALSE(atlas.is_discarded());
-    auto page = [&](const char* sprite) { return atlas["sprites"][sprite]["page"].get<int>(); };
+    ASSERT_NO_FATAL_FAILURE(packAndRead());
     EXPECT_NE(page("land"), page("cloud_wall"));
     long pixels = 0;
-    for (int p : atlas["scenes"]["Map"].get<std::set<int>>())
-        if (p != 0)
-            pixels +=
-                atlas["pages"][p]["width"].get<long>() * atlas["pages"][p]["height"].get<long>();
+    for (int p : pages("Map"))
+        if (p != 0) pixels += pagePixels(p);
     // Stacked on one page they would take 1802 x 2042 pixels at least.
     EXPECT_LT(pixels, 1802L * 2042 * 2 / 3);
 }
