@@ -56,7 +56,7 @@ bool WebApp::startStep() {
             stage_ = Stage::Pages;
             break;
         case Stage::Pages:
-            // A page a frame: one is up to 16 MiB of pixels, whose upload is the longest step.
+            // A page a step: one is up to 16 MiB of pixels, whose upload is the longest step.
             if (!pages_.empty()) {
                 GraphicsDevice::get().atlasTexture(pages_.back()).glName();
                 pages_.pop_back();
@@ -102,9 +102,18 @@ bool WebApp::loadFirstScene() {
 void WebApp::frame() {
     if (failed_ || !storageLoaded_) return;  // the page's loading bar stays up meanwhile
     if (stage_ != Stage::Running) {
-        double begun = emscripten_get_now();
-        failed_ = !startStep();
-        longestStartStep_ = std::max(longestStartStep_, emscripten_get_now() - begun);
+        // Short steps share a frame and a long one has a frame to itself: waiting a frame after
+        // each of a dozen steps would add a fifth of a second, and the page is never held much
+        // longer than its longest step.
+        constexpr double kStepsMsPerFrame = 8;
+        double frameBegun = emscripten_get_now();
+        for (double at = frameBegun;
+             !failed_ && stage_ != Stage::Running && at - frameBegun < kStepsMsPerFrame;) {
+            failed_ = !startStep();
+            double done = emscripten_get_now();
+            longestStartStep_ = std::max(longestStartStep_, done - at);
+            at = done;
+        }
         return;
     }
     double now = emscripten_get_now();

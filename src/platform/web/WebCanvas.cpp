@@ -19,6 +19,9 @@ bool WebCanvas::open() {
     attrs.alpha = EM_FALSE;
     attrs.antialias = EM_FALSE;
     attrs.premultipliedAlpha = EM_FALSE;
+    // The game draws with WebGL 1 itself and no extension; turning every one on took tens of
+    // milliseconds of the start.
+    attrs.enableExtensionsByDefault = EM_FALSE;
     // Screenshots of the page read the canvas after the frame has been shown.
     attrs.preserveDrawingBuffer = EM_TRUE;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(kSelector, &attrs);
