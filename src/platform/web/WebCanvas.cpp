@@ -22,8 +22,10 @@ bool WebCanvas::open() {
     // The game draws with WebGL 1 itself and no extension; turning every one on took tens of
     // milliseconds of the start.
     attrs.enableExtensionsByDefault = EM_FALSE;
-    // Screenshots of the page read the canvas after the frame has been shown.
-    attrs.preserveDrawingBuffer = EM_TRUE;
+    // Keeping the drawing buffer once it is shown costs a phone a copy of the screen every
+    // frame; every frame clears and draws it whole, and the page's screenshots are of what is
+    // shown.
+    attrs.preserveDrawingBuffer = EM_FALSE;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(kSelector, &attrs);
     if (ctx <= 0 || emscripten_webgl_make_context_current(ctx) != EMSCRIPTEN_RESULT_SUCCESS) {
         Log::error("This browser has no WebGL: the game cannot draw.");
