@@ -60,6 +60,8 @@ target_link_options(nightlight PRIVATE ${NL_WEB_FLAGS}
   -lopenal -lidbfs.js --js-library "${CMAKE_SOURCE_DIR}/src/platform/web/WebLibrary.js"
   "SHELL:--shell-file '${CMAKE_SOURCE_DIR}/tools/web/shell.html'"
   "SHELL:--preload-file '${CMAKE_SOURCE_DIR}/content@/content'"
+  # The art's sources are drawn into the atlas at build time; the page never reads them.
+  "SHELL:--exclude-file '*.svg'"
   "SHELL:--preload-file '${NL_ATLAS_STAGE}@/atlas'")
 set_target_properties(nightlight PROPERTIES SUFFIX ".html" OUTPUT_NAME "index"
   RUNTIME_OUTPUT_DIRECTORY "${NL_SITE_DIR}"
