@@ -7,9 +7,7 @@ namespace nl {
 // double, the drift over the longest note is far below hearing.
 class Wobble {
 public:
-    Wobble(float hertz, float sampleRate)
-        : c_(std::cos(2.0 * 3.14159265358979 * hertz / sampleRate)),
-          s_(std::sin(2.0 * 3.14159265358979 * hertz / sampleRate)) {}
+    Wobble(float hertz, float sampleRate) : Wobble(2.0 * 3.14159265358979 * hertz / sampleRate) {}
     float sine() const { return static_cast<float>(y_); }
     float cosine() const { return static_cast<float>(x_); }
     void next() {
@@ -19,6 +17,8 @@ public:
     }
 
 private:
+    explicit Wobble(double radiansPerSample)
+        : c_(std::cos(radiansPerSample)), s_(std::sin(radiansPerSample)) {}
     double c_, s_, x_ = 1, y_ = 0;
 };
 
