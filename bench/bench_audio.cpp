@@ -12,7 +12,7 @@ namespace {
 
 const nlohmann::json& recipes() {
     static const nlohmann::json clips = [] {
-        nl::Paths::setContentPath(NL_CONTENT_DIR);
+        nl::Paths::setContentFolder(NL_CONTENT_DIR);
         auto doc = nl::ContentFiles::parse("sounds.json");
         return doc ? (*doc)["clips"] : nlohmann::json::object();
     }();

@@ -12,7 +12,7 @@ class Spinner : public Behaviour {
 public:
     float speed = 1;
     static void describe(Describe<Spinner>& d) { d.field("speed", &Spinner::speed); }
-    void onFrame() override { angle_ += speed * engine().time().deltaTime(); }
+    void onFrame() override { angle_ += speed * engine().time().frameTime(); }
 
 private:
     float angle_ = 0;
@@ -23,7 +23,7 @@ namespace {
 
 void populate(Engine& engine, int count) {
     for (int i = 0; i < count; ++i) {
-        GameObject& o = engine.createObject("Object" + std::to_string(i));
+        SceneObject& o = engine.createObject("Object" + std::to_string(i));
         o.setTag(i % 20 == 0 ? "Enemy" : "Scenery");
         o.addComponent<Spinner>();
     }
@@ -33,7 +33,8 @@ void BM_FrameWith2000Behaviours(benchmark::State& state) {
     Engine engine;
     populate(engine, 2000);
     engine.runFrame(1.0f / 60.0f);
-    for (auto _ : state) engine.runFrame(1.0f / 60.0f);
+    for (auto _ : state)
+        engine.runFrame(1.0f / 60.0f);
     state.counters["objects"] = static_cast<double>(engine.objectCount());
 }
 BENCHMARK(BM_FrameWith2000Behaviours)->Unit(benchmark::kMicrosecond);
@@ -54,7 +55,8 @@ BENCHMARK(BM_FindAllWithTagAmong2000)->Unit(benchmark::kMicrosecond);
 void BM_FindAllWithTagEveryObject(benchmark::State& state) {
     Engine engine;
     populate(engine, 2000);
-    for (GameObject* o : engine.liveObjects()) o->setTag("Enemy");
+    for (SceneObject* o : engine.liveObjects())
+        o->setTag("Enemy");
     for (auto _ : state) {
         auto all = engine.findAllWithTag("Enemy");
         benchmark::DoNotOptimize(all.data());

@@ -45,7 +45,7 @@ public:
     bool swinging = true;
     void onFirstFrame() override { world_ = engine().system<PhysicsWorld>(); }
     void onPhysicsStep() override {
-        float t = static_cast<float>(engine().time().fixedTime());
+        float t = static_cast<float>(engine().time().physicsTime());
         world_->setGravity({swinging ? 30 * 0.3f * std::sin(t) : 0, -30});
     }
 
@@ -67,7 +67,7 @@ Vec2 boxPosition(int i) {
 // ---- the engine
 
 void scenery(Engine& e, const char* name, Vec2 at, Vec2 size) {
-    GameObject& o = e.createObject(name);
+    SceneObject& o = e.createObject(name);
     o.transform().setPosition(Vec3(at));
     o.addComponent<BoxCollider>().setSize(size);
 }
@@ -78,13 +78,13 @@ public:
         scenery(engine_, "Ground", {0, -10}, {40, 1});
         scenery(engine_, "LeftWall", {-20.5f, 0}, {1, 60});
         scenery(engine_, "RightWall", {20.5f, 0}, {1, 60});
-        GameObject& plank = engine_.createObject("Plank");
+        SceneObject& plank = engine_.createObject("Plank");
         plank.transform().setPosition({0, -4, 0});
         plank.addComponent<Body>();
         plank.addComponent<BoxCollider>().setSize({12, 0.5f});
         plank.addComponent<HingeJoint>();
         for (int i = 0; i < boxes; ++i) {
-            GameObject& box = engine_.createObject("Box");
+            SceneObject& box = engine_.createObject("Box");
             box.transform().setPosition(Vec3(boxPosition(i)));
             box.addComponent<Body>();
             box.addComponent<BoxCollider>().setSize({2 * kBoxHalf, 2 * kBoxHalf});
@@ -97,14 +97,14 @@ public:
     // The boxes' heights added up: equal checksums, equal simulations.
     double checksum() const {
         double sum = 0;
-        for (GameObject* b : pile_)
+        for (SceneObject* b : pile_)
             sum += b->transform().position().y;
         return sum;
     }
 
 private:
     Engine engine_;
-    std::vector<GameObject*> pile_;
+    std::vector<SceneObject*> pile_;
 };
 
 // ---- Box2D alone, with the engine's defaults (friction 0.4, density 1, angular damping 0.05),

@@ -14,7 +14,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UILayout.h"
 #include "platform/ui/UIText.h"
 
 namespace {
@@ -25,14 +25,14 @@ class DemoCrowd {
 public:
     DemoCrowd() {
         Screen::setSize(1280, 720);
-        GameObject& cam = engine.createObject("Main Camera");
+        SceneObject& cam = engine.createObject("Main Camera");
         cam.setTag("MainCamera");
         cam.transform().setPosition({0, 0, -10});
         cam.addComponent<Camera>().orthographicSize = 5;
         const char* names[] = {"moon", "star", "cloud", "dreamwalker", "button"};
         const char* layers[] = {"Background", "Default", "Foreground"};
         for (int i = 0; i < 1000; ++i) {
-            GameObject& o = engine.createObject("Sprite " + std::to_string(i));
+            SceneObject& o = engine.createObject("Sprite " + std::to_string(i));
             o.transform().setPosition({float(i % 40) * 0.45f - 9, float(i / 40) * 0.4f - 5, 0});
             o.transform().setLocalScale({0.4f, 0.4f, 1});
             auto& sr = o.addComponent<SpriteRenderer>();
@@ -43,12 +43,12 @@ public:
             sr.color = {1, 1, 1, 0.5f + float(i % 5) * 0.1f};
             sprites.push_back(&o);
         }
-        GameObject& canvas = engine.createObject("Canvas");
-        canvas.addComponent<Canvas>().referenceResolution = {1280, 720};
+        SceneObject& canvas = engine.createObject("Canvas");
+        canvas.addComponent<Canvas>().designSize = {1280, 720};
         for (int i = 0; i < 50; ++i) {
-            GameObject& o = engine.createObject("Text " + std::to_string(i), &canvas);
-            auto& rt = o.addComponent<RectTransform>();
-            rt.anchoredPosition = {float(i % 5) * 240 - 480, float(i / 5) * 60 - 300};
+            SceneObject& o = engine.createObject("Text " + std::to_string(i), &canvas);
+            auto& rt = o.addComponent<UILayout>();
+            rt.offset = {float(i % 5) * 240 - 480, float(i / 5) * 60 - 300};
             rt.size = {230, 50};
             auto& t = o.addComponent<UIText>();
             t.text = "Dream " + std::to_string(i) + ": stars awake";
@@ -67,7 +67,7 @@ public:
         }
     }
     Engine engine;
-    std::vector<GameObject*> sprites;
+    std::vector<SceneObject*> sprites;
 };
 
 void report(benchmark::State& state, RenderSystem& rs) {

@@ -19,7 +19,7 @@ public:
     BenchFolder() {
         char pattern[] = "/tmp/nl-bench-save-XXXXXX";
         path_ = mkdtemp(pattern);
-        nl::Paths::setPersistentDataPath(path_);
+        nl::Paths::setDataFolder(path_);
         sink_ = nl::Log::addSink([](nl::LogLevel, const std::string&) {});
     }
     ~BenchFolder() {

@@ -30,8 +30,8 @@ const fs::path& folder() {
             fs::copy(game / part, p / part,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         std::ofstream(p / "build-order.json") << R"({"scenes": ["Fuzz"]})";
-        nl::Paths::setContentPath(p.string());
-        nl::Paths::setPersistentDataPath((p / "data").string());
+        nl::Paths::setContentFolder(p.string());
+        nl::Paths::setDataFolder((p / "data").string());
         return p;
     }();
     return f;

@@ -14,7 +14,7 @@ void DreamFuel::describe(Describe<DreamFuel>& d) {
 
 void DreamFuel::onCollisionEnter(const Collision& collision) {
     if (!collision.otherObject || collision.otherObject->tag() != "Enemy") return;
-    if (GameObject* nightmare = Nightmare.get())
+    if (SceneObject* nightmare = Nightmare.get())
         engine().clone(*nightmare, transform().position(), transform().rotation());
     engine().destroy(object());
 }

@@ -8,7 +8,7 @@ namespace nl {
 // first turns it back into a nightmare.
 class DreamFuel : public Behaviour {
 public:
-    Ref<GameObject> Nightmare;
+    Ref<SceneObject> Nightmare;
 
     static void describe(Describe<DreamFuel>& d);
 

@@ -34,7 +34,7 @@ void Dreamer::onCollisionEnter(const Collision& collision) {
     if (collision.otherObject) CheckDeadlyContact(*collision.otherObject);
 }
 
-void Dreamer::CheckDeadlyContact(const GameObject& other) {
+void Dreamer::CheckDeadlyContact(const SceneObject& other) {
     for (const std::string& tag : collisionTags)
         if (other.tag() == tag) KillDreamer();
 }
@@ -42,8 +42,8 @@ void Dreamer::CheckDeadlyContact(const GameObject& other) {
 void Dreamer::KillDreamer() {
     if (!isAlive) return;
     isAlive = false;
-    if (GameObject* fx = deathFX.get()) {
-        GameObject& clone = engine().clone(*fx, transform().position(), Quat::identity());
+    if (SceneObject* fx = deathFX.get()) {
+        SceneObject& clone = engine().clone(*fx, transform().position(), Quat::identity());
         clone.transform().setLocalScale({deathFXsize, deathFXsize, deathFXsize});
     }
     engine().system<Device>()->vibrate();
@@ -62,7 +62,7 @@ void Dreamer::ResetLevelAfterDeathAnim() {
 
 void Dreamer::Disappear() {
     object().setActive(false);
-    if (GameObject* arm = DreamerArm.get()) arm->setActive(false);
+    if (SceneObject* arm = DreamerArm.get()) arm->setActive(false);
 }
 
 }  // namespace nl

@@ -14,13 +14,13 @@ class Animator;
 // touches it; its death animation then restarts the level.
 class Dreamer : public Behaviour {
 public:
-    Ref<GameObject> deathFX;
+    Ref<SceneObject> deathFX;
     float deathFXsize = 1;
     bool destroy = false;
     std::vector<std::string> collisionTags;
     bool isAlive = true;
     Ref<Animator> DreamerAnimator;
-    Ref<GameObject> DreamerArm;
+    Ref<SceneObject> DreamerArm;
 
     static void describe(Describe<Dreamer>& d);
 
@@ -36,7 +36,7 @@ protected:
     virtual void OnDreamerDeathSpecial();
 
 private:
-    void CheckDeadlyContact(const GameObject& other);
+    void CheckDeadlyContact(const SceneObject& other);
     void ResetLevelAfterDeathAnim();
 };
 

@@ -25,10 +25,10 @@ void Float_Animation::onFrame() {
     if (!isFloating) return;
     const Time& time = engine().time();
     // A world-space turn about z: applied before the object's own rotation.
-    Quat turn = Quat::fromZ(degreesPerSecond * time.deltaTime());
+    Quat turn = Quat::fromZ(degreesPerSecond * time.frameTime());
     transform().setRotation(turn * transform().rotation());
     // The bob follows the physics clock, so it moves in step with the bodies around it.
-    auto t = static_cast<float>(time.fixedTime());
+    auto t = static_cast<float>(time.physicsTime());
     tempPos = posOffset;
     tempPos.y += amplitude * std::sin(t * std::numbers::pi_v<float> * frequency);
     transform().setLocalPosition(tempPos);
@@ -42,7 +42,7 @@ void Float_Animation::onCollisionEnter(const Collision& collision) {
     if (collision.otherObject) PlayerTouched(*collision.otherObject);
 }
 
-void Float_Animation::PlayerTouched(const GameObject& other) {
+void Float_Animation::PlayerTouched(const SceneObject& other) {
     if (disableOnPlayerTouch && other.compareTag("Player")) isFloating = false;
 }
 

@@ -25,7 +25,7 @@ public:
     void onCollisionEnter(const Collision& collision) override;
 
 private:
-    void PlayerTouched(const GameObject& other);
+    void PlayerTouched(const SceneObject& other);
 };
 
 }  // namespace nl

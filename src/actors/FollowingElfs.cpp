@@ -13,7 +13,7 @@ void FollowingElfs::describe(Describe<FollowingElfs>& d) {
 }
 
 void FollowingElfs::onFrame() {
-    GameObject* target = FollowingPos.get();
+    SceneObject* target = FollowingPos.get();
     if (!target) return;
     Vec2 from = transform().position().xy();
     Vec2 to = target->transform().position().xy();

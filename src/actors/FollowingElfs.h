@@ -7,7 +7,7 @@ namespace nl {
 // Glides after a target in the plane, closing a fixed share of the gap every frame.
 class FollowingElfs : public Behaviour {
 public:
-    Ref<GameObject> FollowingPos;
+    Ref<SceneObject> FollowingPos;
     float LerpSpeed = 0;
 
     static void describe(Describe<FollowingElfs>& d);

@@ -27,13 +27,13 @@ void Nightmare::onCollisionEnter(const Collision& collision) {
 
 // The engine reports nothing more to an object once it is being destroyed, so a nightmare caught
 // by two traps in one step bursts once.
-void Nightmare::CheckDeadlyContact(const GameObject& other) {
+void Nightmare::CheckDeadlyContact(const SceneObject& other) {
     for (const std::string& tag : collisionTags)
         if (!object().isDestroyed() && other.tag() == tag) KillThisNightmare();
 }
 
 void Nightmare::KillThisNightmare() {
-    if (GameObject* drop = dreamfuelTemplate.get())
+    if (SceneObject* drop = dreamfuelTemplate.get())
         engine().clone(*drop, transform().position(), transform().localRotation());
     engine().system<Device>()->vibrate();
     Spawn(deathFX, 0.5f);
@@ -44,10 +44,10 @@ void Nightmare::KillThisNightmare() {
     engine().destroy(object());
 }
 
-void Nightmare::Spawn(const Ref<GameObject>& FX, Vec3 position, float scale) {
-    GameObject* fx = FX.get();
+void Nightmare::Spawn(const Ref<SceneObject>& FX, Vec3 position, float scale) {
+    SceneObject* fx = FX.get();
     if (!fx) return;
-    GameObject& clone = engine().clone(*fx, position, Quat::identity());
+    SceneObject& clone = engine().clone(*fx, position, Quat::identity());
     clone.transform().setLocalScale({scale, scale, scale});
 }
 

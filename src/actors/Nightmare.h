@@ -12,9 +12,9 @@ namespace nl {
 // effects, and it leaves a dream-fuel drop behind.
 class Nightmare : public Behaviour {
 public:
-    Ref<GameObject> deathFX;
-    Ref<GameObject> playerFX;
-    Ref<GameObject> dreamfuelTemplate;
+    Ref<SceneObject> deathFX;
+    Ref<SceneObject> playerFX;
+    Ref<SceneObject> dreamfuelTemplate;
     std::vector<std::string> collisionTags{"PurifyTrap"};
 
     static void describe(Describe<Nightmare>& d);
@@ -25,11 +25,13 @@ public:
     void KillThisNightmare();
 
 private:
-    void CheckDeadlyContact(const GameObject& other);
-    void Spawn(const Ref<GameObject>& FX, Vec3 position, float scale);
-    void Spawn(const Ref<GameObject>& FX) { Spawn(FX, transform().position(), 1); }
-    void Spawn(const Ref<GameObject>& FX, Vec3 position) { Spawn(FX, position, 1); }
-    void Spawn(const Ref<GameObject>& FX, float scale) { Spawn(FX, transform().position(), scale); }
+    void CheckDeadlyContact(const SceneObject& other);
+    void Spawn(const Ref<SceneObject>& FX, Vec3 position, float scale);
+    void Spawn(const Ref<SceneObject>& FX) { Spawn(FX, transform().position(), 1); }
+    void Spawn(const Ref<SceneObject>& FX, Vec3 position) { Spawn(FX, position, 1); }
+    void Spawn(const Ref<SceneObject>& FX, float scale) {
+        Spawn(FX, transform().position(), scale);
+    }
 };
 
 }  // namespace nl

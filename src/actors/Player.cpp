@@ -48,7 +48,7 @@ void Player::onCreate() {
 
 void Player::onFirstFrame() {
     DreamfuelsAround.clear();
-    for (GameObject* marker : engine().findAllWithTag("DreamfuelHeld")) {
+    for (SceneObject* marker : engine().findAllWithTag("DreamfuelHeld")) {
         DreamfuelsAround.emplace_back(marker);
         marker->setActive(false);
     }
@@ -61,7 +61,7 @@ void Player::onFirstFrame() {
 }
 
 void Player::onCollisionEnter(const Collision& collision) {
-    GameObject* other = collision.otherObject;
+    SceneObject* other = collision.otherObject;
     if (!other) return;
     if (other->tag() == "Enemy") {
         TakeDamage(*other);
@@ -71,12 +71,12 @@ void Player::onCollisionEnter(const Collision& collision) {
 }
 
 void Player::onTriggerEnter(Collider& other) {
-    GameObject& object = other.object();
+    SceneObject& object = other.object();
     if (object.tag() == "PurifyTrap") EnterPurifyTrap(object);
     if (object.tag() == "SpeedBoost") SetTrigger("Boost");
 }
 
-bool Player::TakeDamage(GameObject& /*enemy*/) {
+bool Player::TakeDamage(SceneObject& /*enemy*/) {
     health_ -= 1;
     if (health_ <= 0) {
         PlayPlayerSound();
@@ -86,14 +86,14 @@ bool Player::TakeDamage(GameObject& /*enemy*/) {
     return true;
 }
 
-void Player::PickUpDreamfuel(GameObject& drop) {
+void Player::PickUpDreamfuel(SceneObject& drop) {
     PlayPlayerSound();
     engine().system<Device>()->vibrate();
     engine().destroy(drop);
     IncreaseDreamfuel();
 }
 
-void Player::EnterPurifyTrap(GameObject& trap) {
+void Player::EnterPurifyTrap(SceneObject& trap) {
     if (dreamfuel_ <= 0) return;
     FlowerGrow* flower = trap.getComponent<FlowerGrow>();
     if (flower && flower->LevelUp()) DecreaseDreamfuel();
@@ -112,7 +112,7 @@ void Player::DecreaseDreamfuel() {
 // More fuel than markers (or a count below zero) simply shows nothing.
 void Player::ShowMarker(int index, bool shown) {
     if (index < 0 || index >= static_cast<int>(DreamfuelsAround.size())) return;
-    if (GameObject* marker = DreamfuelsAround[static_cast<std::size_t>(index)].get())
+    if (SceneObject* marker = DreamfuelsAround[static_cast<std::size_t>(index)].get())
         marker->setActive(shown);
 }
 

@@ -19,7 +19,7 @@ public:
     // The player of the current scene: the last one created.
     static Ref<Player> ins;
 
-    std::vector<Ref<GameObject>> DreamfuelsAround;
+    std::vector<Ref<SceneObject>> DreamfuelsAround;
     Ref<Body> playerRb;
     Ref<Collider> playerCol;
     Ref<Animator> PlayerAnimator;
@@ -45,9 +45,9 @@ public:
     void StopRotating();
 
 private:
-    bool TakeDamage(GameObject& enemy);
-    void PickUpDreamfuel(GameObject& drop);
-    void EnterPurifyTrap(GameObject& trap);
+    bool TakeDamage(SceneObject& enemy);
+    void PickUpDreamfuel(SceneObject& drop);
+    void EnterPurifyTrap(SceneObject& trap);
     void ShowMarker(int index, bool shown);
     void SetTrigger(const char* name);
 

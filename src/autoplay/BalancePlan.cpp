@@ -22,27 +22,27 @@ void BalancePlan::frame(PilotHand& hand) {
     if (level && level->PlaneControl()) return holdThePlank(hand);
     if (!PilotHand::freePlayer()) return hand.lieFlat();
     if (GalleryPickup::fetch(hand)) return;
-    auto* zone = hand.engine().findObjectOfType<TransitToPlaneControl>();
+    auto* zone = hand.engine().findComponent<TransitToPlaneControl>();
     if (!zone || zone->entered) return hand.lieFlat();
     hand.steer(zone->transform().position().xy(), 0);
 }
 
 void BalancePlan::holdThePlank(PilotHand& hand) {
     Engine& engine = hand.engine();
-    auto* plank = engine.findObjectOfType<BottomPlaneBehavior>();
-    GameObject* pivotObject = engine.find("Balance/RotateCenter");
+    auto* plank = engine.findComponent<BottomPlaneBehavior>();
+    SceneObject* centerObject = engine.find("Balance/RotateCenter");
     Body* rb = plank ? plank->rb.get() : nullptr;
-    if (!rb || !pivotObject || plank->TorqueMultiplier == 0) return hand.roll(0);
-    Vec2 pivot = pivotObject->transform().position().xy();
+    if (!rb || !centerObject || plank->TorqueMultiplier == 0) return hand.roll(0);
+    Vec2 center = centerObject->transform().position().xy();
     float g = -engine.system<PhysicsWorld>()->gravity().y;
     auto weightTorque = [&](const Body& b) {
-        return -(b.worldCenterOfMass().x - pivot.x) * b.mass() * g * b.gravityScale();
+        return -(b.worldCenterOfMass().x - center.x) * b.mass() * g * b.gravityScale();
     };
     float load = weightTorque(*rb);
-    for (DroppingBoxBehavior* box : engine.findObjectsOfType<DroppingBoxBehavior>()) {
+    for (DroppingBoxBehavior* box : engine.findComponents<DroppingBoxBehavior>()) {
         Body* body = box->getComponent<Body>();
         Vec2 at = box->transform().position().xy();
-        if (body && box->OnFloor && at.y > pivot.y && std::fabs(at.x - pivot.x) < 4)
+        if (body && box->OnFloor && at.y > center.y && std::fabs(at.x - center.x) < 4)
             load += weightTorque(*body);
     }
     float inertia = rb->mass() * (49.0f / 12 + 0.09f) + 8;  // the plank and a few boxes

@@ -12,7 +12,7 @@ public:
     void frame(PilotHand& hand) override;
     // Holds the plank as a steady hand would: it looks at the plank's turn and at the boxes lying
     // on it, and rolls the phone by as much torque as cancels their weight and brings the plank
-    // back level (a critically damped spring about the pivot).
+    // back level (a critically damped spring about its centre of rotation).
     static void holdThePlank(PilotHand& hand);
 };
 

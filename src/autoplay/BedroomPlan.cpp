@@ -23,7 +23,7 @@ void BedroomPlan::frame(PilotHand& hand) {
         return;
     }
     if (!player->playerRb || !player->playerRb->simulated()) return hand.lieFlat();
-    GameObject* goal = engine.find("UnhappyDreamer/DreamDoor");
+    SceneObject* goal = engine.find("UnhappyDreamer/DreamDoor");
     if (!goal) goal = engine.find("OpenWindow");
     if (!goal) return hand.lieFlat();
     hand.steer(goal->transform().position().xy(), kDoorReach);

@@ -17,7 +17,7 @@ constexpr Vec2 kOverTheLedge{0, 1};
 constexpr Vec2 kOnTheDreamer{0, 0.6f};
 
 Vec2 at(Engine& engine, const std::string& path) {
-    GameObject* o = engine.find(path);
+    SceneObject* o = engine.find(path);
     return o ? o->transform().position().xy() : Vec2{};
 }
 }  // namespace
@@ -40,7 +40,7 @@ void CavePlan::nextLeg(PilotHand& hand) {
             if (hand.steer(flower, kFlowerReach)) leg_ = Leg::ToTheFuel;
             return;
         case Leg::ToTheFuel:
-            if (GameObject* fuel = engine.find("DreamFuel/Fuel" + n);
+            if (SceneObject* fuel = engine.find("DreamFuel/Fuel" + n);
                 fuel && Player::ins->Dreamfuel() < 1) {
                 hand.steer(fuel->transform().position().xy(), kFuelReach);
                 return;

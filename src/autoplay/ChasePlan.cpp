@@ -21,12 +21,12 @@ constexpr Vec2 kPastTheDreamcatcher{3, -0.6f};
 std::vector<Vec2> ChasePlan::gaps(Engine& engine) {
     std::vector<Vec2> out;
     for (int i = 1;; ++i) {
-        GameObject* p = engine.find("Pillars/Pillar" + std::to_string(i));
+        SceneObject* p = engine.find("Pillars/Pillar" + std::to_string(i));
         if (!p) break;
         float y = p->transform().position().y;
         out.push_back({p->transform().position().x, y > 0 ? -kGapY : kGapY});
     }
-    if (GameObject* goal = engine.find("Dreamcatcher"))
+    if (SceneObject* goal = engine.find("Dreamcatcher"))
         out.push_back(goal->transform().position().xy() + kPastTheDreamcatcher);
     return out;
 }

@@ -11,7 +11,7 @@ constexpr int kWatch = 600;  // frames of credits before going home
 constexpr int kRetry = 120;  // frames between taps on a button that has not led on yet
 constexpr float kTitleReach = 0.5f;
 
-Vec2 at(GameObject& o) {
+Vec2 at(SceneObject& o) {
     return o.transform().position().xy();
 }
 }  // namespace
@@ -19,20 +19,20 @@ Vec2 at(GameObject& o) {
 void EndingPlan::frame(PilotHand& hand) {
     ++frames_;
     Engine& engine = hand.engine();
-    GameObject* thanks = engine.find("ThankyouCanvas");
-    if (thanks && thanks->activeInHierarchy()) {
+    SceneObject* thanks = engine.find("ThankyouCanvas");
+    if (thanks && thanks->activeInScene()) {
         hand.lieFlat();
         if (frames_ % kRetry == 0) hand.tap("ThankyouCanvas/Panel/Home");
         return;
     }
     if (PilotHand::freePlayer()) {
-        GameObject* title = engine.find("Title");
+        SceneObject* title = engine.find("Title");
         if (title && !titleTouched_) {
             titleTouched_ = hand.steer(at(*title), kTitleReach);
             return;
         }
         if (GalleryPickup::fetch(hand)) return;
-        if (GameObject* end = engine.find("EndPoint")) {
+        if (SceneObject* end = engine.find("EndPoint")) {
             hand.steer(at(*end), 0);
             return;
         }

@@ -32,7 +32,7 @@ bool FreshStart::nothingSaved() {
 }
 
 void FreshStart::begin(Engine& engine) {
-    for (GameObject* root : engine.roots())
+    for (SceneObject* root : engine.roots())
         engine.destroy(*root);
     pending_ = true;
 }

@@ -11,7 +11,7 @@ namespace nl {
 std::optional<Vec2> GalleryPickup::left(Engine& engine, Vec2 from) {
     std::optional<Vec2> best;
     if (!GalleryManager::Instance()) return best;  // a scene opened on its own keeps no piece
-    for (GalleryCollectibleTrigger* piece : engine.findObjectsOfType<GalleryCollectibleTrigger>()) {
+    for (GalleryCollectibleTrigger* piece : engine.findComponents<GalleryCollectibleTrigger>()) {
         if (piece->isCollected || piece->collectible.IsCollected()) continue;
         Vec2 at = piece->transform().position().xy();
         if (!best || Vec2::distance(at, from) < Vec2::distance(*best, from)) best = at;

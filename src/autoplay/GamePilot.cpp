@@ -126,7 +126,7 @@ bool GamePilot::closeTheGallery(PilotHand& hand) {
 
 bool GamePilot::goOnFromTheNextLevelCanvas(PilotHand& hand) {
     GameManager* gm = GameManager::ins.get();
-    if (!gm || !gm->NextLvl || !gm->NextLvl->activeInHierarchy()) {
+    if (!gm || !gm->NextLvl || !gm->NextLvl->activeInScene()) {
         canvasFrames_ = 0;
         return false;
     }

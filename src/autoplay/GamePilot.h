@@ -6,8 +6,8 @@
 #include "autoplay/FreshStart.h"
 #include "autoplay/PilotHand.h"
 #include "autoplay/ScenePlan.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/InputPilot.h"
 
 namespace nl {
@@ -45,7 +45,7 @@ private:
     std::optional<PilotHand> hand_;
     std::unique_ptr<ScenePlan> plan_;
     std::string scene_;
-    Ref<GameObject> sceneMarker_;  // an object of the loaded scene: gone once it reloads
+    Ref<SceneObject> sceneMarker_;  // an object of the loaded scene: gone once it reloads
     int canvasFrames_ = 0;
     int canvasTaps_ = 0;
     int galleryFrames_ = 0;

@@ -48,7 +48,7 @@ constexpr float kOffTheLine = 1.0f;  // a beam misses the player's round body by
 // A watching eye that has taken aim at the player fires along that line a second later: the
 // player gets off it, sideways, on the side it is on (or toward where it is going).
 std::optional<Vec2> dodge(Engine& engine, Vec2 here, Vec2 goingTo) {
-    for (GoodBad_LaserEye* eye : engine.findObjectsOfType<GoodBad_LaserEye>()) {
+    for (GoodBad_LaserEye* eye : engine.findComponents<GoodBad_LaserEye>()) {
         if (eye->laserEyeType != GoodBad_LaserEye::LaserEyeType::Follow || !eye->Catching) continue;
         Vec2 d = eye->Direction, rel = here - eye->LaserStartPos;
         float along = Vec2::dot(rel, d);
@@ -72,7 +72,7 @@ void LaserPlan::frame(PilotHand& hand) {
     if (!player) return hand.lieFlat();
     Engine& engine = hand.engine();
     if (!engine.find("BadDreamStuff")) {  // a good dream yet: the child sleeps
-        auto* child = engine.findObjectOfType<FollowPlayer>();
+        auto* child = engine.findComponent<FollowPlayer>();
         if (child && !child->follow) return (void)hand.steer(child->transform().position().xy(), 0);
         return hand.lieFlat();
     }
@@ -103,8 +103,8 @@ bool LaserPlan::play(const Step& s, PilotHand& hand) {
             if (!waitForAnOffTime(s, hand)) return false;
             return hand.steer(s.to, kCrossedReach);
         case Kind::Collect: {
-            GameObject* piece = engine.find("BadDreamStuff/Collectibles/" + std::string(s.name));
-            if (!piece || !piece->activeSelf()) return true;  // collected, on an earlier try too
+            SceneObject* piece = engine.find("BadDreamStuff/Collectibles/" + std::string(s.name));
+            if (!piece || !piece->activeFlag()) return true;  // collected, on an earlier try too
             hand.steer(piece->transform().position().xy(), kPieceReach);
             return false;
         }
@@ -115,7 +115,7 @@ bool LaserPlan::play(const Step& s, PilotHand& hand) {
             return false;
         }
         case Kind::Door:
-            if (GameObject* door = engine.find("BadDreamStuff/Door"))
+            if (SceneObject* door = engine.find("BadDreamStuff/Door"))
                 hand.steer(door->transform().position().xy(), kPieceReach);
             return false;  // the door's opening wins the level and stops the world
     }
@@ -125,7 +125,7 @@ bool LaserPlan::play(const Step& s, PilotHand& hand) {
 // Holds at the crossing's start until the beam has been on and gone off: a fresh off time.
 bool LaserPlan::waitForAnOffTime(const Step& s, PilotHand& hand) {
     if (arrived_) return true;
-    GameObject* o = hand.engine().find("BadDreamStuff/" + std::string(s.name));
+    SceneObject* o = hand.engine().find("BadDreamStuff/" + std::string(s.name));
     auto* eye = o ? o->getComponent<GoodBad_LaserEye>() : nullptr;
     hand.steer(holdAt_, kHoldReach);
     if (!eye) return false;

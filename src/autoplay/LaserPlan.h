@@ -7,7 +7,7 @@
 
 namespace nl {
 
-class GameObject;
+class SceneObject;
 
 // The laser eyes: to the sleeping child, which turns the dream bad, then round the room by a
 // route that crosses each beam's line only in a fresh off time, picking up the three pieces of

@@ -20,14 +20,14 @@ constexpr float kOutOfTheCorner = 12;  // x: past the tutorial's corner, the pie
 constexpr float kWaypointReach = 0.6f, kDoorReach = 0.2f, kSeedReach = 0.05f, kFuelReach = 0.3f;
 
 Vec2 at(Engine& engine, const std::string& path) {
-    GameObject* o = engine.find(path);
+    SceneObject* o = engine.find(path);
     return o ? o->transform().position().xy() : Vec2{};
 }
 }  // namespace
 
 bool MapPlan::nextSeed(Engine& engine, Vec2& at, int& need) {
     for (int i = 1; i <= kSeeds; ++i) {
-        GameObject* seed = engine.find("Seeds/Seed" + std::to_string(i));
+        SceneObject* seed = engine.find("Seeds/Seed" + std::to_string(i));
         auto* grow = seed ? seed->getComponent<SeedGrow>() : nullptr;
         if (!grow) continue;
         at = seed->transform().position().xy();
@@ -40,7 +40,7 @@ bool MapPlan::nextSeed(Engine& engine, Vec2& at, int& need) {
 Vec2 MapPlan::nearestFuel(Engine& engine) {
     Vec2 best{}, here = Player::ins->transform().position().xy();
     float bestDistance = 1e9f;
-    for (GameObject* drop : engine.findAllWithTag("DreamFuel"))
+    for (SceneObject* drop : engine.findAllWithTag("DreamFuel"))
         if (float d = Vec2::distance(drop->transform().position().xy(), here); d < bestDistance) {
             bestDistance = d;
             best = drop->transform().position().xy();

@@ -24,7 +24,7 @@ void OnboardingPlan::frame(PilotHand& hand) {
     Player* player = Player::ins.get();
     if (!player || !player->playerRb || !player->playerRb->simulated()) return hand.lieFlat();
     auto* lesson = player->getComponent<OnBoarding_playerBehavior>();
-    GameObject* goal = engine.find(lesson && lesson->Shielded ? "Chaser" : "ShieldPickUp");
+    SceneObject* goal = engine.find(lesson && lesson->Shielded ? "Chaser" : "ShieldPickUp");
     if (!goal) return hand.lieFlat();
     hand.steer(goal->transform().position().xy(), 0);
 }

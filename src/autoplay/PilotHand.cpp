@@ -46,7 +46,7 @@ bool PilotHand::steer(Vec2 target, float reach, float cruise, float approach) {
 }
 
 bool PilotHand::tap(const std::string& path) {
-    GameObject* o = engine_.find(path);
+    SceneObject* o = engine_.find(path);
     auto* ui = engine_.system<UISystem>();
     UIRect rect;
     if (!o || !ui || fingerDown_ || !ui->screenRect(*o, rect)) return false;

@@ -37,7 +37,7 @@ std::optional<Vec2> towardThePiece(Vec2 here, Vec2 piece) {
 }
 }  // namespace
 
-GameObject* UnderwaterPlan::loopOf(Underwater_BalloonHappy& b) {
+SceneObject* UnderwaterPlan::loopOf(Underwater_BalloonHappy& b) {
     Transform* t = b.transform().parent() ? b.transform().parent()->find("GrabPoint") : nullptr;
     return t ? &t->object() : nullptr;
 }
@@ -45,7 +45,7 @@ GameObject* UnderwaterPlan::loopOf(Underwater_BalloonHappy& b) {
 // The balloons not yet given to the child, each with its loop.
 std::vector<Underwater_BalloonHappy*> UnderwaterPlan::freeBalloons() {
     std::vector<Underwater_BalloonHappy*> out;
-    for (auto* b : Engine::current()->findObjectsOfType<Underwater_BalloonHappy>())
+    for (auto* b : Engine::current()->findComponents<Underwater_BalloonHappy>())
         if (!b->touchedDreamer && !b->object().isDestroyed() && loopOf(*b)) out.push_back(b);
     return out;
 }
@@ -62,7 +62,7 @@ Underwater_BalloonHappy* UnderwaterPlan::nextFreeBalloon() {
 // top, and is past it before the star comes down again, if the hand leaves as the star starts to
 // rise from its lowest.
 bool UnderwaterPlan::starClear() {
-    GameObject* star = Engine::current()->find("Stars/SwimRight");
+    SceneObject* star = Engine::current()->find("Stars/SwimRight");
     auto* swim = star ? star->getComponent<Underwater_GoldStar>() : nullptr;
     if (!swim || !swim->isMoving) return true;
     Vec3 offset = star->transform().position() - swim->startPos;

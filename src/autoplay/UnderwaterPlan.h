@@ -6,7 +6,7 @@
 
 namespace nl {
 
-class GameObject;
+class SceneObject;
 class Underwater_BalloonHappy;
 
 // The underwater balloons, carried to the child as a player who has learnt the room would: along
@@ -18,7 +18,7 @@ public:
 
 private:
     static constexpr float kFloorRoute = -39.45f;
-    static GameObject* loopOf(Underwater_BalloonHappy& balloon);
+    static SceneObject* loopOf(Underwater_BalloonHappy& balloon);
     static std::vector<Underwater_BalloonHappy*> freeBalloons();
     static Underwater_BalloonHappy* nextFreeBalloon();
     static bool starClear();

@@ -18,11 +18,11 @@ constexpr float kShieldReach = 0.05f;
 constexpr float kApproach = 4.0f;
 }  // namespace
 
-GameObject* WavesPlan::nextBook(Vec2 here) {
-    GameObject* best = nullptr;
+SceneObject* WavesPlan::nextBook(Vec2 here) {
+    SceneObject* best = nullptr;
     float bestScore = 1e9f;
-    for (GameObject* book : Engine::current()->findAllWithTag("Enemy_Pressure")) {
-        if (!book->activeInHierarchy() || book->isDestroyed()) continue;
+    for (SceneObject* book : Engine::current()->findAllWithTag("Enemy_Pressure")) {
+        if (!book->activeInScene() || book->isDestroyed()) continue;
         auto* rotate = book->getComponent<PressureLevelRotateAround>();
         Vec2 at = book->transform().position().xy();
         float score = Vec2::distance(at, here);
@@ -36,7 +36,7 @@ GameObject* WavesPlan::nextBook(Vec2 here) {
     return best;
 }
 
-Vec2 WavesPlan::meetingPoint(GameObject& book, Vec2 here) {
+Vec2 WavesPlan::meetingPoint(SceneObject& book, Vec2 here) {
     Vec2 at = book.transform().position().xy();
     auto* rotate = book.getComponent<PressureLevelRotateAround>();
     if (!rotate || rotate->isAttacking || !rotate->enabled() || !rotate->Center) return at;
@@ -52,7 +52,7 @@ Vec2 WavesPlan::meetingPoint(GameObject& book, Vec2 here) {
 void WavesPlan::frame(PilotHand& hand) {
     Player* player = Player::ins.get();
     if (!player || !player->playerRb || !player->playerRb->simulated()) return hand.lieFlat();
-    if (GameObject* shield = hand.engine().find("ShieldPickUp")) {
+    if (SceneObject* shield = hand.engine().find("ShieldPickUp")) {
         hand.steer(shield->transform().position().xy(), kShieldReach);
         return;
     }
@@ -62,7 +62,7 @@ void WavesPlan::frame(PilotHand& hand) {
 
 bool WavesPlan::huntBooks(PilotHand& hand) {
     Vec2 here = Player::ins->transform().position().xy();
-    GameObject* book = nextBook(here);
+    SceneObject* book = nextBook(here);
     if (!book) {
         hand.lieFlat();
         return false;

@@ -4,7 +4,7 @@
 
 namespace nl {
 
-class GameObject;
+class SceneObject;
 
 // The pressure waves: into the shield first, then the gallery piece, then after the books, the one
 // closest to the dreamer first once it attacks, else the nearest, meeting a circling book where it
@@ -17,8 +17,8 @@ public:
 
 private:
     static constexpr float kCruise = 9.0f;
-    static GameObject* nextBook(Vec2 here);
-    static Vec2 meetingPoint(GameObject& book, Vec2 here);
+    static SceneObject* nextBook(Vec2 here);
+    static Vec2 meetingPoint(SceneObject& book, Vec2 here);
 };
 
 }  // namespace nl

@@ -17,7 +17,7 @@ void Animation_Transparency::onFirstFrame() {
 }
 
 void Animation_Transparency::onFrame() {
-    alpha += changeInAlphaPerSecond * engine().time().deltaTime();
+    alpha += changeInAlphaPerSecond * engine().time().frameTime();
     if (SpriteRenderer* sprite = sr.get()) sprite->color.a = alpha;
 }
 

@@ -8,8 +8,8 @@ namespace nl {
 // only, and holds still during a scene-to-scene glide.
 class BasicCameraPan : public Behaviour {
 public:
-    Ref<GameObject> cam;
-    Ref<GameObject> player;
+    Ref<SceneObject> cam;
+    Ref<SceneObject> player;
 
     static void describe(Describe<BasicCameraPan>& d);
 

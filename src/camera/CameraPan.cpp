@@ -35,7 +35,7 @@ void CameraPan::onFirstFrame() {
         PlayIntroduction();
     } else if (scene == "1_SaveChild") {
         // A restarted level goes straight to the map view.
-        invoke("PanToMap", 0);
+        callOperationLater("PanToMap", 0);
     } else if (scene == "0_Bedroom") {
         PanToMap();
     }
@@ -47,7 +47,7 @@ void CameraPan::PlayIntroduction() {
     introducing_ = true;
     if (GameManager* gm = GameManager::ins.get()) gm->Pause();
     focusPlayer();
-    invoke("PanToDreamer", delay_PanToDreamer);
+    callOperationLater("PanToDreamer", delay_PanToDreamer);
     callLater(delay_PanToDreamer + delay_PanToMap, [this] { EndIntroduction(); });
 }
 
@@ -68,7 +68,7 @@ void CameraPan::onLateFrame() {
             if (!Target(target)) return;
             // A fixed share of the remaining distance per frame: the camera eases in and never
             // quite arrives, which keeps it following a moving target smoothly.
-            float f = std::clamp(panTime * engine().time().deltaTime(), 0.0f, 1.0f);
+            float f = std::clamp(panTime * engine().time().frameTime(), 0.0f, 1.0f);
             Vec3 c = transform().position();
             transform().setPosition(c + (target - c) * f);
             return;
@@ -86,7 +86,7 @@ Vec3 CameraPan::GetTargetPos() const {
 
 // False when the mode follows an actor that is missing.
 bool CameraPan::Target(Vec3& out) const {
-    const GameObject* actor = nullptr;
+    const SceneObject* actor = nullptr;
     switch (cameraMode) {
         case CameraMode::panToMap:
             out = startCameraPos;

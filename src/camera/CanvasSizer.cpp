@@ -10,9 +10,9 @@ NL_COMPONENT(CanvasSizer);
 
 void CanvasSizer::Fit() {
     Canvas* canvas = getComponent<Canvas>();
-    if (!canvas || Screen::height() == 0 || canvas->referenceResolution.y <= 0) return;
-    float layout = canvas->referenceResolution.x / canvas->referenceResolution.y;
-    canvas->matchWidthOrHeight = Screen::aspect() < layout ? 0.0f : 1.0f;
+    if (!canvas || Screen::height() == 0 || canvas->designSize.y <= 0) return;
+    float layout = canvas->designSize.x / canvas->designSize.y;
+    canvas->fitWidthToHeight = Screen::aspect() < layout ? 0.0f : 1.0f;
 }
 
 }  // namespace nl

@@ -11,7 +11,7 @@ namespace nl {
 class FakePerspectiverizer : public Behaviour {
 public:
     float followAmount = 0;
-    Ref<GameObject> cam;
+    Ref<SceneObject> cam;
     Vec3 origin;
 
     static void describe(Describe<FakePerspectiverizer>& d);

@@ -40,7 +40,7 @@ float playerSpeed() {
 // Far behind, the child keeps pace with the player; nearer it drifts at its own speed; close by
 // it waits.
 void FollowPlayer::onPhysicsStep() {
-    GameObject* t = target.get();
+    SceneObject* t = target.get();
     if (!t) return;
     Vec3 here = transform().position();
     Vec2 to = t->transform().position().xy() - here.xy();
@@ -50,7 +50,7 @@ void FollowPlayer::onPhysicsStep() {
         pace = std::max(speed, 0.8f * playerSpeed());
     else if (d > minStoppingDistance)
         pace = speed;
-    float step = std::min(pace * engine().time().fixedDeltaTime(), d);
+    float step = std::min(pace * engine().time().physicsStep(), d);
     if (step <= 0) return;
     Vec2 next = here.xy() + to / d * step;
     transform().setPosition({next.x, next.y, here.z});

@@ -15,7 +15,7 @@ public:
     float speed = 2;
     float minStoppingDistance = 1;
     float maxStoppingDistance = 3;
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
     bool follow = false;
     Ref<Animator> animator;
 

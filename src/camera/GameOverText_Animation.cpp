@@ -17,7 +17,7 @@ void GameOverText_Animation::onFirstFrame() {
 }
 
 void GameOverText_Animation::onFrame() {
-    invoke("JitterAnimation", 0.5f);
+    callOperationLater("JitterAnimation", 0.5f);
 }
 
 void GameOverText_Animation::JitterAnimation() {

@@ -11,7 +11,7 @@ NL_COMPONENT(LevelTransition);
 
 namespace {
 // The sprites of a group, in child order, as handles: a fade outlives any one frame.
-std::vector<Ref<SpriteRenderer>> spritesOf(GameObject* go) {
+std::vector<Ref<SpriteRenderer>> spritesOf(SceneObject* go) {
     std::vector<Ref<SpriteRenderer>> out;
     if (!go) return out;
     if (go->transform().childCount() == 0) {
@@ -23,12 +23,12 @@ std::vector<Ref<SpriteRenderer>> spritesOf(GameObject* go) {
     return out;
 }
 
-void setAlpha(GameObject* go, float alpha) {
+void setAlpha(SceneObject* go, float alpha) {
     for (auto& sr : spritesOf(go))
         sr->color.a = alpha;
 }
 
-void setOwnAlpha(GameObject& go, float alpha) {
+void setOwnAlpha(SceneObject& go, float alpha) {
     if (auto* sr = go.getComponent<SpriteRenderer>()) sr->color.a = alpha;
 }
 }  // namespace
@@ -46,11 +46,11 @@ void LevelTransition::onFirstFrame() {
     SetTransparent(BadDreamStuff.get());
 }
 
-void LevelTransition::SetOpaque(GameObject* go) {
+void LevelTransition::SetOpaque(SceneObject* go) {
     setAlpha(go, 1);
 }
 
-void LevelTransition::SetTransparent(GameObject* go) {
+void LevelTransition::SetTransparent(SceneObject* go) {
     setAlpha(go, 0);
 }
 
@@ -60,34 +60,34 @@ void LevelTransition::GoodToBadLevelChange() {
     start(TurnToOpaque(BadDreamBG, 0.5f));
     start(GoodDreamToBadDream());
     for (auto& place : NightmareSpawnPlace)
-        if (GameObject* marker = place.get()) SpawnNightmare(*marker);
+        if (SceneObject* marker = place.get()) SpawnNightmare(*marker);
     if (GameManager* gm = GameManager::ins.get()) gm->Pause();
 }
 
-Routine LevelTransition::TurnToTransparent(Ref<GameObject> go, float transitSpeed) {
+Routine LevelTransition::TurnToTransparent(Ref<SceneObject> go, float transitSpeed) {
     for (auto& sprite : spritesOf(go.get())) {
         while (sprite && sprite->color.a >= 0) {
-            sprite->color.a -= transitSpeed * engine().time().deltaTime();
+            sprite->color.a -= transitSpeed * engine().time().frameTime();
             co_await nextFrame();
         }
     }
-    if (GameObject* g = go.get()) g->setActive(false);
+    if (SceneObject* g = go.get()) g->setActive(false);
 }
 
-Routine LevelTransition::TurnToOpaque(Ref<GameObject> go, float transitSpeed) {
+Routine LevelTransition::TurnToOpaque(Ref<SceneObject> go, float transitSpeed) {
     for (auto& sprite : spritesOf(go.get())) {
         while (sprite && sprite->color.a <= 1) {
-            sprite->color.a += transitSpeed * engine().time().deltaTime();
+            sprite->color.a += transitSpeed * engine().time().frameTime();
             co_await nextFrame();
         }
     }
-    if (GameObject* g = go.get()) g->setActive(true);
+    if (SceneObject* g = go.get()) g->setActive(true);
 }
 
-void LevelTransition::SpawnNightmare(GameObject& marker) {
-    GameObject* model = Nightmare.get();
+void LevelTransition::SpawnNightmare(SceneObject& marker) {
+    SceneObject* model = Nightmare.get();
     if (model) {
-        GameObject& clone =
+        SceneObject& clone =
             engine().clone(*model, marker.transform().position(), transform().rotation());
         SetTransparent(&clone);
         start(TurnToOpaque(&clone, 1));
@@ -97,32 +97,32 @@ void LevelTransition::SpawnNightmare(GameObject& marker) {
 
 // Bodies stay paused until the bad dream's last object is in place.
 Routine LevelTransition::GoodDreamToBadDream() {
-    if (GameObject* good = GoodDreamStuff.get()) {
-        std::vector<Ref<GameObject>> children;
+    if (SceneObject* good = GoodDreamStuff.get()) {
+        std::vector<Ref<SceneObject>> children;
         for (Transform* child : good->transform().children())
             children.emplace_back(&child->object());
         for (auto& child : children) {
-            if (GameObject* c = child.get()) {
+            if (SceneObject* c = child.get()) {
                 setOwnAlpha(*c, 0);
                 c->setActive(false);
             }
             co_await nextFrame();
         }
     }
-    GameObject* bad = BadDreamStuff.get();
+    SceneObject* bad = BadDreamStuff.get();
     if (!bad) co_return;
     bad->setActive(true);
-    std::vector<Ref<GameObject>> children;
+    std::vector<Ref<SceneObject>> children;
     for (Transform* child : bad->transform().children())
         children.emplace_back(&child->object());
     for (auto& child : children) {
-        if (GameObject* c = child.get()) {
+        if (SceneObject* c = child.get()) {
             c->setActive(true);
             setOwnAlpha(*c, 1);
         }
         co_await nextFrame();
     }
-    if (!children.empty() && children.back() && children.back()->activeSelf())
+    if (!children.empty() && children.back() && children.back()->activeFlag())
         if (GameManager* gm = GameManager::ins.get()) gm->UnPause();
 }
 

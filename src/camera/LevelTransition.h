@@ -14,26 +14,26 @@ class SpriteRenderer;
 // its direct children, or its own sprite when it has no children.
 class LevelTransition : public Behaviour {
 public:
-    Ref<GameObject> GoodDreamBG;
-    Ref<GameObject> BadDreamBG;
-    Ref<GameObject> GoodDreamStuff;
-    Ref<GameObject> BadDreamStuff;
-    Ref<GameObject> Nightmare;
-    std::vector<Ref<GameObject>> NightmareSpawnPlace;
+    Ref<SceneObject> GoodDreamBG;
+    Ref<SceneObject> BadDreamBG;
+    Ref<SceneObject> GoodDreamStuff;
+    Ref<SceneObject> BadDreamStuff;
+    Ref<SceneObject> Nightmare;
+    std::vector<Ref<SceneObject>> NightmareSpawnPlace;
 
     static void describe(Describe<LevelTransition>& d);
 
     void onFirstFrame() override;
 
     void GoodToBadLevelChange();
-    static void SetOpaque(GameObject* go);
-    static void SetTransparent(GameObject* go);
-    Routine TurnToTransparent(Ref<GameObject> go, float transitSpeed);
-    Routine TurnToOpaque(Ref<GameObject> go, float transitSpeed);
+    static void SetOpaque(SceneObject* go);
+    static void SetTransparent(SceneObject* go);
+    Routine TurnToTransparent(Ref<SceneObject> go, float transitSpeed);
+    Routine TurnToOpaque(Ref<SceneObject> go, float transitSpeed);
 
 private:
     Routine GoodDreamToBadDream();
-    void SpawnNightmare(GameObject& marker);
+    void SpawnNightmare(SceneObject& marker);
 };
 
 }  // namespace nl

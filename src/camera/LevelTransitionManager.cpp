@@ -48,7 +48,7 @@ float LevelTransitionManager::GetT() const {
 
 void LevelTransitionManager::onFirstFrame() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("leveltrans");
-    if (GameObject* fx = effects.get()) fx->setActive(false);
+    if (SceneObject* fx = effects.get()) fx->setActive(false);
     if (SpriteRenderer* shown = picture.get()) shown->object().setActive(false);
     GameManager* gm = GameManager::ins.get();
     transitioning_ = gm && gm->playTransition && PictureTaken();
@@ -70,7 +70,7 @@ bool LevelTransitionManager::PictureTaken() const {
 void LevelTransitionManager::onLateFrame() {
     if (!transitioning_) return;
     if (!initialized) InitializeTransition();
-    if (!delaying) transitionTimer += engine().time().deltaTime();
+    if (!delaying) transitionTimer += engine().time().frameTime();
     Glide(std::clamp(GetT(), 0.0f, 1.0f));
     if (transitionTimer >= transitionTime) Land();
 }
@@ -96,7 +96,7 @@ void LevelTransitionManager::InitializeTransition() {
         cameraStart = {here.x, here.y, cameraFinish.z};
     }
     initialized = true;
-    if (GameObject* fx = effects.get()) fx->setActive(true);
+    if (SceneObject* fx = effects.get()) fx->setActive(true);
     SetPlayerCollider(false);
     ShowPicture();
     start(Delay());
@@ -108,13 +108,13 @@ Routine LevelTransitionManager::Delay() {
 }
 
 void LevelTransitionManager::Glide(float t) {
-    if (GameObject* p = player.get()) {
+    if (SceneObject* p = player.get()) {
         p->transform().setPositionAndRotation(playerStart + (playerFinish - playerStart) * t,
                                               Nlerp(playerStartRotation, playerFinishRotation, t));
         // The sparkles are left behind where the player was: a trail.
-        if (GameObject* fx = effects.get()) fx->transform().setPosition(p->transform().position());
+        if (SceneObject* fx = effects.get()) fx->transform().setPosition(p->transform().position());
     }
-    if (GameObject* c = cam.get())
+    if (SceneObject* c = cam.get())
         c->transform().setPosition(cameraStart + (cameraFinish - cameraStart) * t);
 }
 
@@ -122,7 +122,7 @@ void LevelTransitionManager::Land() {
     transitioning_ = false;
     if (Player* p = Player::ins.get())
         if (Animator* animator = p->PlayerAnimator.get()) animator->setTrigger("Landing");
-    if (GameObject* fx = effects.get()) fx->setActive(false);
+    if (SceneObject* fx = effects.get()) fx->setActive(false);
     SetPlayerCollider(true);
     if (GameManager* gm = GameManager::ins.get()) gm->UnPause();
 }

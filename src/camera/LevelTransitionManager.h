@@ -18,7 +18,7 @@ class LevelTransitionManager : public Behaviour {
 public:
     float initialDelay = 0;
     float transitionTime = 1;
-    Ref<GameObject> effects;
+    Ref<SceneObject> effects;
     // Shows the shared picture centred on the manager; hidden unless a glide plays.
     Ref<SpriteRenderer> picture;
 
@@ -53,7 +53,7 @@ private:
     static Ref<LevelTransitionManager> instance;
 
     float transitionTimer = 0;
-    Ref<GameObject> player, cam;
+    Ref<SceneObject> player, cam;
     Vec3 playerStart, playerFinish;
     Quat playerStartRotation, playerFinishRotation;
     Vec3 cameraStart, cameraFinish;

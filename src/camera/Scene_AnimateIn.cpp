@@ -19,7 +19,7 @@ void Scene_AnimateIn::onFirstFrame() {
 }
 
 void Scene_AnimateIn::onFrame() {
-    if (alpha < 0.5f) alpha += 0.1f * engine().time().deltaTime();
+    if (alpha < 0.5f) alpha += 0.1f * engine().time().frameTime();
     if (UIImage* img = image.get()) img->color = {0, 0, 0, alpha};
 }
 

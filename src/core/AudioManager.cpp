@@ -30,9 +30,9 @@ bool inTable(const std::vector<Sound>& sounds, const std::string& name) {
 int checkEventSounds(const std::string& file, AudioManager& manager) {
     auto* animator = manager.object().getComponent<Animator>();
     auto* anim = manager.engine().system<AnimationSystem>();
-    const AnimatorController* graph = animator && anim && !animator->controllerName().empty()
-                                          ? anim->library().get(animator->controllerName())
-                                          : nullptr;
+    const AnimatorGraph* graph = animator && anim && !animator->graphName().empty()
+                                     ? anim->library().get(animator->graphName())
+                                     : nullptr;
     if (!graph) return 0;
     int problems = 0;
     for (const AnimationClip& clip : graph->clips)
@@ -121,7 +121,7 @@ void AudioManager::PlayButtonPressSound() {
     if (instance) instance->Play("button", false);
 }
 
-int AudioManager::checkContent(const std::string& file, GameObject& root) {
+int AudioManager::checkContent(const std::string& file, SceneObject& root) {
     auto* audio = root.engine().system<AudioSystem>();
     int problems = 0;
     for (AudioManager* m : root.getComponentsInChildren<AudioManager>(true)) {

@@ -33,7 +33,7 @@ public:
     // Every name that game code plays or stops (kGameSounds); the table must have each of them.
     static std::span<const char* const> soundNames();
     // The content check's rule for sound tables and the animation events that name sounds.
-    static int checkContent(const std::string& file, GameObject& root);
+    static int checkContent(const std::string& file, SceneObject& root);
 
 private:
     Sound* find(const std::string& name);

@@ -62,7 +62,7 @@ void GameManager::onFirstFrame() {
 }
 
 void GameManager::onFrame() {
-    TotalGameTime = static_cast<float>(engine().time().realtimeSinceStartup());
+    TotalGameTime = static_cast<float>(engine().time().realTime());
     FiveFingerSkip::Check(engine());
 }
 
@@ -113,31 +113,31 @@ std::optional<GameManager::Route> GameManager::RouteOf(const std::string& levelM
 }
 
 namespace {
-GameObject* below(GameObject* o, std::string_view path) {
+SceneObject* below(SceneObject* o, std::string_view path) {
     Transform* t = o ? o->transform().find(path) : nullptr;
     return t ? &t->object() : nullptr;
 }
-void setText(GameObject* o, const std::string& text) {
+void setText(SceneObject* o, const std::string& text) {
     if (UIText* t = o ? o->getComponent<UIText>() : nullptr) t->text = text;
 }
 }  // namespace
 
 void GameManager::ResetNextLevelCanvas() {
     if (!NextLvl) return;
-    if (GameObject* title = below(NextLvl.get(), "Panel/Title")) title->setActive(false);
-    if (GameObject* buttons = below(NextLvl.get(), "Panel/Buttons"))
+    if (SceneObject* title = below(NextLvl.get(), "Panel/Title")) title->setActive(false);
+    if (SceneObject* buttons = below(NextLvl.get(), "Panel/Buttons"))
         for (Transform* b : buttons->transform().children())
             b->object().setActive(false);
 }
 
 void GameManager::ShowNextLevelCanvas(const Route& route) {
     if (!NextLvl) return;
-    if (GameObject* title = below(NextLvl.get(), "Panel/Title")) {
+    if (SceneObject* title = below(NextLvl.get(), "Panel/Title")) {
         setText(below(title, "Text"), route.title);
         setText(below(title, "Banner"), route.banner);
         title->setActive(true);
     }
-    if (GameObject* buttons = below(NextLvl.get(), "Panel/Buttons")) {
+    if (SceneObject* buttons = below(NextLvl.get(), "Panel/Buttons")) {
         for (Transform* b : buttons->transform().children())
             b->object().setActive(true);
         buttons->setActive(true);
@@ -210,12 +210,12 @@ void GameManager::UnPause() {
 }
 
 void GameManager::SetBodiesSimulated(bool simulated) {
-    for (Body* body : engine().findObjectsOfType<Body>())
+    for (Body* body : engine().findComponents<Body>())
         body->setSimulated(simulated);
 }
 
 void GameManager::SetPlayerBodyDynamic(bool dynamic) {
-    GameObject* p = engine().findWithTag("Player");
+    SceneObject* p = engine().findWithTag("Player");
     Body* body = p ? p->getComponent<Body>() : nullptr;
     if (body) body->setType(dynamic ? BodyType::Dynamic : BodyType::Static);
 }
@@ -304,7 +304,7 @@ void GameManager::HideUI() {
 }
 
 void GameManager::DeveloperStatSceneEndTime() {
-    SceneStayTime = static_cast<float>(engine().time().realtimeSinceStartup()) - SceneStayTime;
+    SceneStayTime = static_cast<float>(engine().time().realTime()) - SceneStayTime;
     if (engine().sceneName() == "0_BedRoom") Level_BedroomSceneEndTime = SceneStayTime;
     if (engine().sceneName() == "_SaveChild") Level_SaveChildSceneEndTime = SceneStayTime;
 }

@@ -34,7 +34,7 @@ public:
     static Ref<GameManager> ins;
     Ref<Player> player;
     Ref<Dreamer> dreamer;
-    Ref<GameObject> LevelManager;
+    Ref<SceneObject> LevelManager;
     float TotalGameTime = 0;
     float SceneStayTime = 0;
     float Level_BedroomSceneEndTime = 0;
@@ -46,10 +46,10 @@ public:
     std::string sceneToLoad;
     VignetteTutorialCompleted TutorialCompletedWrapper;
     EndingCreditsViewed CreditsViewedWrapper;
-    Ref<GameObject> GameOver_Canvas;
-    Ref<GameObject> Win_Canvas;
-    Ref<GameObject> NextLvl;
-    Ref<GameObject> TiltSensiCanvas;
+    Ref<SceneObject> GameOver_Canvas;
+    Ref<SceneObject> Win_Canvas;
+    Ref<SceneObject> NextLvl;
+    Ref<SceneObject> TiltSensiCanvas;
     bool playTransition = true;
     Vec3 cameraToPlayerOffset;
     Quat playerRotation{0, 0, 0, 0};

@@ -16,7 +16,7 @@ namespace {
     return true;
 }();
 
-nlohmann::json pathOf(GameObject* o) {
+nlohmann::json pathOf(SceneObject* o) {
     return o ? nlohmann::json(o->path()) : nlohmann::json();
 }
 }  // namespace

@@ -13,14 +13,14 @@ void LoadScreen::describe(Describe<LoadScreen>& d) {
 }
 
 void LoadScreen::onFirstFrame() {
-    load_ = engine().loadSceneAsync("Vignette");
+    load_ = engine().loadSceneInBackground("Vignette");
     start(ShowProgress());
 }
 
 // The bar leads the reported progress by a tenth, so that it is never seen empty.
 Routine LoadScreen::ShowProgress() {
     while (!load_->isDone()) {
-        if (UIImage* bar = progressBar.get()) bar->fillAmount = load_->progress() + 0.1f;
+        if (UIImage* bar = progressBar.get()) bar->filled = load_->progress() + 0.1f;
         co_await nextFrame();
     }
 }

@@ -27,21 +27,21 @@ const char* enabledText(const Collider* c) {
     return c && c->enabled() ? "True" : "False";
 }
 
-void toggle(GameObject* o) {
+void toggle(SceneObject* o) {
     if (Collider* c = o ? o->getComponent<Collider>() : nullptr) c->setEnabled(!c->enabled());
 }
 }  // namespace
 
-void PortalToNextLevel::Touched(const GameObject& other) {
+void PortalToNextLevel::Touched(const SceneObject& other) {
     if (other.tag() != "Player") return;
-    GameObject* player = engine().findWithTag("Player");
-    GameObject* dreamer = engine().findWithTag("Dreamer");
-    std::vector<GameObject*> nightmares = engine().findAllWithTag("Nightmare");
+    SceneObject* player = engine().findWithTag("Player");
+    SceneObject* dreamer = engine().findWithTag("Dreamer");
+    std::vector<SceneObject*> nightmares = engine().findAllWithTag("Nightmare");
     Collider* playerCollider = player ? player->getComponent<Collider>() : nullptr;
     Log::info(std::string("Player get component.enabled is...") + enabledText(playerCollider));
     toggle(player);
     toggle(dreamer);
-    for (GameObject* n : nightmares)
+    for (SceneObject* n : nightmares)
         toggle(n);
     Log::info(std::string("Player get component.enabled is NOW...") + enabledText(playerCollider));
 }

@@ -16,7 +16,7 @@ public:
     void LoadNextLevel() {}
 
 private:
-    void Touched(const GameObject& other);
+    void Touched(const SceneObject& other);
 };
 
 }  // namespace nl

@@ -134,7 +134,7 @@ std::optional<Record> load(const FileRules& file) {
 
 // Empty when there is no usable data folder (said once at start-up): nothing is read or written.
 std::string location(const char* fileName) {
-    const std::string& folder = Paths::persistentDataPath();
+    const std::string& folder = Paths::dataFolder();
     return folder.empty() ? std::string() : folder + fileName;
 }
 

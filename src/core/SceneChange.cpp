@@ -26,7 +26,7 @@ void SceneChange::describe(Describe<SceneChange>& d) {
 }
 
 void SceneChange::onFirstFrame() {
-    GameObject* camera = engine().findWithTag("MainCamera");
+    SceneObject* camera = engine().findWithTag("MainCamera");
     cameraPan = camera ? camera->getComponent<CameraPan>() : nullptr;
     neverDone = true;
     portalPos = lerpToPosition ? lerpToPosition->transform().position() : transform().position();

@@ -15,7 +15,7 @@ class SceneChange : public Behaviour {
 public:
     std::string LoadSceneName;
     Ref<CameraPan> cameraPan;
-    Ref<GameObject> lerpToPosition;
+    Ref<SceneObject> lerpToPosition;
     Vec3 portalPos;
     bool neverDone = false;
 

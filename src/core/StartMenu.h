@@ -9,7 +9,7 @@ namespace nl {
 // time run again.
 class StartMenu : public Behaviour {
 public:
-    Ref<GameObject> SettingButton;
+    Ref<SceneObject> SettingButton;
 
     static void describe(Describe<StartMenu>& d);
 

@@ -5,8 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
 #include "platform/ui/UIPointerHandler.h"
 #include "platform/ui/UISystem.h"
 
@@ -76,7 +76,7 @@ void VolumeSlider::SetValue(float newValue) {
     std::string owner = "VolumeSlider " + object().path();
     for (UIListener listener : onValueChanged) {
         listener.argument = value;
-        listener.invoke(owner);
+        listener.call(owner);
     }
 }
 
@@ -88,10 +88,10 @@ void VolumeSlider::SetValueWithoutNotify(float newValue) {
 
 void VolumeSlider::Show() {
     float t = Fraction();
-    if (UIImage* f = fill.get()) f->fillAmount = t;
-    if (RectTransform* h = handle.get()) {
-        h->anchorMin.x = t;
-        h->anchorMax.x = t;
+    if (UIImage* f = fill.get()) f->filled = t;
+    if (UILayout* h = handle.get()) {
+        h->anchorLow.x = t;
+        h->anchorHigh.x = t;
     }
 }
 

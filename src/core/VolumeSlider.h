@@ -11,19 +11,19 @@ namespace nl {
 
 class UIImage;
 class UIPointerHandler;
-class RectTransform;
+class UILayout;
 
 // A horizontal slider made of the plain UI pieces: its object's element is the track (it needs a
-// UIPointerHandler and a raycast-target graphic), `fill` shows the value as a fill amount and
-// `handle` rides along the track. Pressing or dragging on the track sets the value, which is passed
-// to each `onValueChanged` listener as its argument (the authored argument is replaced).
+// UIPointerHandler and a graphic that takes touches), `fill` shows the value as its filled share
+// and `handle` rides along the track. Pressing or dragging on the track sets the value, which is
+// passed to each `onValueChanged` listener as its argument (the authored argument is replaced).
 class VolumeSlider : public Behaviour {
 public:
     float minValue = 0;
     float maxValue = 1;
     float value = 1;
     Ref<UIImage> fill;
-    Ref<RectTransform> handle;
+    Ref<UILayout> handle;
     std::vector<UIListener> onValueChanged;
 
     static void describe(Describe<VolumeSlider>& d);

@@ -5,8 +5,8 @@
 #include "core/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIFadeGroup.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 
@@ -53,7 +53,7 @@ void GalleryCanvas::onDestroy() {
 }
 
 void GalleryCanvas::onFirstFrame() {
-    if (CanvasGroup* g = group.get()) g->object().setActive(false);
+    if (UIFadeGroup* g = group.get()) g->object().setActive(false);
     pageCount = ComputePageCount();
     for (int i = 0; i < slotCount(); ++i)
         if (UIButton* b = imageButtons[static_cast<std::size_t>(i)].get())
@@ -82,14 +82,14 @@ void GalleryCanvas::HideGalleryCanvas() {
 
 void GalleryCanvas::Show() {
     if (GameManager* gm = GameManager::ins.get()) gm->PausePlayer();
-    if (CanvasGroup* g = group.get()) g->alpha = 0;
+    if (UIFadeGroup* g = group.get()) g->alpha = 0;
     fadeTimer = fadeTime;
     pageIndex = 0;
     SetPageNumber();
     SetupImageButtons();
     SetPageButtons();
     shown = true;
-    if (CanvasGroup* g = group.get()) g->object().setActive(true);
+    if (UIFadeGroup* g = group.get()) g->object().setActive(true);
 }
 
 void GalleryCanvas::Hide() {
@@ -101,9 +101,9 @@ void GalleryCanvas::Hide() {
 
 void GalleryCanvas::onFrame() {
     if (fadeTimer <= 0) return;
-    fadeTimer -= engine().time().deltaTime();
+    fadeTimer -= engine().time().frameTime();
     float t = fadeTime > 0 ? std::clamp(fadeTimer / fadeTime, 0.0f, 1.0f) : 0;
-    CanvasGroup* g = group.get();
+    UIFadeGroup* g = group.get();
     if (shown) {
         if (g) g->alpha = 1 - t;
     } else {

@@ -10,7 +10,7 @@
 
 namespace nl {
 
-class CanvasGroup;
+class UIFadeGroup;
 class UIButton;
 class UIText;
 
@@ -22,7 +22,7 @@ public:
     using GalleryCollectibleCharacter = nl::GalleryCollectibleCharacter;
 
     std::vector<GalleryCollectibleCharacter> characters;
-    Ref<CanvasGroup> group;
+    Ref<UIFadeGroup> group;
     Ref<UIButton> homeButton, backButton, nextButton;
     std::vector<Ref<UIButton>> imageButtons;
     Ref<UIButton> galleryCollectibleImage;

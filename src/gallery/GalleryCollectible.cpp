@@ -40,8 +40,8 @@ std::vector<GalleryCollectible> readPieces() {
 const std::vector<GalleryCollectible>& GalleryCollectible::all() {
     // Read once per content folder: tests point the game at folders of their own.
     static std::map<std::string, std::vector<GalleryCollectible>> byFolder;
-    auto it = byFolder.find(Paths::contentPath());
-    if (it == byFolder.end()) it = byFolder.emplace(Paths::contentPath(), readPieces()).first;
+    auto it = byFolder.find(Paths::contentFolder());
+    if (it == byFolder.end()) it = byFolder.emplace(Paths::contentFolder(), readPieces()).first;
     return it->second;
 }
 

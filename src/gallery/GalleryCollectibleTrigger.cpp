@@ -76,7 +76,7 @@ float GalleryCollectibleTrigger::GetParabolicT() const {
 
 void GalleryCollectibleTrigger::onFrame() {
     if (!lerping) return;
-    lerpTimer += engine().time().deltaTime();
+    lerpTimer += engine().time().frameTime();
     float x = clamp01(lerpTime > 0 ? lerpTimer / lerpTime : 1);
     Vec3 p = playerPosition(lerpStart);
     Vec3 base = lerpStart + (p - lerpStart) * x;

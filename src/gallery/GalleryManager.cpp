@@ -53,7 +53,7 @@ void GalleryManager::SerializeData() {
 }
 
 void GalleryManager::OnSceneLoaded() {
-    for (GalleryCollectibleTrigger* piece : engine().findObjectsOfType<GalleryCollectibleTrigger>())
+    for (GalleryCollectibleTrigger* piece : engine().findComponents<GalleryCollectibleTrigger>())
         if (GetIsCollected(piece->collectible)) piece->object().setActive(false);
 }
 

@@ -77,7 +77,7 @@ void GalleryTrigger::onFrame() {
     Vec3 p = Player::ins ? Player::ins->transform().position() : homePos;
     Transform& body = parentTransform();
     if (lerpToPlayer) {
-        lerpTimer += engine().time().deltaTime();
+        lerpTimer += engine().time().frameTime();
         body.setPosition(homePos + (p - homePos) * clamp01(lerpTimer / lerpTime));
         if (Vec3::distance(body.position(), p) < lerpTargetDistance) {
             lerpToPlayer = false;
@@ -85,7 +85,7 @@ void GalleryTrigger::onFrame() {
             Open();
         }
     } else if (lerpHome) {
-        lerpTimer += engine().time().deltaTime();
+        lerpTimer += engine().time().frameTime();
         body.setPosition(p + (homePos - p) * clamp01(lerpTimer / lerpTime));
         if (lerpTimer >= lerpTime) {
             lerpHome = false;

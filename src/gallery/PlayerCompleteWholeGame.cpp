@@ -27,7 +27,7 @@ void PlayerCompleteWholeGame::onTriggerEnter(Collider& other) {
         gm->PausePlayer();
         lerping = true;
     }
-    if (GameObject* canvas = ThankyouCanvas.get()) canvas->setActive(true);
+    if (SceneObject* canvas = ThankyouCanvas.get()) canvas->setActive(true);
 }
 
 void PlayerCompleteWholeGame::onFrame() {
@@ -35,7 +35,7 @@ void PlayerCompleteWholeGame::onFrame() {
     GameManager* gm = GameManager::ins.get();
     Player* player = gm ? gm->player.get() : nullptr;
     if (!player) return;
-    float f = std::clamp(engine().time().deltaTime(), 0.0f, 1.0f);
+    float f = std::clamp(engine().time().frameTime(), 0.0f, 1.0f);
     Vec3 from = player->transform().position();
     Vec3 to = transform().position();
     player->transform().setPosition(

@@ -8,7 +8,7 @@ namespace nl {
 // and the thank-you screen shows.
 class PlayerCompleteWholeGame : public Behaviour {
 public:
-    Ref<GameObject> ThankyouCanvas;
+    Ref<SceneObject> ThankyouCanvas;
     bool touched = false;
     bool lerping = false;
 

@@ -16,14 +16,14 @@ void TitleTouchedBehavior::describe(Describe<TitleTouchedBehavior>& d) {
 
 void TitleTouchedBehavior::onTriggerEnter(Collider& other) {
     if (touched || other.object().tag() != "Player") return;
-    GameObject* firework = Firework.get();
-    GameObject* at = FXPos.get();
+    SceneObject* firework = Firework.get();
+    SceneObject* at = FXPos.get();
     if (firework && at)
         engine().clone(*firework, at->transform().position(), at->transform().rotation());
     else
         Log::warning("The title \"" + object().path() + "\" has no firework or no place for it.");
     if (Animator* animator = getComponent<Animator>()) animator->setTrigger("Transformation");
-    if (GameObject* piece = GalleryPiece.get())
+    if (SceneObject* piece = GalleryPiece.get())
         if (Animator* animator = piece->getComponent<Animator>())
             animator->setTrigger("Transformation");
     touched = true;

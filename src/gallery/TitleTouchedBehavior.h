@@ -8,9 +8,9 @@ namespace nl {
 // the gallery piece beside it transform.
 class TitleTouchedBehavior : public Behaviour {
 public:
-    Ref<GameObject> Firework;
-    Ref<GameObject> FXPos;
-    Ref<GameObject> GalleryPiece;
+    Ref<SceneObject> Firework;
+    Ref<SceneObject> FXPos;
+    Ref<SceneObject> GalleryPiece;
     bool touched = false;
 
     static void describe(Describe<TitleTouchedBehavior>& d);

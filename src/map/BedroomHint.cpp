@@ -19,8 +19,8 @@ void BedroomHint::onFrame() {
 
 std::string BedroomHint::Compose() const {
     std::vector<const std::string*> ways;
-    auto offered = [&](const Ref<GameObject>& o, const std::string& text) {
-        if (o && o->activeInHierarchy() && !text.empty()) ways.push_back(&text);
+    auto offered = [&](const Ref<SceneObject>& o, const std::string& text) {
+        if (o && o->activeInScene() && !text.empty()) ways.push_back(&text);
     };
     offered(DreamDoor, dreamText);
     offered(Jar, jarText);

@@ -15,11 +15,11 @@ class BedroomHint : public Behaviour {
 public:
     Ref<UIText> Text;
     std::string lead = "Tilt to fly";
-    Ref<GameObject> DreamDoor;
+    Ref<SceneObject> DreamDoor;
     std::string dreamText;
-    Ref<GameObject> Jar;
+    Ref<SceneObject> Jar;
     std::string jarText;
-    Ref<GameObject> Window;
+    Ref<SceneObject> Window;
     std::string windowText;
 
     static void describe(Describe<BedroomHint>& d);

@@ -12,7 +12,7 @@ constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater"
                                            "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
                                            "candybg",  "balancebg", "sleeping"};
 
-void show(const Ref<GameObject>& o, bool on) {
+void show(const Ref<SceneObject>& o, bool on) {
     if (o) o->setActive(on);
 }
 }  // namespace

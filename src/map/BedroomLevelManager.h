@@ -9,10 +9,10 @@ namespace nl {
 // completes the bedroom, and the game manager's routing leads on to the house's first level.
 class BedroomLevelManager : public LevelManager {
 public:
-    Ref<GameObject> happySpawnPoint;
-    Ref<GameObject> openWindow;
-    Ref<GameObject> happyDreamer;
-    Ref<GameObject> unhappyDreamer;
+    Ref<SceneObject> happySpawnPoint;
+    Ref<SceneObject> openWindow;
+    Ref<SceneObject> happyDreamer;
+    Ref<SceneObject> unhappyDreamer;
 
     static void describe(Describe<BedroomLevelManager>& d);
 

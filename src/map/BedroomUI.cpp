@@ -15,8 +15,8 @@ void BedroomUI::describe(Describe<BedroomUI>& d) {
 
 void BedroomUI::OnClickFlickeringStar() {
     if (engine().findWithTag("Player")) return;
-    GameObject* player = Player.get();
-    GameObject* star = FlickeringStar.get();
+    SceneObject* player = Player.get();
+    SceneObject* star = FlickeringStar.get();
     if (!player || !star) {
         Log::warning("BedroomUI \"" + object().path() +
                      "\" needs its player template and its flickering star.");

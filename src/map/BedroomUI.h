@@ -8,8 +8,8 @@ namespace nl {
 // star, once.
 class BedroomUI : public Behaviour {
 public:
-    Ref<GameObject> Player;
-    Ref<GameObject> FlickeringStar;
+    Ref<SceneObject> Player;
+    Ref<SceneObject> FlickeringStar;
 
     static void describe(Describe<BedroomUI>& d);
 

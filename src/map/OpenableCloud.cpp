@@ -20,7 +20,7 @@ void OpenableCloud::onFirstFrame() {
 
 void OpenableCloud::onFrame() {
     if (!opening || !(lerpTimer < lerpTime) || !cloud || !openNode) return;
-    lerpTimer += engine().time().deltaTime();
+    lerpTimer += engine().time().frameTime();
     float t = std::clamp(lerpTimer / lerpTime, 0.0f, 1.0f);
     Vec3 open = openNode->transform().position();
     cloud->transform().setPosition(closedPosition + (open - closedPosition) * t);

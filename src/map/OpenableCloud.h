@@ -9,8 +9,8 @@ namespace nl {
 // `lerpTime` seconds, following that place if it moves meanwhile.
 class OpenableCloud : public Behaviour {
 public:
-    Ref<GameObject> openNode;
-    Ref<GameObject> cloud;
+    Ref<SceneObject> openNode;
+    Ref<SceneObject> cloud;
     float lerpTime = 0;
     Vec3 closedPosition;
     float lerpTimer = 0;

@@ -38,7 +38,7 @@ void SeedGrow::SetTransformed() {
     transformed_ = true;
     if (!spriteRenderer) spriteRenderer = getComponent<SpriteRenderer>();
     if (SpriteRenderer* sr = spriteRenderer.get()) sr->setEnabled(false);
-    if (GameObject* flower = flowerTemplate.get())
+    if (SceneObject* flower = flowerTemplate.get())
         engine().clone(*flower, transform().position(), Quat::identity(), object().parentObject());
     else
         Log::warning("The seed \"" + object().path() + "\" has no flower to grow into.");

@@ -11,7 +11,7 @@ class SpriteRenderer;
 // a flower (it spends one fuel, if any was needed) and tells the map.
 class SeedGrow : public Behaviour {
 public:
-    Ref<GameObject> flowerTemplate;
+    Ref<SceneObject> flowerTemplate;
     int dreamfuelNeeded = 0;
     Event<> onSeedGrow;
     Ref<SpriteRenderer> spriteRenderer;

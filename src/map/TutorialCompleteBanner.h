@@ -9,7 +9,7 @@ namespace nl {
 // done shows nothing.
 class TutorialCompleteBanner : public Behaviour {
 public:
-    Ref<GameObject> Banner;
+    Ref<SceneObject> Banner;
     float showSeconds = 8;
 
     static void describe(Describe<TutorialCompleteBanner>& d);

@@ -26,7 +26,7 @@ void VignetteHouse::UpdateVisual() {
     if (SpriteRenderer* house = sr.get())
         house->color = locked ? Color{0.5f, 0.5f, 0.5f, 1} : Color::white();
     if (SpriteRenderer* lock = srLock.get()) lock->setEnabled(locked);
-    if (GameObject* fx = completedFX.get()) fx->setActive(state == kCompleted);
+    if (SceneObject* fx = completedFX.get()) fx->setActive(state == kCompleted);
     // A locked house is solid: the player bumps against it and cannot reach its door.
     if (Collider* c = houseCollider.get()) c->setTrigger(!locked);
 }

@@ -14,7 +14,7 @@ public:
     Ref<Collider> houseCollider;
     Ref<SpriteRenderer> sr;
     Ref<SpriteRenderer> srLock;
-    Ref<GameObject> completedFX;
+    Ref<SceneObject> completedFX;
 
     static constexpr int kLocked = 0;
     static constexpr int kOpen = 1;

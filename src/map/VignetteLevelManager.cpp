@@ -44,7 +44,7 @@ void VignetteLevelManager::onCreate() {
 
 void VignetteLevelManager::GatherHouses() {
     vignettes.clear();
-    for (VignetteHouse* h : engine().findObjectsOfType<VignetteHouse>())
+    for (VignetteHouse* h : engine().findComponents<VignetteHouse>())
         vignettes.emplace_back(h);
 }
 
@@ -63,7 +63,7 @@ void VignetteLevelManager::onFirstFrame() {
         return;
     }
     if (audio) audio->Play("title", true);
-    std::vector<SeedGrow*> seeds = engine().findObjectsOfType<SeedGrow>();
+    std::vector<SeedGrow*> seeds = engine().findComponents<SeedGrow>();
     Ref<VignetteLevelManager> self = this;
     for (SeedGrow* seed : seeds)
         seed->onSeedGrow.add(
@@ -120,12 +120,12 @@ void VignetteLevelManager::SeedGrowHandler() {
 }
 
 void VignetteLevelManager::OpenClouds() {
-    for (OpenableCloud* cloud : engine().findObjectsOfType<OpenableCloud>())
+    for (OpenableCloud* cloud : engine().findComponents<OpenableCloud>())
         cloud->Open();
 }
 
 void VignetteLevelManager::TransformSeeds() {
-    for (SeedGrow* seed : engine().findObjectsOfType<SeedGrow>())
+    for (SeedGrow* seed : engine().findComponents<SeedGrow>())
         seed->SetTransformed();
 }
 

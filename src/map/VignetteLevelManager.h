@@ -13,7 +13,7 @@ class VignetteHouse;
 class VignetteLevelManager : public LevelManager {
 public:
     std::vector<Ref<VignetteHouse>> vignettes;
-    Ref<GameObject> skipTutorialSpawn;
+    Ref<SceneObject> skipTutorialSpawn;
     static Ref<VignetteLevelManager> instance;
     int seedCount = 0;
 

@@ -9,7 +9,7 @@ class PlayerController;
 // Arrow keys move the player directly, for playing without a tilt sensor.
 class InputHandler : public Behaviour {
 public:
-    Ref<GameObject> go_Player;
+    Ref<SceneObject> go_Player;
     Ref<PlayerController> playerController;
 
     static void describe(Describe<InputHandler>&) {}

@@ -44,7 +44,7 @@ void TiltSensitivityUI::describe(Describe<TiltSensitivityUI>& d) {
 }
 
 namespace {
-void show(const Ref<GameObject>& o, bool on) {
+void show(const Ref<SceneObject>& o, bool on) {
     if (o) o->setActive(on);
 }
 }  // namespace
@@ -63,7 +63,7 @@ void TiltSensitivityUI::onFirstFrame() {
     // A scene never opens under the pause panel, whatever key or button left the last one.
     engine().sceneLoaded.add(
         [this](const std::string&, int) {
-            if (PausePanel && PausePanel->activeSelf()) Resume();
+            if (PausePanel && PausePanel->activeFlag()) Resume();
         },
         this);
 }
@@ -76,7 +76,7 @@ void TiltSensitivityUI::onFrame() {
     Input* input = engine().system<Input>();
     if (input) UpdateSteering(input->acceleration());
     bool played = InAPlayedScene();
-    if (SetttingButton && SetttingButton->activeSelf() != played) SetttingButton->setActive(played);
+    if (SetttingButton && SetttingButton->activeFlag() != played) SetttingButton->setActive(played);
     // On a desktop, Escape is the pause button, as players expect.
     if (played && input && input->keyDown(Key::Escape)) Pause();
 }
@@ -109,7 +109,7 @@ void TiltSensitivityUI::Pause() {
     show(PausePanel, true);
     if (Animator* a = TiltSensiAnimator.get()) a->setTrigger("PauseShow");
     GameManager::restarted = true;
-    if (GameObject* onboarding = engine().find("TiltOnboardingCanvas"))
+    if (SceneObject* onboarding = engine().find("TiltOnboardingCanvas"))
         onboarding->setActive(false);
 }
 

@@ -32,15 +32,15 @@ public:
     float sensitivityMin = 0.5f;
     float sensitivityMax = 3.0f;
     TiltSensitivityData data;
-    Ref<GameObject> SetttingButton;
-    Ref<GameObject> holdFlatGraphics;
-    Ref<GameObject> holdUprightGraphics;
+    Ref<SceneObject> SetttingButton;
+    Ref<SceneObject> holdFlatGraphics;
+    Ref<SceneObject> holdUprightGraphics;
     Ref<Animator> TiltSensiAnimator;
     static inline Ref<TiltSensitivityUI> instance;
-    Ref<GameObject> PausePanel;
+    Ref<SceneObject> PausePanel;
     Ref<UIText> GravityNumbers;
-    Ref<GameObject> HoldingUpright;
-    Ref<GameObject> HoldingUprightExplainPanel;
+    Ref<SceneObject> HoldingUpright;
+    Ref<SceneObject> HoldingUprightExplainPanel;
     float tiltAdjustmentFactor = 70.0f / 90.0f;
 
     static void describe(Describe<TiltSensitivityUI>& d);

@@ -30,7 +30,7 @@ namespace {
 class ActorsContent : public EngineTest {
 protected:
     void SetUp() override {
-        Paths::setContentPath(NL_CONTENT_DIR);
+        Paths::setContentFolder(NL_CONTENT_DIR);
         engine = std::make_unique<Engine>();
         engine->system<AudioSystem>()->useSilentBackend();
     }
@@ -50,7 +50,7 @@ class ActorTemplates : public ActorsContent, public ::testing::WithParamInterfac
 
 TEST_P(ActorTemplates, LoadCleanlyWithTheirAnimatorParameters) {
     LogCapture log;
-    GameObject* t = engine->templateObject(GetParam().name);
+    SceneObject* t = engine->templateObject(GetParam().name);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(AnimationContentCheck::check(GetParam().name, *t), 0) << log.text();
     Animator* animator = t->getComponent<Animator>();
@@ -78,13 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
 // other.
 TEST_F(ActorsContent, NightmareAndDropTemplatesReferToEachOther) {
     LogCapture log;
-    GameObject* nightmare = engine->templateObject("Nightmare");
+    SceneObject* nightmare = engine->templateObject("Nightmare");
     ASSERT_NE(nightmare, nullptr);
-    GameObject* drop = nightmare->getComponent<Nightmare>()->dreamfuelTemplate.get();
+    SceneObject* drop = nightmare->getComponent<Nightmare>()->dreamfuelTemplate.get();
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop, engine->templateObject("DreamFuel"));
     EXPECT_EQ(drop->getComponent<DreamFuel>()->Nightmare.get(), nightmare);
-    GameObject* clone = engine->cloneTemplate("DreamFuel");
+    SceneObject* clone = engine->cloneTemplate("DreamFuel");
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->getComponent<DreamFuel>()->Nightmare.get(), nightmare);
     EXPECT_EQ(log.count(LogLevel::Error), 0) << log.text();
@@ -139,7 +139,7 @@ TEST_F(ActorsContent, DemoPlayerDiesAndTheLevelReloads) {
     EXPECT_EQ(fresh->Dreamfuel(), 0);
     EXPECT_EQ(gm->player.get(), fresh);
     EXPECT_EQ(gm->DieTimes, 1);
-    EXPECT_EQ(engine->findObjectsOfType<GameManager>().size(), 1u);
+    EXPECT_EQ(engine->findComponents<GameManager>().size(), 1u);
     EXPECT_EQ(log.count(LogLevel::Error), 0) << log.text();
     EXPECT_EQ(log.count(LogLevel::Warning), 0) << log.text();
 }

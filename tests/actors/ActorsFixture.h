@@ -28,13 +28,13 @@ namespace nl::test {
 class ActorsTest : public EngineTest {
 protected:
     void SetUp() override {
-        Paths::setContentPath(std::string(NL_TEST_DATA) + "/actors/content");
+        Paths::setContentFolder(std::string(NL_TEST_DATA) + "/actors/content");
         engine = std::make_unique<Engine>();
         ASSERT_TRUE(engine->loadSceneNow(sceneName()));
     }
     void TearDown() override {
         EngineTest::TearDown();
-        Paths::setContentPath(NL_CONTENT_DIR);
+        Paths::setContentFolder(NL_CONTENT_DIR);
     }
     virtual std::string sceneName() const { return "Stage"; }
 
@@ -53,10 +53,10 @@ protected:
     }
 
     // A round actor; with a body type it has a body (no gravity), without one it is scenery.
-    GameObject& actor(const std::string& name, const std::string& tag, Vec2 at,
-                      std::optional<BodyType> type = BodyType::Kinematic, bool trigger = false,
-                      float radius = 0.3f) {
-        GameObject& o = engine->createObject(name);
+    SceneObject& actor(const std::string& name, const std::string& tag, Vec2 at,
+                       std::optional<BodyType> type = BodyType::Kinematic, bool trigger = false,
+                       float radius = 0.3f) {
+        SceneObject& o = engine->createObject(name);
         o.setTag(tag);
         o.transform().setPosition(Vec3(at));
         if (type) {
@@ -72,11 +72,11 @@ protected:
 
     // A player with its body, collider and a test animator, and `markers` held-fuel markers.
     Player& player(Vec2 at = {0, 0}, int markers = 0) {
-        GameObject& o = actor("Player", "Player", at, BodyType::Dynamic);
+        SceneObject& o = actor("Player", "Player", at, BodyType::Dynamic);
         auto& animator = o.addComponent<Animator>();
-        animator.setController("TestPlayer");
+        animator.setGraph("TestPlayer");
         for (int i = 0; i < markers; ++i) {
-            GameObject& m = engine->createObject("Marker" + std::to_string(i), &o);
+            SceneObject& m = engine->createObject("Marker" + std::to_string(i), &o);
             m.setTag("DreamfuelHeld");
         }
         Player& p = o.addComponent<Player>();

@@ -14,8 +14,8 @@ protected:
     // A dreamer on a free body (so that it meets kinematic enemies either way), its arm as its
     // first child, and an effect template.
     Dreamer& dreamer(std::vector<std::string> tags, bool trigger) {
-        GameObject& fx = engine->templates().create("DeathFX");
-        GameObject& o = actor("Dreamer", "Dreamer", {0, 0}, BodyType::Dynamic, trigger, 0.5f);
+        SceneObject& fx = engine->templates().create("DeathFX");
+        SceneObject& o = actor("Dreamer", "Dreamer", {0, 0}, BodyType::Dynamic, trigger, 0.5f);
         o.transform().setAngle(30);
         engine->createObject("Arm", &o);
         Dreamer& d = o.addComponent<Dreamer>();
@@ -24,9 +24,9 @@ protected:
         d.deathFXsize = 2.5f;
         return d;
     }
-    std::vector<GameObject*> effects() const {
-        std::vector<GameObject*> out;
-        for (GameObject* o : engine->liveObjects())
+    std::vector<SceneObject*> effects() const {
+        std::vector<SceneObject*> out;
+        for (SceneObject* o : engine->liveObjects())
             if (o->name() == "DeathFX") out.push_back(o);
         return out;
     }
@@ -81,7 +81,7 @@ TEST_F(DreamerTest, FirstFrameTakesItsAnimatorAndArm) {
     gameManager();
     Dreamer& d = dreamer({"Enemy"}, true);
     auto& animator = d.object().addComponent<Animator>();
-    GameObject& bare = engine->createObject("Bare");
+    SceneObject& bare = engine->createObject("Bare");
     Dreamer& armless = bare.addComponent<Dreamer>();
     steps(1);
     EXPECT_EQ(d.DreamerAnimator.get(), &animator);
@@ -95,8 +95,8 @@ TEST_F(DreamerTest, DisappearHidesTheDreamerAndItsArm) {
     Dreamer& d = dreamer({"Enemy"}, true);
     steps(1);
     d.Disappear();
-    EXPECT_FALSE(d.object().activeSelf());
-    EXPECT_FALSE(d.DreamerArm->activeSelf());
+    EXPECT_FALSE(d.object().activeFlag());
+    EXPECT_FALSE(d.DreamerArm->activeFlag());
 }
 
 TEST_F(DreamerTest, DeathAnimationEndRestartsTheLevel) {

@@ -19,14 +19,14 @@ namespace {
 class Effects : public ActorsTest {};
 
 TEST_F(Effects, FloatSpinsAndBobsOnScaledTime) {
-    GameObject& o = engine->createObject("Float");
+    SceneObject& o = engine->createObject("Float");
     o.transform().setLocalPosition({2, 3, 1});
     auto& f = o.addComponent<Float_Animation>();
     steps(1);
     EXPECT_EQ(f.posOffset, (Vec3{2, 3, 1}));
     for (int frame = 0; frame < 37; ++frame) {
         steps(1);
-        auto t = static_cast<float>(engine->time().fixedTime());
+        auto t = static_cast<float>(engine->time().physicsTime());
         Vec3 p = o.transform().localPosition();
         ASSERT_NEAR(p.y, 3 + 0.5f * std::sin(t * std::numbers::pi_v<float>), 1e-4f);
         ASSERT_EQ(p.x, 2);
@@ -55,7 +55,7 @@ class FloatTouched : public ActorsTest, public ::testing::WithParamInterface<Tou
 
 TEST_P(FloatTouched, StopsOnlyForThePlayerWhenAsked) {
     const TouchCase& c = GetParam();
-    GameObject& o = actor("Float", "Untagged", {0, 0}, BodyType::Kinematic, c.trigger, 0.5f);
+    SceneObject& o = actor("Float", "Untagged", {0, 0}, BodyType::Kinematic, c.trigger, 0.5f);
     auto& f = o.addComponent<Float_Animation>();
     f.disableOnPlayerTouch = c.disableOnPlayerTouch;
     f.amplitude = 0;  // it stays in touch with what it meets
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Actors, FloatTouched,
                                            TouchCase{"someone_else", true, "Enemy", true, true}));
 
 TEST_F(Effects, RotationCountsFramesEvenWhenFrozen) {
-    GameObject& o = engine->createObject("Spinner");
+    SceneObject& o = engine->createObject("Spinner");
     o.transform().setLocalAngle(10);
     o.addComponent<Rotation_Animation>().speed = 2;
     engine->runFrame(1.0f / 60);
@@ -100,7 +100,7 @@ class ParticleEnd : public ActorsTest, public ::testing::WithParamInterface<Part
 
 TEST_P(ParticleEnd, RemovesTheEffectOnceItHasFinished) {
     const ParticleCase& c = GetParam();
-    GameObject& o = engine->createObject("Effect");
+    SceneObject& o = engine->createObject("Effect");
     if (c.hasSystem) {
         auto& ps = o.addComponent<ParticleSystem>();
         ps.looping = c.looping;
@@ -108,7 +108,7 @@ TEST_P(ParticleEnd, RemovesTheEffectOnceItHasFinished) {
         ps.startLifetime = 0.3f;
     }
     o.addComponent<ParticlesSelfDestory>();
-    Ref<GameObject> ref = &o;
+    Ref<SceneObject> ref = &o;
     steps(10);  // 0.2 s: still emitting or its particles alive
     EXPECT_TRUE(ref);
     steps(50);
@@ -130,9 +130,9 @@ NL_CASE_PRINTS_ITS_NAME(FollowCase)
 class Follow : public ActorsTest, public ::testing::WithParamInterface<FollowCase> {};
 
 TEST_P(Follow, ClosesItsShareOfTheGapInThePlane) {
-    GameObject& target = engine->createObject("Target");
+    SceneObject& target = engine->createObject("Target");
     target.transform().setPosition({4, -2, 3});
-    GameObject& o = engine->createObject("Elf");
+    SceneObject& o = engine->createObject("Elf");
     o.transform().setPosition({0, 0, 5});
     auto& f = o.addComponent<FollowingElfs>();
     f.FollowingPos = &target;
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Actors, Follow,
                                            FollowCase{"clamped_below", -1, {0, 0, 0}}));
 
 TEST_F(Effects, InvisibleBorderHidesItsSpriteButStillBlocks) {
-    GameObject& wall = actor("Wall", "Untagged", {0, 0}, std::nullopt);
+    SceneObject& wall = actor("Wall", "Untagged", {0, 0}, std::nullopt);
     auto& sprite = wall.addComponent<SpriteRenderer>();
     wall.addComponent<InvisibleBorder>();
     wall.addComponent<VibrateOnCollision>();
@@ -164,7 +164,7 @@ TEST_F(Effects, InvisibleBorderHidesItsSpriteButStillBlocks) {
 }
 
 TEST_F(Effects, VibratesOnlyForThePlayer) {
-    GameObject& bumper = actor("Bumper", "Untagged", {0, 0}, std::nullopt);
+    SceneObject& bumper = actor("Bumper", "Untagged", {0, 0}, std::nullopt);
     bumper.addComponent<VibrateOnCollision>();
     steps(1);
     actor("Rock", "Enemy", {0.4f, 0}, BodyType::Dynamic);

@@ -16,17 +16,17 @@ protected:
         ActorsTest::SetUp();
         burstTemplate = &engine->templates().create("Burst");
         sparkleTemplate = &engine->templates().create("Sparkle");
-        GameObject& drop = engine->templates().create("Drop");
+        SceneObject& drop = engine->templates().create("Drop");
         drop.setTag("DreamFuel");
         drop.addComponent<DreamFuel>();
         dropTemplate = &drop;
-        GameObject& nightmare = engine->templates().create("Nightmare");
+        SceneObject& nightmare = engine->templates().create("Nightmare");
         nightmare.setTag("Enemy");
         nightmareTemplate = &nightmare;
         drop.getComponent<DreamFuel>()->Nightmare = &nightmare;
     }
     Nightmare& nightmare(Vec2 at, bool leavesDrop = true) {
-        GameObject& o = actor("Nightmare", "Enemy", at);
+        SceneObject& o = actor("Nightmare", "Enemy", at);
         o.transform().setLocalAngle(40);
         Nightmare& n = o.addComponent<Nightmare>();
         n.deathFX = burstTemplate;
@@ -34,17 +34,17 @@ protected:
         if (leavesDrop) n.dreamfuelTemplate = dropTemplate;
         return n;
     }
-    std::vector<GameObject*> named(const std::string& name) const {
-        std::vector<GameObject*> out;
-        for (GameObject* o : engine->liveObjects())
+    std::vector<SceneObject*> named(const std::string& name) const {
+        std::vector<SceneObject*> out;
+        for (SceneObject* o : engine->liveObjects())
             if (o->name() == name && !o->isDestroyed()) out.push_back(o);
         return out;
     }
 
-    GameObject* burstTemplate = nullptr;
-    GameObject* sparkleTemplate = nullptr;
-    GameObject* dropTemplate = nullptr;
-    GameObject* nightmareTemplate = nullptr;
+    SceneObject* burstTemplate = nullptr;
+    SceneObject* sparkleTemplate = nullptr;
+    SceneObject* dropTemplate = nullptr;
+    SceneObject* nightmareTemplate = nullptr;
 };
 
 struct PurifyCase {
@@ -63,7 +63,7 @@ TEST_P(NightmarePurified, BurstsIntoEffectsAndADrop) {
     Player& p = player({-6, 2});
     steps(1);
     gm.UnPause();
-    Ref<GameObject> n = &nightmare({3, 1}, c.leavesDrop).object();
+    Ref<SceneObject> n = &nightmare({3, 1}, c.leavesDrop).object();
     for (std::size_t i = 0; i < c.touching.size(); ++i)
         actor("Trap" + std::to_string(i), c.touching[i],
               {3.2f, 1.0f + 0.1f * static_cast<float>(i)}, std::nullopt, true, 0.5f);
@@ -102,7 +102,7 @@ TEST_F(NightmareTest, PlayerTouchingItDiesAndTheNightmareStays) {
     Player& p = player({0, 0});
     steps(1);
     gm.UnPause();
-    Ref<GameObject> n = &nightmare({0.3f, 0}).object();
+    Ref<SceneObject> n = &nightmare({0.3f, 0}).object();
     steps(1);
     EXPECT_TRUE(n);
     EXPECT_EQ(p.Health(), 0);
@@ -110,7 +110,7 @@ TEST_F(NightmareTest, PlayerTouchingItDiesAndTheNightmareStays) {
 }
 
 TEST_F(NightmareTest, WithoutAPlayerTheBurstStillHappens) {
-    Ref<GameObject> n = &nightmare({0, 0}).object();
+    Ref<SceneObject> n = &nightmare({0, 0}).object();
     steps(1);
     n->getComponent<Nightmare>()->KillThisNightmare();
     steps(1);
@@ -138,10 +138,10 @@ TEST_P(DropTouched, AnEnemyTurnsItBackThePlayerTakesIt) {
     gm.UnPause();
     // The drop holds still (the toucher is the one pushed), so that the nightmare's place can be
     // checked exactly.
-    GameObject& drop = engine->clone(*dropTemplate, Vec3{2, 1, 0}, Quat::fromZ(25));
+    SceneObject& drop = engine->clone(*dropTemplate, Vec3{2, 1, 0}, Quat::fromZ(25));
     drop.addComponent<Body>().setType(BodyType::Kinematic);
     drop.addComponent<CircleCollider>().setRadius(0.25f);
-    Ref<GameObject> dropRef = &drop;
+    Ref<SceneObject> dropRef = &drop;
     if (c.toucher == "Player")
         p.transform().setPosition({2.3f, 1, 0});
     else

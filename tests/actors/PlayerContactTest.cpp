@@ -55,7 +55,7 @@ TEST_P(PlayerContacts, ReactByTheOtherObjectsTag) {
     std::vector<TestFlower*> flowers;
     for (std::size_t i = 0; i < c.touches.size(); ++i) {
         const Touch& t = c.touches[i];
-        GameObject& o =
+        SceneObject& o =
             actor("Other" + std::to_string(i), t.tag, {0.1f * static_cast<float>(i + 1), 0},
                   BodyType::Kinematic, t.trigger);
         if (t.flower) {
@@ -154,21 +154,21 @@ TEST_F(PlayerFuel, EachDropTouchedShowsTheNextMarker) {
     steps(1);
     gm.UnPause();
     ASSERT_EQ(p.DreamfuelsAround.size(), 5u);
-    std::vector<Ref<GameObject>> drops;
+    std::vector<Ref<SceneObject>> drops;
     for (int i = 0; i < 3; ++i) {
         drops.emplace_back(&actor("Drop" + std::to_string(i), "DreamFuel", {0.2f, 0}));
         steps(1);
     }
     EXPECT_EQ(p.Dreamfuel(), 3);
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(p.DreamfuelsAround[i]->activeSelf(), i < 3) << "marker " << i;
+        EXPECT_EQ(p.DreamfuelsAround[i]->activeFlag(), i < 3) << "marker " << i;
     for (auto& d : drops)
         EXPECT_FALSE(d) << "a drop taken stays in the world";
 
     p.DecreaseDreamfuel();
     EXPECT_EQ(p.Dreamfuel(), 2);
-    EXPECT_FALSE(p.DreamfuelsAround[2]->activeSelf());
-    EXPECT_TRUE(p.DreamfuelsAround[1]->activeSelf());
+    EXPECT_FALSE(p.DreamfuelsAround[2]->activeFlag());
+    EXPECT_TRUE(p.DreamfuelsAround[1]->activeFlag());
 }
 
 TEST_F(PlayerFuel, MoreFuelThanMarkersOnlyCounts) {
@@ -178,11 +178,11 @@ TEST_F(PlayerFuel, MoreFuelThanMarkersOnlyCounts) {
     for (int i = 0; i < 3; ++i)
         p.IncreaseDreamfuel();
     EXPECT_EQ(p.Dreamfuel(), 3);
-    EXPECT_TRUE(p.DreamfuelsAround[0]->activeSelf());
+    EXPECT_TRUE(p.DreamfuelsAround[0]->activeFlag());
     for (int i = 0; i < 4; ++i)
         p.DecreaseDreamfuel();
     EXPECT_EQ(p.Dreamfuel(), -1);
-    EXPECT_FALSE(p.DreamfuelsAround[0]->activeSelf());
+    EXPECT_FALSE(p.DreamfuelsAround[0]->activeFlag());
 }
 
 }  // namespace

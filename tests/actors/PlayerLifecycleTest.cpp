@@ -7,7 +7,7 @@ class PlayerLifecycle : public ActorsTest {};
 
 TEST_F(PlayerLifecycle, FirstFrameRegistersHidesMarkersAndHoldsTheWorld) {
     GameManager& gm = gameManager();
-    GameObject& rock = actor("Rock", "Untagged", {3, 0}, BodyType::Dynamic);
+    SceneObject& rock = actor("Rock", "Untagged", {3, 0}, BodyType::Dynamic);
     Player& first = player({0, 0}, 2);
     Player& second = player({5, 0});
     EXPECT_EQ(Player::ins.get(), &second) << "the last player created is the scene's";
@@ -16,7 +16,7 @@ TEST_F(PlayerLifecycle, FirstFrameRegistersHidesMarkersAndHoldsTheWorld) {
     EXPECT_EQ(first.Health(), 1);
     EXPECT_EQ(gm.player.get(), &second) << "each player stores itself on its first frame";
     for (auto& marker : first.DreamfuelsAround)
-        EXPECT_FALSE(marker->activeSelf());
+        EXPECT_FALSE(marker->activeFlag());
     EXPECT_FALSE(rock.getComponent<Body>()->simulated());
     EXPECT_FALSE(first.playerRb->simulated());
 }

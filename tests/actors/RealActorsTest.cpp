@@ -120,7 +120,7 @@ TEST_F(RealActors, TheDreamersDeathAnimationReloadsTheLevel) {
     ASSERT_TRUE(worldRuns());
     Ref<Dreamer> dreamer = GameManager::ins->dreamer;
     ASSERT_TRUE(dreamer);
-    GameObject& enemy = engine->createObject("Enemy");
+    SceneObject& enemy = engine->createObject("Enemy");
     enemy.setTag("Enemy");
     enemy.transform().setPosition(dreamer->transform().position() + Vec3{0, 0.55f, 0});
     enemy.addComponent<Body>().setGravityScale(0);

@@ -17,19 +17,19 @@ namespace nl::test {
 class AnimTest : public EngineTest {
 protected:
     void SetUp() override {
-        Paths::setContentPath(std::string(NL_TEST_DATA) + "/anim/content");
+        Paths::setContentFolder(std::string(NL_TEST_DATA) + "/anim/content");
         engine = std::make_unique<Engine>();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        Paths::setContentPath(NL_CONTENT_DIR);
+        Paths::setContentFolder(NL_CONTENT_DIR);
     }
     // An object with an animator playing the named graph.
-    Animator& animated(GameObject& o, const std::string& controller,
+    Animator& animated(SceneObject& o, const std::string& controller,
                        AnimatorUpdateMode mode = AnimatorUpdateMode::Scaled) {
         auto& a = o.addComponent<Animator>();
         a.setUpdateMode(mode);
-        a.setController(controller);
+        a.setGraph(controller);
         return a;
     }
 };

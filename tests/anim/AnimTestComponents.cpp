@@ -7,13 +7,13 @@ namespace nl::test {
 
 void AnimTestReceiver::Mark(const std::string& label) {
     auto* animator = getComponent<Animator>();
-    calls.push_back({label, animator ? animator->normalizedTime() : -1.0f});
+    calls.push_back({label, animator ? animator->clipProgress() : -1.0f});
     if (hideOnMark) object().setActive(false);
 }
 
 void AnimTestReceiver::Count() {
     auto* animator = getComponent<Animator>();
-    calls.push_back({"#", animator ? animator->normalizedTime() : -1.0f});
+    calls.push_back({"#", animator ? animator->clipProgress() : -1.0f});
 }
 
 std::string AnimTestReceiver::joined() const {

@@ -23,7 +23,7 @@ class AnimTestReceiver : public Behaviour {
 public:
     struct Call {
         std::string what;
-        float normalizedTime;
+        float clipProgress;
     };
     std::vector<Call> calls;
     bool hideOnMark = false;  // deactivates its object on the first "Mark"

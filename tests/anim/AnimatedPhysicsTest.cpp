@@ -13,7 +13,7 @@ class AnimatedPhysics : public AnimTest {
 protected:
     void SetUp() override {
         AnimTest::SetUp();
-        GameObject& ground = engine->createObject("Ground");
+        SceneObject& ground = engine->createObject("Ground");
         ground.addComponent<BoxCollider>().setSize({20, 1});
         crate = &engine->createObject("Crate");
         crate->transform().setPosition({0, 1, 0});
@@ -26,7 +26,7 @@ protected:
         steps(30);
         ear->clear();
     }
-    GameObject* crate = nullptr;
+    SceneObject* crate = nullptr;
     Body* body = nullptr;
     BoxCollider* collider = nullptr;
     ContactProbe* ear = nullptr;

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "anim/AnimFixture.h"
-#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorGraph.h"
 #include "platform/core/ContentCheck.h"
 #include "support/CaseName.h"
 
@@ -23,10 +23,10 @@ TEST_P(BrokenGraphs, AreReportedWithTheirPlace) {
     const BrokenGraph& c = GetParam();
     std::vector<std::string> reports;
     auto graph =
-        AnimatorController::parse("Broken", "animations/Broken.json", nlohmann::json::parse(c.json),
-                                  [&](const std::string& where, const std::string& what) {
-                                      reports.push_back(where + ": " + what);
-                                  });
+        AnimatorGraph::parse("Broken", "animations/Broken.json", nlohmann::json::parse(c.json),
+                             [&](const std::string& where, const std::string& what) {
+                                 reports.push_back(where + ": " + what);
+                             });
     EXPECT_EQ(graph != nullptr, c.usable);
     std::string all;
     for (auto& r : reports)
@@ -88,8 +88,8 @@ TEST_F(AnimTest, ContentCheckReportsEventsAndCurvesThatFindNothing) {
         "AnimTestSprite.color.a on \"Body\": there is no child \"Body\"",
         "WrongArgument: Animator: animations/WrongArgument.json, clip \"only\": the event calling "
         "\"Mark\" does not give the argument it takes",
-        "NoGraph: Animator: names no \"controller\"",
-        "Stranded: Animator: controller \"Stranded\" (animations/Stranded.json): the state "
+        "NoGraph: Animator: names no \"graph\"",
+        "Stranded: Animator: graph \"Stranded\" (animations/Stranded.json): the state "
         "\"Lost\" cannot be reached: no transition leads to it from \"Idle\"",
         "TwoBodies: Animator: animations/Checked.json, clip \"only\": the curve of "
         "AnimTestSprite.color.a on \"Body\": \"TwoBodies/Body\" holds 2 AnimTestSprite "

@@ -27,9 +27,9 @@ protected:
         bodySprite = &body->addComponent<AnimTestSprite>();
         glow = &engine->createObject("Glow", body);
     }
-    GameObject* root = nullptr;
-    GameObject* body = nullptr;
-    GameObject* glow = nullptr;
+    SceneObject* root = nullptr;
+    SceneObject* body = nullptr;
+    SceneObject* glow = nullptr;
     AnimTestSprite* rootSprite = nullptr;
     AnimTestSprite* bodySprite = nullptr;
 };
@@ -54,7 +54,7 @@ TEST_F(AnimatorCurves, KeyedValuesAtTheirTimes) {
         EXPECT_EQ(bodySprite->flipX, s.flip);
         EXPECT_NEAR(root->transform().localPosition().x, s.x, 1e-4);
         EXPECT_EQ(root->transform().localScale(), (Vec3{s.scale, s.scale, s.scale}));
-        EXPECT_EQ(glow->activeSelf(), s.glow);
+        EXPECT_EQ(glow->activeFlag(), s.glow);
         EXPECT_NEAR(rootSprite->color.r, s.red, 1e-4);
         EXPECT_NEAR(rootSprite->color.b, 1.0f - s.red, 1e-4);
     }

@@ -21,7 +21,7 @@ class AnimatorEvents : public AnimTest, public ::testing::WithParamInterface<Eve
 
 TEST_P(AnimatorEvents, FireOncePerPassAtTheirTime) {
     const EventCase& c = GetParam();
-    GameObject& o = engine->createObject("Thing");
+    SceneObject& o = engine->createObject("Thing");
     auto& receiver = o.addComponent<AnimTestReceiver>();
     Animator& a = animated(o, "Events", c.mode);
     engine->time().setTimeScale(c.timeScale);
@@ -31,7 +31,7 @@ TEST_P(AnimatorEvents, FireOncePerPassAtTheirTime) {
     EXPECT_EQ(receiver.joined(), c.expected);
     ASSERT_EQ(receiver.calls.size(), c.times.size());
     for (std::size_t i = 0; i < c.times.size(); ++i)
-        EXPECT_NEAR(receiver.calls[i].normalizedTime, c.times[i], 1e-4) << "call " << i;
+        EXPECT_NEAR(receiver.calls[i].clipProgress, c.times[i], 1e-4) << "call " << i;
 }
 
 using Mode = AnimatorUpdateMode;
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {}}));
 
 TEST_F(AnimTest, EventsFollowTheFrameThatReachesThem) {
-    GameObject& o = engine->createObject("Thing");
+    SceneObject& o = engine->createObject("Thing");
     auto& receiver = o.addComponent<AnimTestReceiver>();
     Animator& a = animated(o, "Events");
     a.setTrigger("Burst");
@@ -103,18 +103,18 @@ TEST_F(AnimTest, EventsFollowTheFrameThatReachesThem) {
 }
 
 TEST_F(AnimTest, AnEventThatHidesItsObjectEndsTheFrame) {
-    GameObject& o = engine->createObject("Thing");
+    SceneObject& o = engine->createObject("Thing");
     auto& receiver = o.addComponent<AnimTestReceiver>();
     receiver.hideOnMark = true;
     Animator& a = animated(o, "Events");
     a.setTrigger("Burst");
     engine->runFrame(0.25f);
     EXPECT_EQ(receiver.joined(), "1");
-    EXPECT_FALSE(o.activeSelf());
+    EXPECT_FALSE(o.activeFlag());
 }
 
 TEST_F(AnimTest, EventsWithoutReceiverWarnOnce) {
-    GameObject& o = engine->createObject("Mute");
+    SceneObject& o = engine->createObject("Mute");
     animated(o, "Events");
     LogCapture log;
     frames(30, 0.1f);
@@ -123,7 +123,7 @@ TEST_F(AnimTest, EventsWithoutReceiverWarnOnce) {
 }
 
 TEST_F(AnimTest, EveryBehaviourOfferingTheOperationIsCalled) {
-    GameObject& o = engine->createObject("Twice");
+    SceneObject& o = engine->createObject("Twice");
     auto& first = o.addComponent<AnimTestReceiver>();
     auto& second = o.addComponent<AnimTestReceiver>();
     animated(o, "Events");

@@ -12,7 +12,7 @@ struct Step {
     std::function<void(Animator&)> before;
     float dt;
     const char* state;
-    float normalizedTime;
+    float clipProgress;
 };
 
 struct GraphCase {
@@ -32,9 +32,9 @@ auto level(int v) {
 }
 void nothing(Animator&) {}
 
-class AnimatorGraph : public AnimTest, public ::testing::WithParamInterface<GraphCase> {};
+class AnimatorStates : public AnimTest, public ::testing::WithParamInterface<GraphCase> {};
 
-TEST_P(AnimatorGraph, MovesBetweenStates) {
+TEST_P(AnimatorStates, MovesBetweenStates) {
     Animator& a = animated(engine->createObject("Walker"), "Graph");
     ASSERT_EQ(a.currentState(), "Idle");
     int frame = 0;
@@ -43,12 +43,12 @@ TEST_P(AnimatorGraph, MovesBetweenStates) {
         engine->runFrame(s.dt);
         ++frame;
         EXPECT_EQ(a.currentState(), s.state) << "after frame " << frame;
-        EXPECT_NEAR(a.normalizedTime(), s.normalizedTime, 1e-4) << "after frame " << frame;
+        EXPECT_NEAR(a.clipProgress(), s.clipProgress, 1e-4) << "after frame " << frame;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Anim, AnimatorGraph,
+    Anim, AnimatorStates,
     ::testing::Values(
         // Walk would go straight back to Idle on "Go" if the trigger were not used up.
         GraphCase{"trigger_is_consumed_once",

@@ -6,13 +6,13 @@ namespace nl::test {
 namespace {
 
 TEST(SoundContentCheck, ReportsSoundsTheTableLacks) {
-    Paths::setContentPath(std::string(NL_TEST_DATA) + "/audio/check");
+    Paths::setContentFolder(std::string(NL_TEST_DATA) + "/audio/check");
     LogCapture log;
     {
         Engine engine;
         ContentCheck::run(engine);
     }
-    Paths::setContentPath(NL_CONTENT_DIR);
+    Paths::setContentFolder(NL_CONTENT_DIR);
     const char* expected[] = {
         "scenes/Checked.json: Player: AudioManager: sounds[1] (\"silent\") has no clip",
         "scenes/Checked.json: Player: AudioManager: sounds[2] (\"unmade\"): sounds.json has no "
@@ -28,16 +28,16 @@ TEST(SoundContentCheck, ReportsSoundsTheTableLacks) {
 }
 
 TEST(GameSoundContent, TheSoundPlayerAndItsDemoPassTheCheck) {
-    Paths::setContentPath(NL_CONTENT_DIR);
+    Paths::setContentFolder(NL_CONTENT_DIR);
     {
         Engine engine;
         engine.system<AudioSystem>()->useSilentBackend();
         LogCapture log;
-        GameObject* table = engine.templateObject("AudioManager");
+        SceneObject* table = engine.templateObject("AudioManager");
         ASSERT_TRUE(table);
         EXPECT_EQ(AudioManager::checkContent("templates/AudioManager.json", *table), 0);
         ASSERT_TRUE(engine.loadSceneNow("AudioDemo"));
-        for (GameObject* root : engine.roots()) {
+        for (SceneObject* root : engine.roots()) {
             EXPECT_EQ(AudioManager::checkContent("scenes/AudioDemo.json", *root), 0);
             EXPECT_EQ(AnimationContentCheck::check("scenes/AudioDemo.json", *root), 0);
         }

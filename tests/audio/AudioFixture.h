@@ -20,13 +20,13 @@ namespace nl::test {
 class AudioTest : public EngineTest {
 protected:
     void SetUp() override {
-        Paths::setContentPath(std::string(NL_TEST_DATA) + "/audio/content");
+        Paths::setContentFolder(std::string(NL_TEST_DATA) + "/audio/content");
         engine = std::make_unique<Engine>();
         recorder = &engine->system<AudioSystem>()->useSilentBackend();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        Paths::setContentPath(NL_CONTENT_DIR);
+        Paths::setContentFolder(NL_CONTENT_DIR);
     }
     // "play x 0.9 1 once", "stop handsbg ...": the recorder's requests, one line each.
     std::vector<std::string> requests() const {

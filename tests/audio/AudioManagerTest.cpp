@@ -12,7 +12,7 @@ using Lines = std::vector<std::string>;
 class SoundTable : public AudioTest {
 protected:
     AudioManager& manager() {
-        GameObject* o = engine->cloneTemplate("AudioManager");
+        SceneObject* o = engine->cloneTemplate("AudioManager");
         return *o->getComponent<AudioManager>();
     }
     const SilentBackend::VoiceState* voiceOf(AudioManager& m, const std::string& name) {
@@ -134,7 +134,7 @@ TEST_F(SoundTable, TheFirstPlayerOutlivesLaterOnesAndTheirScenes) {
     engine->loadScene("Next");
     frames(2);
     EXPECT_EQ(AudioManager::instance.get(), first);
-    EXPECT_EQ(engine->findObjectsOfType<AudioManager>().size(), 1u);
+    EXPECT_EQ(engine->findComponents<AudioManager>().size(), 1u);
     // The level's destroy hook stopped its music before the next scene started its own.
     EXPECT_EQ(requests(),
               (Lines{"play loopy 0.5 1 once", "stop loopy 0.5 1 loop", "play loopy2 0.6 1 once"}));

@@ -30,7 +30,7 @@ TEST_F(AudioTest, TheMixerVolumeIsInDecibels) {
 }
 
 TEST_F(AudioTest, ASourcePlaysOnlyWhileActiveAndEnabled) {
-    GameObject& o = engine->createObject("Speaker");
+    SceneObject& o = engine->createObject("Speaker");
     auto& source = o.addComponent<AudioSource>();
     source.setClip("loopy");
     source.setLoop(true);
@@ -71,7 +71,7 @@ TEST(SilentPlayback, WithoutADeviceKeepsTheClocksButNoRecordOfTheRequests) {
 }
 
 TEST_F(AudioTest, ChangedSettingsReachAPlayingVoice) {
-    GameObject& o = engine->createObject("Speaker");
+    SceneObject& o = engine->createObject("Speaker");
     auto& source = o.addComponent<AudioSource>();
     source.setClip("tone");
     source.play();
@@ -87,7 +87,7 @@ TEST_F(AudioTest, ChangedSettingsReachAPlayingVoice) {
 }
 
 TEST_F(AudioTest, AMissingClipIsReportedOnceAndPlaysNothing) {
-    GameObject& o = engine->createObject("Speaker");
+    SceneObject& o = engine->createObject("Speaker");
     auto& source = o.addComponent<AudioSource>();
     LogCapture log;
     source.setClip("nothing-like-it");

@@ -26,7 +26,7 @@ const char* const kBackgroundLoops[] = {
 
 class GameContent : public ::testing::Test {
 protected:
-    void SetUp() override { Paths::setContentPath(NL_CONTENT_DIR); }
+    void SetUp() override { Paths::setContentFolder(NL_CONTENT_DIR); }
 };
 
 TEST_F(GameContent, EveryRecipeMakesASoundOfItsLength) {
@@ -54,7 +54,7 @@ TEST_F(GameContent, EveryRecipeMakesASoundOfItsLength) {
 
 TEST_F(GameContent, TheTableHasEverySoundTheGamePlays) {
     Engine engine;
-    GameObject* t = engine.templateObject("AudioManager");
+    SceneObject* t = engine.templateObject("AudioManager");
     ASSERT_TRUE(t);
     auto* table = t->getComponent<AudioManager>();
     ASSERT_TRUE(table);

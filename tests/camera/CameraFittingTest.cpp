@@ -41,7 +41,7 @@ protected:
 TEST_P(Sizer, WidensOnceForNarrowerScreens) {
     const SizerCase& c = GetParam();
     Screen::setSize(c.width, c.height);
-    GameObject& o = mainCamera();
+    SceneObject& o = mainCamera();
     Camera& cam = *o.getComponent<Camera>();
     cam.orthographic = c.orthographic;
     cam.orthographicSize = c.before;
@@ -74,8 +74,8 @@ TEST(CameraSizerNumbers, SixteenByNineGivesTheKnownSize) {
 class SimpleFollow : public CameraTest {};
 
 TEST_F(SimpleFollow, FollowsSidewaysOnlyAndHoldsDuringAGlide) {
-    GameObject& cam = mainCamera({0, 3, -10});
-    GameObject& p = engine->createObject("Player");
+    SceneObject& cam = mainCamera({0, 3, -10});
+    SceneObject& p = engine->createObject("Player");
     p.setTag("Player");
     p.transform().setPosition({3, 4, 0});
     cam.addComponent<BasicCameraPan>();
@@ -101,8 +101,8 @@ class Parallax : public CameraTest, public ::testing::WithParamInterface<Paralla
 
 TEST_P(Parallax, LayerFollowsItsShareOfTheCamera) {
     float a = GetParam().followAmount;
-    GameObject& cam = mainCamera({1, 2, -10});
-    GameObject& layer = engine->createObject("Layer");
+    SceneObject& cam = mainCamera({1, 2, -10});
+    SceneObject& layer = engine->createObject("Layer");
     layer.transform().setLocalPosition({1, 2, 3});
     layer.addComponent<FakePerspectiverizer>().followAmount = a;
     steps(1);
@@ -131,7 +131,7 @@ NL_CASE_PRINTS_ITS_NAME(LimitCase)
 class Limit : public CameraTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(Limit, SetsTheObjectBackInsideAfterTheFrame) {
-    GameObject& o = engine->createObject("Limited");
+    SceneObject& o = engine->createObject("Limited");
     auto& limit = o.addComponent<PositionLimit>();
     limit.xMin = -2, limit.xMax = 4, limit.yMin = -1, limit.yMax = 3;
     o.transform().setPosition(GetParam().pushedTo);
@@ -158,7 +158,7 @@ class Billboard : public CameraTest, public ::testing::WithParamInterface<Billbo
 TEST_P(Billboard, FacesTheMainCamera) {
     const BillboardCase& c = GetParam();
     mainCamera(c.camera);
-    GameObject& o = engine->createObject("Billboard");
+    SceneObject& o = engine->createObject("Billboard");
     o.transform().setPosition(c.object);
     o.addComponent<SpriteBillboardLookAtCamera>();
     steps(1);

@@ -18,8 +18,8 @@ public:
 
 class CameraTest : public ActorsTest {
 protected:
-    GameObject& mainCamera(Vec3 at = {0, 0, -10}) {
-        GameObject& o = engine->createObject("Main Camera");
+    SceneObject& mainCamera(Vec3 at = {0, 0, -10}) {
+        SceneObject& o = engine->createObject("Main Camera");
         o.setTag("MainCamera");
         o.transform().setPosition(at);
         o.addComponent<Camera>();
@@ -28,7 +28,7 @@ protected:
     CameraPan& director(Vec3 at = {0, 0, -10}) { return mainCamera(at).addComponent<CameraPan>(); }
     // A dreamer that registers with the game manager on its first frame.
     Dreamer& dreamer(Vec2 at) {
-        GameObject& o = engine->createObject("Dreamer");
+        SceneObject& o = engine->createObject("Dreamer");
         o.transform().setPosition(Vec3(at));
         return o.addComponent<Dreamer>();
     }

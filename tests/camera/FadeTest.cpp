@@ -15,7 +15,7 @@ namespace {
 class Fades : public CameraTest {};
 
 TEST_F(Fades, GameOverBackdropDarkensToHalfBlack) {
-    GameObject& o = engine->createObject("Backdrop");
+    SceneObject& o = engine->createObject("Backdrop");
     auto& image = o.addComponent<UIImage>();
     auto& fade = o.addComponent<Scene_AnimateIn>();
     steps(50);  // a second
@@ -50,7 +50,7 @@ class Transparency : public CameraTest, public ::testing::WithParamInterface<Tra
 
 TEST_P(Transparency, ChangesAtASteadyUnclampedRate) {
     const TransparencyCase& c = GetParam();
-    GameObject& o = engine->createObject("Fading");
+    SceneObject& o = engine->createObject("Fading");
     auto& sprite = o.addComponent<SpriteRenderer>();
     sprite.color = {0.2f, 0.4f, 0.6f, 1};
     auto& fade = o.addComponent<Animation_Transparency>();
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Camera, Transparency,
                                            TransparencyCase{"fade_in_past_one", 0, 0.75f, 1.5f}));
 
 TEST_F(Fades, GameOverTextJumpsAlongTheDiagonalAfterHalfASecond) {
-    GameObject& o = engine->createObject("GameOverText");
+    SceneObject& o = engine->createObject("GameOverText");
     o.transform().setPosition({10, 20, 1});
     auto& jitter = o.addComponent<GameOverText_Animation>();
     steps(1);

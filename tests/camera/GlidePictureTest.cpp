@@ -29,18 +29,18 @@ TEST_P(GlidePicture, CoversTheScreenThroughTheNewCamera) {
 
     GameManager& gm = gameManager();
     gm.playTransition = true;
-    GameObject& cam = mainCamera({0, 0, p.cameraZ});
+    SceneObject& cam = mainCamera({0, 0, p.cameraZ});
     Camera& camera = *cam.getComponent<Camera>();
     camera.orthographic = p.orthographic;
     camera.orthographicSize = camera.fieldOfView = p.sizeOrFieldOfView;
     cam.addComponent<CameraPan>();
 
-    GameObject& managerObject = engine->createObject("LevelTransitionManager");
+    SceneObject& managerObject = engine->createObject("LevelTransitionManager");
     managerObject.transform().setPosition({20, 6, 0});
     auto& glide = managerObject.addComponent<LevelTransitionManager>();
     glide.transitionTime = 2;
     glide.initialDelay = 1;
-    GameObject& shown = engine->createObject("Picture");
+    SceneObject& shown = engine->createObject("Picture");
     shown.transform().setParent(&managerObject.transform());
     auto& sprite = shown.addComponent<SpriteRenderer>();
     sprite.texture = "TransitionShot";
@@ -48,11 +48,11 @@ TEST_P(GlidePicture, CoversTheScreenThroughTheNewCamera) {
     steps(1);
 
     ASSERT_TRUE(glide.Transitioning());
-    ASSERT_TRUE(shown.activeInHierarchy());
+    ASSERT_TRUE(shown.activeInScene());
     EXPECT_EQ(cam.transform().position(), (Vec3{20, 6, p.cameraZ}));
     Vec2 half = sprite.drawnSize() * 0.5f;
-    Vec3 low = camera.worldToScreenPoint({20 - half.x, 6 - half.y, 0});
-    Vec3 high = camera.worldToScreenPoint({20 + half.x, 6 + half.y, 0});
+    Vec3 low = camera.worldToScreen({20 - half.x, 6 - half.y, 0});
+    Vec3 high = camera.worldToScreen({20 + half.x, 6 + half.y, 0});
     EXPECT_NEAR(low.x, 0, 0.01f);
     EXPECT_NEAR(low.y, 0, 0.01f);
     EXPECT_NEAR(high.x, float(width), 0.01f);

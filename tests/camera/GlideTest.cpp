@@ -56,11 +56,11 @@ protected:
         return arrived;
     }
     Vec2 at(const std::string& path) const {
-        GameObject* o = engine->find(path);
+        SceneObject* o = engine->find(path);
         return o ? o->transform().position().xy() : Vec2{};
     }
     void click(const std::string& path) {
-        GameObject* o = engine->find(path);
+        SceneObject* o = engine->find(path);
         ASSERT_TRUE(o && o->getComponent<UIButton>()) << path;
         o->getComponent<UIButton>()->click();
     }
@@ -80,7 +80,7 @@ protected:
     // The world as the player sees it, without the room's hint and the next-level panel over it:
     // the picture is of the world, and those leave with the room.
     Image drawWorld() {
-        GameObject* hints = engine->find("BedroomCanvas");
+        SceneObject* hints = engine->find("BedroomCanvas");
         gm().NextLvl->setActive(false);
         if (hints) hints->setActive(false);
         Image shot = draw();
@@ -165,7 +165,7 @@ TEST_P(Glide, WinningTheBedroomOpensTheNextSceneOnItsPictureAndGlidesIntoPlace) 
 
     // The picture, centred on the manager at the size of the screen it was taken on.
     SpriteRenderer* picture = glide->picture.get();
-    ASSERT_TRUE(picture && picture->object().activeInHierarchy());
+    ASSERT_TRUE(picture && picture->object().activeInScene());
     expectNear(picture->transform().position(), manager);
     float unitsPerPixel = 2 * Camera::main()->orthographicSize / float(Screen::height());
     EXPECT_NEAR(picture->drawnSize().x, float(Screen::width()) * unitsPerPixel, 1e-3f);
@@ -195,7 +195,7 @@ TEST_P(Glide, WinningTheBedroomOpensTheNextSceneOnItsPictureAndGlidesIntoPlace) 
                        cameraStart + (cameraFinish - cameraStart) * glide->GetT());
             if (time == 1.0f) {
                 EXPECT_NEAR(player.angle(), 60, 1e-3) << "half way round";
-                EXPECT_TRUE(glide->effects->activeSelf()) << "the sparkles follow the player";
+                EXPECT_TRUE(glide->effects->activeFlag()) << "the sparkles follow the player";
                 expectNear(glide->effects->transform().position(), player.position());
                 saveForInspection(draw(), pictureName("2-middle"));
             }
@@ -210,7 +210,7 @@ TEST_P(Glide, WinningTheBedroomOpensTheNextSceneOnItsPictureAndGlidesIntoPlace) 
     EXPECT_FALSE(runningBefore || colliderBefore) << "held until the landing";
     EXPECT_TRUE(body.simulated()) << "the world runs again in the landing frame";
     EXPECT_TRUE(collider.enabled());
-    EXPECT_FALSE(glide->effects->activeSelf());
+    EXPECT_FALSE(glide->effects->activeFlag());
     expectNear(camera.position(), cameraFinish);
     EXPECT_NEAR(player.angle(), 0, 1e-3);
     frame();
@@ -226,7 +226,7 @@ TEST_P(Glide, WinningTheBedroomOpensTheNextSceneOnItsPictureAndGlidesIntoPlace) 
     frame();
     ASSERT_NE(LevelTransitionManager::Instance(), nullptr);
     EXPECT_FALSE(LevelTransitionManager::Instance()->Transitioning());
-    EXPECT_FALSE(LevelTransitionManager::Instance()->picture->object().activeInHierarchy());
+    EXPECT_FALSE(LevelTransitionManager::Instance()->picture->object().activeInScene());
 }
 
 TEST_P(Glide, ARunStartedInTheDreamHasNoPictureToGlideOutOf) {
@@ -236,7 +236,7 @@ TEST_P(Glide, ARunStartedInTheDreamHasNoPictureToGlideOutOf) {
     LevelTransitionManager* glide = LevelTransitionManager::Instance();
     ASSERT_NE(glide, nullptr);
     EXPECT_FALSE(glide->Transitioning());
-    EXPECT_FALSE(glide->picture->object().activeInHierarchy());
+    EXPECT_FALSE(glide->picture->object().activeInScene());
     EXPECT_TRUE(Player::ins->PlayerAnimator->isInState("Spawn"));
 }
 
@@ -260,7 +260,7 @@ TEST_P(Glide, ALevelChosenFromTheLevelSelectOpensWithoutTheGlide) {
     LevelTransitionManager* glide = LevelTransitionManager::Instance();
     ASSERT_NE(glide, nullptr);
     EXPECT_FALSE(glide->Transitioning());
-    EXPECT_FALSE(glide->picture->object().activeInHierarchy()) << "no picture";
+    EXPECT_FALSE(glide->picture->object().activeInScene()) << "no picture";
     EXPECT_TRUE(Player::ins->PlayerAnimator->isInState("Spawn"));
     EXPECT_TRUE(Player::ins->playerCol->enabled());
     EXPECT_EQ(Camera::main()->transform().position(), (Vec3{0, 0, -10})) << "the scene's own view";

@@ -17,23 +17,24 @@ protected:
         gameManager();
     }
     // A group whose `count` children each carry a sprite at alpha `alpha`.
-    GameObject& group(const std::string& name, int count, float alpha, bool childrenActive = true) {
-        GameObject& g = engine->createObject(name);
+    SceneObject& group(const std::string& name, int count, float alpha,
+                       bool childrenActive = true) {
+        SceneObject& g = engine->createObject(name);
         for (int i = 0; i < count; ++i) {
-            GameObject& c = engine->createObject(name + std::to_string(i), &g);
+            SceneObject& c = engine->createObject(name + std::to_string(i), &g);
             c.addComponent<SpriteRenderer>().color.a = alpha;
             c.setActive(childrenActive);
         }
         return g;
     }
-    static float alpha(GameObject& g, std::size_t child) {
+    static float alpha(SceneObject& g, std::size_t child) {
         return g.transform().child(child)->object().getComponent<SpriteRenderer>()->color.a;
     }
-    static GameObject& child(GameObject& g, std::size_t i) {
+    static SceneObject& child(SceneObject& g, std::size_t i) {
         return g.transform().child(i)->object();
     }
     Body& crate() {
-        GameObject& o = engine->createObject("Crate");
+        SceneObject& o = engine->createObject("Crate");
         Body& b = o.addComponent<Body>();
         b.setGravityScale(0);
         return b;
@@ -56,8 +57,8 @@ class GoodDreamSwap : public GoodDreamTurnsBad, public ::testing::WithParamInter
 // G + k, and the bodies resume in frame G + B.
 TEST_P(GoodDreamSwap, OneObjectAFrameAndTheBodiesResumeWhenTheLastIsIn) {
     const int G = GetParam().good, B = GetParam().bad;
-    GameObject& good = group("Good", G, 1);
-    GameObject& bad = group("Bad", B, 1, false);
+    SceneObject& good = group("Good", G, 1);
+    SceneObject& bad = group("Bad", B, 1, false);
     bad.setActive(false);
     Body& body = crate();
     LevelTransition& t = change();
@@ -70,14 +71,14 @@ TEST_P(GoodDreamSwap, OneObjectAFrameAndTheBodiesResumeWhenTheLastIsIn) {
     for (int f = 0; f <= G + B + 1; ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
         for (int k = 0; k < G; ++k) {
-            EXPECT_EQ(child(good, static_cast<std::size_t>(k)).activeSelf(), k > f) << "good " << k;
+            EXPECT_EQ(child(good, static_cast<std::size_t>(k)).activeFlag(), k > f) << "good " << k;
             if (k <= f) {
                 EXPECT_EQ(alpha(good, static_cast<std::size_t>(k)), 0);
             }
         }
-        EXPECT_EQ(bad.activeSelf(), f >= G);
+        EXPECT_EQ(bad.activeFlag(), f >= G);
         for (int k = 0; k < B; ++k) {
-            EXPECT_EQ(child(bad, static_cast<std::size_t>(k)).activeSelf(), G + k <= f)
+            EXPECT_EQ(child(bad, static_cast<std::size_t>(k)).activeFlag(), G + k <= f)
                 << "bad " << k;
             if (G + k <= f) {
                 EXPECT_EQ(alpha(bad, static_cast<std::size_t>(k)), 1);
@@ -93,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(GoodAndBadObjects, GoodDreamSwap,
                                            Counts{5, 2}));
 
 TEST_F(GoodDreamTurnsBad, AThreeSpriteBackgroundFadesOneSpriteAfterAnotherInSixSeconds) {
-    GameObject& goodBG = group("GoodBG", 3, 1);
-    GameObject& badBG = group("BadBG", 3, 0);
+    SceneObject& goodBG = group("GoodBG", 3, 1);
+    SceneObject& badBG = group("BadBG", 3, 0);
     LevelTransition& t = change();
     t.GoodDreamBG = &goodBG;
     t.BadDreamBG = &badBG;
@@ -102,7 +103,7 @@ TEST_F(GoodDreamTurnsBad, AThreeSpriteBackgroundFadesOneSpriteAfterAnotherInSixS
     t.GoodToBadLevelChange();
     int frames = 0;
     std::vector<float> atOneSecond, atThreeSeconds;
-    while (goodBG.activeSelf() && frames < 60 * 8) {
+    while (goodBG.activeFlag() && frames < 60 * 8) {
         frame();
         ++frames;
         if (frames == 60)
@@ -120,8 +121,8 @@ TEST_F(GoodDreamTurnsBad, AThreeSpriteBackgroundFadesOneSpriteAfterAnotherInSixS
     EXPECT_NEAR(atThreeSeconds[0], 0.5f, 0.03f);
     EXPECT_EQ(atThreeSeconds[1], 1);
     EXPECT_NEAR(atThreeSeconds[2], 0.5f, 0.03f);
-    EXPECT_FALSE(goodBG.activeSelf());
-    EXPECT_TRUE(badBG.activeSelf()) << "activated at the end, though it was active already";
+    EXPECT_FALSE(goodBG.activeFlag());
+    EXPECT_TRUE(badBG.activeFlag()) << "activated at the end, though it was active already";
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_LT(alpha(goodBG, i), 0);
         EXPECT_GT(alpha(badBG, i), 1);
@@ -129,7 +130,7 @@ TEST_F(GoodDreamTurnsBad, AThreeSpriteBackgroundFadesOneSpriteAfterAnotherInSixS
 }
 
 TEST_F(GoodDreamTurnsBad, NightmaresFadeInAtEveryMarkerInOrder) {
-    GameObject& model = engine->createObject("Model");
+    SceneObject& model = engine->createObject("Model");
     model.setTag("Nightmare");
     model.addComponent<SpriteRenderer>();
     model.transform().setPosition({50, 50, 0});
@@ -137,17 +138,17 @@ TEST_F(GoodDreamTurnsBad, NightmaresFadeInAtEveryMarkerInOrder) {
     LevelTransition& t = change();
     t.transform().setAngle(30);
     t.Nightmare = &model;
-    std::vector<GameObject*> markers;
+    std::vector<SceneObject*> markers;
     for (Vec2 p : places) {
-        GameObject& m = engine->createObject("Marker");
+        SceneObject& m = engine->createObject("Marker");
         m.transform().setPosition(Vec3(p));
         t.NightmareSpawnPlace.emplace_back(&m);
         markers.push_back(&m);
     }
     frame();
     t.GoodToBadLevelChange();
-    std::vector<GameObject*> spawned;
-    for (GameObject* o : engine->findAllWithTag("Nightmare"))
+    std::vector<SceneObject*> spawned;
+    for (SceneObject* o : engine->findAllWithTag("Nightmare"))
         if (o != &model) spawned.push_back(o);
     ASSERT_EQ(spawned.size(), places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -155,23 +156,23 @@ TEST_F(GoodDreamTurnsBad, NightmaresFadeInAtEveryMarkerInOrder) {
         EXPECT_EQ(spawned[i]->transform().position().xy(), places[i]) << "in the markers' order";
         EXPECT_NEAR(spawned[i]->transform().angle(), 30, 1e-3f) << "turned as the change is";
         EXPECT_LT(spawned[i]->getComponent<SpriteRenderer>()->color.a, 0.05f) << "starts clear";
-        EXPECT_FALSE(markers[i]->activeSelf());
+        EXPECT_FALSE(markers[i]->activeFlag());
     }
     for (int f = 0; f < 62; ++f)
         frame();
-    for (GameObject* n : spawned)
+    for (SceneObject* n : spawned)
         EXPECT_GT(n->getComponent<SpriteRenderer>()->color.a, 1) << "one second to fade in";
 }
 
 TEST_F(GoodDreamTurnsBad, ADreamWithoutMarkersOrGoodObjectsStillTurns) {
-    GameObject& bad = group("Bad", 2, 1, false);
+    SceneObject& bad = group("Bad", 2, 1, false);
     bad.setActive(false);
     LevelTransition& t = change();
     t.BadDreamStuff = &bad;
     frame();
     t.GoodToBadLevelChange();
-    EXPECT_TRUE(bad.activeSelf());
-    EXPECT_TRUE(child(bad, 0).activeSelf())
+    EXPECT_TRUE(bad.activeFlag());
+    EXPECT_TRUE(child(bad, 0).activeFlag())
         << "the bad objects start coming in the frame of the change";
     EXPECT_TRUE(engine->findAllWithTag("Nightmare").empty());
 }
@@ -180,7 +181,7 @@ TEST_F(GoodDreamTurnsBad, ADreamWithoutMarkersOrGoodObjectsStillTurns) {
 class TheChild : public GoodDreamTurnsBad {
 protected:
     FollowPlayer& child(Vec2 at = {0, 0}) {
-        GameObject& o = engine->createObject("Child");
+        SceneObject& o = engine->createObject("Child");
         o.transform().setPosition(Vec3(at));
         auto& c = o.addComponent<CircleCollider>();
         c.setRadius(0.5f);
@@ -192,8 +193,8 @@ protected:
         return f;
     }
     float x(FollowPlayer& f) const { return f.transform().position().x; }
-    GameObject& actorBall(Vec2 at) {
-        GameObject& o = engine->createObject("Ball");
+    SceneObject& actorBall(Vec2 at) {
+        SceneObject& o = engine->createObject("Ball");
         o.transform().setPosition(Vec3(at));
         Body& b = o.addComponent<Body>();
         b.setType(BodyType::Kinematic);
@@ -206,10 +207,10 @@ TEST_F(TheChild, MovesAtItsSpeedBetweenTheStoppingDistancesFromTheFirstStep) {
     FollowPlayer& f = child();
     Player& p = livePlayer({2, 0});
     EXPECT_FALSE(f.follow);
-    EXPECT_NEAR(x(f), 2 * Time::kFixedDeltaTime, 1e-5f) << "already in the player's first step";
+    EXPECT_NEAR(x(f), 2 * Time::kPhysicsStep, 1e-5f) << "already in the player's first step";
     float before = x(f);
     steps(10);
-    EXPECT_NEAR(x(f) - before, 10 * 2 * Time::kFixedDeltaTime, 1e-4f);
+    EXPECT_NEAR(x(f) - before, 10 * 2 * Time::kPhysicsStep, 1e-4f);
     EXPECT_FALSE(f.follow) << "not saved by moving";
     (void)p;
 }
@@ -233,8 +234,8 @@ TEST_F(TheChild, KeepsPaceWithAFastPlayerFarAway) {
             steps(1);
             float step = x(f) - before;
             EXPECT_NEAR(pace, v, 0.05f * v);
-            EXPECT_GE(step, 0.8f * pace * Time::kFixedDeltaTime - 1e-4f);
-            EXPECT_GE(step, 2 * Time::kFixedDeltaTime - 1e-4f) << "never slower than its speed";
+            EXPECT_GE(step, 0.8f * pace * Time::kPhysicsStep - 1e-4f);
+            EXPECT_GE(step, 2 * Time::kPhysicsStep - 1e-4f) << "never slower than its speed";
         }
         ASSERT_GT(p.transform().position().x - x(f), 3) << "still beyond the far distance";
     }
@@ -242,14 +243,14 @@ TEST_F(TheChild, KeepsPaceWithAFastPlayerFarAway) {
 
 TEST_F(TheChild, ATouchSavesItOnceAndEveryEntryIsLogged) {
     LogCapture log;
-    GameObject& bad = group("Bad", 1, 1, false);
+    SceneObject& bad = group("Bad", 1, 1, false);
     bad.setActive(false);
     LevelTransition& t = change();
     t.BadDreamStuff = &bad;
-    GameObject& model = engine->createObject("Model");
+    SceneObject& model = engine->createObject("Model");
     model.setTag("Nightmare");
     model.addComponent<SpriteRenderer>();
-    GameObject& marker = engine->createObject("Marker");
+    SceneObject& marker = engine->createObject("Marker");
     t.Nightmare = &model;
     t.NightmareSpawnPlace.emplace_back(&marker);
     FollowPlayer& f = child({0, 0});
@@ -259,7 +260,7 @@ TEST_F(TheChild, ATouchSavesItOnceAndEveryEntryIsLogged) {
     EXPECT_TRUE(f.follow) << "a child without an animator is saved too";
     EXPECT_TRUE(log.contains(LogLevel::Info, "Childis colliding with Player"));
     EXPECT_EQ(engine->findAllWithTag("Nightmare").size(), 2u) << "the change started";
-    GameObject& ball = actorBall({0.2f, 0});
+    SceneObject& ball = actorBall({0.2f, 0});
     steps(2);
     EXPECT_TRUE(log.contains(LogLevel::Info, "Childis colliding with Ball")) << "also once saved";
     p.transform().setPosition({5, 5, 0});

@@ -44,7 +44,7 @@ TEST_F(CoreTest, LoadGoesOnWithoutTheBadValues) {
     LogCapture log;
     EXPECT_FALSE(engine->loadSceneNow("Errors")) << "problems make the load report them";
     ASSERT_EQ(engine->sceneName(), "Errors") << "and the scene is loaded all the same";
-    GameObject* child = engine->find("Root/Child");
+    SceneObject* child = engine->find("Root/Child");
     ASSERT_NE(child, nullptr);
     auto* rec = child->getComponent<HookRecorder>();
     ASSERT_NE(rec, nullptr);
@@ -63,13 +63,13 @@ TEST_F(CoreTest, EveryComponentEntryMakesItsOwnAndReferencesPickOneByIndex) {
     LogCapture log;
     ASSERT_TRUE(engine->loadSceneNow("Several"));
     EXPECT_EQ(log.count(LogLevel::Error), 0) << log.text();
-    auto labels = [](GameObject& o) {
+    auto labels = [](SceneObject& o) {
         std::vector<std::string> out;
         for (HookRecorder* r : o.getComponents<HookRecorder>())
             out.push_back(r->label);
         return out;
     };
-    GameObject& stack = *engine->find("Stack");
+    SceneObject& stack = *engine->find("Stack");
     EXPECT_EQ(labels(stack), (std::vector<std::string>{"a", "b", "c"}));
     HookRecorder& pointer = *engine->find("Pointer")->getComponent<HookRecorder>();
     EXPECT_EQ(pointer.buddy.get(), stack.getComponents<HookRecorder>()[2]);
@@ -78,7 +78,7 @@ TEST_F(CoreTest, EveryComponentEntryMakesItsOwnAndReferencesPickOneByIndex) {
         << "the reference is written back the way it was given";
 
     // Placed from a template: the first entry sets the template's recorder, the second adds one.
-    GameObject& placed = *engine->find("Placed");
+    SceneObject& placed = *engine->find("Placed");
     EXPECT_EQ(labels(placed), (std::vector<std::string>{"first", "second"}));
     auto placedRecorders = placed.getComponents<HookRecorder>();
     EXPECT_EQ(placedRecorders[0]->partner.get(), engine->find("Placed/Glow"))
@@ -86,12 +86,12 @@ TEST_F(CoreTest, EveryComponentEntryMakesItsOwnAndReferencesPickOneByIndex) {
     EXPECT_EQ(placedRecorders[1]->buddy.get(),
               engine->find("Placed/Glow")->getComponent<HookRecorder>());
 
-    GameObject& copy = engine->clone(stack);
+    SceneObject& copy = engine->clone(stack);
     EXPECT_EQ(labels(copy), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(CoreTest, AListenerNamesOneOfSeveralComponentsByIndex) {
-    GameObject& target = engine->createObject("Target");
+    SceneObject& target = engine->createObject("Target");
     recorder(target, "first");
     HookRecorder& second = recorder(target, "second");
     UIListener listener{&target, "HookRecorder", "Bump", {}};
@@ -100,7 +100,7 @@ TEST_F(CoreTest, AListenerNamesOneOfSeveralComponentsByIndex) {
         << listener.ambiguity();
     listener.index = 1;
     EXPECT_EQ(listener.ambiguity(), "");
-    EXPECT_TRUE(listener.invoke("test"));
+    EXPECT_TRUE(listener.call("test"));
     EXPECT_EQ(second.counter, 1);
     listener.index = 2;
     EXPECT_EQ(listener.problem(), "\"Target\" has no component at index 2");

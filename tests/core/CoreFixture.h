@@ -16,15 +16,15 @@ namespace nl::test {
 class CoreTest : public EngineTest {
 protected:
     void SetUp() override {
-        Paths::setContentPath(std::string(NL_TEST_DATA) + "/core/content");
+        Paths::setContentFolder(std::string(NL_TEST_DATA) + "/core/content");
         journal().clear();
         engine = std::make_unique<Engine>();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        Paths::setContentPath(NL_CONTENT_DIR);
+        Paths::setContentFolder(NL_CONTENT_DIR);
     }
-    HookRecorder& recorder(GameObject& o, const std::string& label) {
+    HookRecorder& recorder(SceneObject& o, const std::string& label) {
         auto& r = o.addComponent<HookRecorder>();
         r.label = label;
         return r;

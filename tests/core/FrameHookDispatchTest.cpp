@@ -76,11 +76,11 @@ TEST_F(FrameHookDispatch, EachPassCallsTheTypesThatHaveItsHookInWorldOrder) {
 
 TEST_F(FrameHookDispatch, RemovedAndAddedBehavioursKeepTheOthersInOrder) {
     add<StepNote>("A");
-    GameObject& b = engine->createObject("B");
+    SceneObject& b = engine->createObject("B");
     b.addComponent<FrameNote>();
     auto& bSteps = b.addComponent<StepNote>();
     add<StepNote>("C");
-    GameObject& d = engine->createObject("D");
+    SceneObject& d = engine->createObject("D");
     d.addComponent<FrameNote>();
     steps(1);
     EXPECT_EQ(step(), (Journal{"A:step", "B:step", "C:step", "B:frame", "D:frame"}));

@@ -41,37 +41,40 @@ TEST_P(HookOrder, HooksRunInFrameOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Core, HookOrder,
-    ::testing::Values(
-        HookCase{"nothing",
-                 [](HookRecorder&) {},
-                 {"A:frame", "B:frame", "A:late", "B:late"},
-                 {"A:frame", "B:frame", "A:late", "B:late"}},
-        HookCase{"clone_in_frame_hook",
-                 [](HookRecorder& a) { a.engine().cloneTemplate("orb", Vec3{5, 0, 0}); },
-                 {"A:frame", "orb:create", "orb:enable", "glow:create", "glow:enable", "B:frame", "A:late",
-                  "B:late"},
-                 {"orb:first", "glow:first", "A:frame", "B:frame", "orb:frame", "glow:frame", "A:late", "B:late",
-                  "orb:late", "glow:late"}},
-        HookCase{"activated_later",
-                 [](HookRecorder& a) { a.partner->setActive(true); },
-                 {"A:frame", "Sleeper:create", "Sleeper:enable", "B:frame", "A:late", "B:late"},
-                 {"Sleeper:first", "A:frame", "B:frame", "Sleeper:frame", "A:late", "B:late", "Sleeper:late"}},
-        HookCase{"deactivated_and_reactivated",
-                 [](HookRecorder& a) {
-                     GameObject* b = a.engine().find("B");
-                     b->setActive(false);
-                     b->setActive(true);
-                 },
-                 {"A:frame", "B:disable", "B:enable", "B:frame", "A:late", "B:late"},
-                 {"A:frame", "B:frame", "A:late", "B:late"}},
-        HookCase{"destroyed_in_hook",
-                 [](HookRecorder& a) { a.engine().destroy(*a.engine().find("B")); },
-                 {"A:frame", "A:late", "B:disable", "B:destroy"},
-                 {"A:frame", "A:late"}},
-        HookCase{"destroys_itself",
-                 [](HookRecorder& a) { a.engine().destroy(a.object()); },
-                 {"A:frame", "B:frame", "B:late", "A:disable", "A:destroy"},
-                 {"B:frame", "B:late"}}));
+    ::testing::Values(HookCase{"nothing",
+                               [](HookRecorder&) {},
+                               {"A:frame", "B:frame", "A:late", "B:late"},
+                               {"A:frame", "B:frame", "A:late", "B:late"}},
+                      HookCase{"clone_in_frame_hook",
+                               [](HookRecorder& a) {
+                                   a.engine().cloneTemplate("orb", Vec3{5, 0, 0});
+                               },
+                               {"A:frame", "orb:create", "orb:enable", "glow:create", "glow:enable",
+                                "B:frame", "A:late", "B:late"},
+                               {"orb:first", "glow:first", "A:frame", "B:frame", "orb:frame",
+                                "glow:frame", "A:late", "B:late", "orb:late", "glow:late"}},
+                      HookCase{"activated_later",
+                               [](HookRecorder& a) { a.partner->setActive(true); },
+                               {"A:frame", "Sleeper:create", "Sleeper:enable", "B:frame", "A:late",
+                                "B:late"},
+                               {"Sleeper:first", "A:frame", "B:frame", "Sleeper:frame", "A:late",
+                                "B:late", "Sleeper:late"}},
+                      HookCase{"deactivated_and_reactivated",
+                               [](HookRecorder& a) {
+                                   SceneObject* b = a.engine().find("B");
+                                   b->setActive(false);
+                                   b->setActive(true);
+                               },
+                               {"A:frame", "B:disable", "B:enable", "B:frame", "A:late", "B:late"},
+                               {"A:frame", "B:frame", "A:late", "B:late"}},
+                      HookCase{"destroyed_in_hook",
+                               [](HookRecorder& a) { a.engine().destroy(*a.engine().find("B")); },
+                               {"A:frame", "A:late", "B:disable", "B:destroy"},
+                               {"A:frame", "A:late"}},
+                      HookCase{"destroys_itself",
+                               [](HookRecorder& a) { a.engine().destroy(a.object()); },
+                               {"A:frame", "B:frame", "B:late", "A:disable", "A:destroy"},
+                               {"B:frame", "B:late"}}));
 
 TEST_F(CoreTest, SceneLoadRequestedInFrameHookHappensAtEndOfFrame) {
     ASSERT_TRUE(engine->loadSceneNow("Hooks"));
@@ -84,8 +87,8 @@ TEST_F(CoreTest, SceneLoadRequestedInFrameHookHappensAtEndOfFrame) {
     journal().clear();
     frames(1);
     // The rest of the frame runs on the old scene; then it is left and the new one created.
-    EXPECT_EQ(journal(), (Journal{"A:frame", "B:frame", "A:late", "B:late", "A:disable", "A:destroy", "B:disable",
-                                  "B:destroy", "N:create", "N:enable"}));
+    EXPECT_EQ(journal(), (Journal{"A:frame", "B:frame", "A:late", "B:late", "A:disable",
+                                  "A:destroy", "B:disable", "B:destroy", "N:create", "N:enable"}));
     EXPECT_EQ(engine->sceneName(), "Next");
     EXPECT_EQ(engine->sceneIndex(), 1);
     EXPECT_EQ(engine->find("A"), nullptr);
@@ -96,8 +99,8 @@ TEST_F(CoreTest, SceneLoadRequestedInFrameHookHappensAtEndOfFrame) {
 
 TEST_F(CoreTest, KeptObjectSurvivesLoadsWithoutSecondCreation) {
     ASSERT_TRUE(engine->loadSceneNow("Kept"));
-    GameObject* keeper = engine->find("Keeper");
-    Ref<GameObject> kept = keeper;
+    SceneObject* keeper = engine->find("Keeper");
+    Ref<SceneObject> kept = keeper;
     engine->keepAcrossLoads(*keeper);
     frames(1);
     std::vector<std::pair<std::string, int>> loads;
@@ -129,14 +132,14 @@ TEST_F(CoreTest, MissingSceneIsReportedAndNothingChanges) {
 
 TEST_F(CoreTest, BackgroundLoadReportsProgressAndWaitsForActivation) {
     ASSERT_TRUE(engine->loadSceneNow("Hooks"));
-    auto op = engine->loadSceneAsync("Next");
-    op->allowSceneActivation = false;
+    auto op = engine->loadSceneInBackground("Next");
+    op->allowBuild = false;
     EXPECT_FLOAT_EQ(op->progress(), 0.0f);
     frames(3);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(engine->sceneName(), "Hooks");
-    op->allowSceneActivation = true;
+    op->allowBuild = true;
     frames(1);
     EXPECT_TRUE(op->isDone());
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
@@ -148,11 +151,11 @@ TEST_F(CoreTest, TheLatestLoadRequestWinsOverAPendingBackgroundLoad) {
         const char* name;
         std::function<void(Engine&)> request;
     } cases[] = {{"a load", [](Engine& e) { e.loadScene("Kept"); }},
-                 {"another background load", [](Engine& e) { e.loadSceneAsync("Kept"); }}};
+                 {"another background load", [](Engine& e) { e.loadSceneInBackground("Kept"); }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(engine->loadSceneNow("Hooks"));
-        auto op = engine->loadSceneAsync("Next");
+        auto op = engine->loadSceneInBackground("Next");
         frames(1);
         c.request(*engine);
         frames(4);

@@ -11,7 +11,7 @@ namespace {
 class ChainLink : public Behaviour {
 public:
     int linksToMake = 0;
-    Ref<GameObject> next;
+    Ref<SceneObject> next;
 
     static void describe(Describe<ChainLink>&) {}
     static ChainLink& make(Engine& engine, int linksToMake) {
@@ -25,7 +25,7 @@ public:
     }
     void onDestroy() override {
         note("destroy");
-        if (GameObject* n = next.get()) engine().destroy(*n);
+        if (SceneObject* n = next.get()) engine().destroy(*n);
     }
 };
 

@@ -47,9 +47,9 @@ protected:
         fs::create_directories(folder_ / "scenes");
         std::ofstream(folder_ / "build-order.json") << R"({"scenes": ["Hostile"]})";
         std::ofstream(folder_ / "scenes" / "Hostile.json") << GetParam().text;
-        Paths::setContentPath(folder_.string());
+        Paths::setContentFolder(folder_.string());
     }
-    void TearDown() override { Paths::setContentPath(NL_CONTENT_DIR); }
+    void TearDown() override { Paths::setContentFolder(NL_CONTENT_DIR); }
     TempFolder content_{"nl-hostile"};
     fs::path folder_{content_.path()};
 };
@@ -64,9 +64,9 @@ TEST_P(HostileContentTest, IsReportedAndTheGameGoesOn) {
     for (int i = 0; i < 3; ++i)
         engine->runFrame(1.0f / 60.0f);
     EXPECT_TRUE(log.contains(LogLevel::Error, GetParam().fragment)) << log.text();
-    for (ParticleSystem* p : engine->findObjectsOfType<ParticleSystem>())
+    for (ParticleSystem* p : engine->findComponents<ParticleSystem>())
         EXPECT_LE(p->particleCount(), ParticleSystem::kMaxParticles);
-    for (Body* b : engine->findObjectsOfType<Body>())
+    for (Body* b : engine->findComponents<Body>())
         EXPECT_TRUE(std::isfinite(b->transform().position().x));
 }
 
@@ -100,9 +100,8 @@ const HostileScene kScenes[] = {
          R"({"name": "P", "components": [{"type": "ParticleSystem", "maxParticles": 2000000000, "emissionRate": 1e9, "bursts": [{"time": 0, "count": 2000000000}]}]})"),
      "scenes/Hostile.json: P: ParticleSystem.maxParticles: out of range"},
     {"missing_animator_controller",
-     scene(
-         R"({"name": "Anim", "components": [{"type": "Animator", "controller": "NoSuchController"}]})"),
-     "Anim: Animator: its controller \"NoSuchController\" could not be loaded", false},
+     scene(R"({"name": "Anim", "components": [{"type": "Animator", "graph": "NoSuchGraph"}]})"),
+     "Anim: Animator: its graph \"NoSuchGraph\" could not be loaded", false},
     {"nesting_3000_deep", nested(3000), "objects nest deeper than 128 levels"},
     {"nesting_100000_deep", nested(100000), "objects nest deeper than 128 levels"},
 };

@@ -15,9 +15,9 @@ void note(const std::string& entry);
 class HookRecorder : public Behaviour {
 public:
     std::string label;
-    Ref<GameObject> partner;
+    Ref<SceneObject> partner;
     Ref<HookRecorder> buddy;
-    std::vector<Ref<GameObject>> friends;
+    std::vector<Ref<SceneObject>> friends;
     int counter = 0;
 
     static void describe(Describe<HookRecorder>& d) {
@@ -53,7 +53,7 @@ public:
 struct Waypoint {
     std::string name;
     Vec2 at;
-    Ref<GameObject> marker;
+    Ref<SceneObject> marker;
     static void describe(Describe<Waypoint>& d) { NL_FIELDS(d, name, at, marker); }
 };
 

@@ -4,10 +4,10 @@ namespace nl::test {
 namespace {
 
 TEST_F(CoreTest, DestroyedTargetsReadEmptyThroughEveryRef) {
-    GameObject& parent = engine->createObject("Parent");
-    GameObject& child = engine->createObject("Child", &parent);
+    SceneObject& parent = engine->createObject("Parent");
+    SceneObject& child = engine->createObject("Child", &parent);
     auto& rec = recorder(child, "c");
-    Ref<GameObject> toParent = &parent, toChild = &child;
+    Ref<SceneObject> toParent = &parent, toChild = &child;
     Ref<HookRecorder> toRecorder = &rec;
     Ref<Behaviour> asBehaviour = toRecorder;
     Ref<Component> asComponent = &rec;
@@ -26,19 +26,19 @@ TEST_F(CoreTest, DestroyedTargetsReadEmptyThroughEveryRef) {
     EXPECT_TRUE(toChild == nullptr);
 
     // A new object that reuses the freed slot is not mistaken for the old one.
-    GameObject& fresh = engine->createObject("Fresh");
+    SceneObject& fresh = engine->createObject("Fresh");
     EXPECT_FALSE(toParent);
     EXPECT_FALSE(toChild);
-    EXPECT_TRUE(Ref<GameObject>(&fresh));
+    EXPECT_TRUE(Ref<SceneObject>(&fresh));
 }
 
 TEST_F(CoreTest, RefsIntoUnloadedSceneReadEmptyAndComponentDestroyLeavesObject) {
     ASSERT_TRUE(engine->loadSceneNow("Hooks"));
     Ref<HookRecorder> a = engine->find("A")->getComponent<HookRecorder>();
-    Ref<GameObject> sleeper = a->partner;
+    Ref<SceneObject> sleeper = a->partner;
     ASSERT_TRUE(sleeper);
-    GameObject& b = *engine->find("B");
-    Ref<GameObject> bRef = &b;
+    SceneObject& b = *engine->find("B");
+    Ref<SceneObject> bRef = &b;
     Ref<HookRecorder> bRec = b.getComponent<HookRecorder>();
     engine->destroy(*bRec);
     frames(1);
@@ -54,10 +54,10 @@ TEST_F(CoreTest, RefsIntoUnloadedSceneReadEmptyAndComponentDestroyLeavesObject) 
 }
 
 TEST_F(CoreTest, CloneCopiesFieldsAndRemapsInnerReferences) {
-    GameObject& outsider = engine->createObject("Outsider");
-    GameObject& original = engine->createObject("Original");
+    SceneObject& outsider = engine->createObject("Outsider");
+    SceneObject& original = engine->createObject("Original");
     original.setTag("Thing");
-    GameObject& inner = engine->createObject("Inner", &original);
+    SceneObject& inner = engine->createObject("Inner", &original);
     inner.transform().setLocalPosition({0, 2, 0});
     auto& rec = recorder(original, "orig");
     rec.counter = 7;
@@ -68,8 +68,8 @@ TEST_F(CoreTest, CloneCopiesFieldsAndRemapsInnerReferences) {
     route.mood = Mood::Brave;
     route.tint = {0.5f, 0.25f, 1, 0.75f};
 
-    GameObject& copy = engine->clone(original, Vec3{10, 0, 0}, Quat::fromZ(90));
-    GameObject* copyInner = &copy.transform().child(0)->object();
+    SceneObject& copy = engine->clone(original, Vec3{10, 0, 0}, Quat::fromZ(90));
+    SceneObject* copyInner = &copy.transform().child(0)->object();
     auto* crec = copy.getComponent<HookRecorder>();
     auto* croute = copy.getComponent<RouteHolder>();
     ASSERT_NE(crec, nullptr);
@@ -100,9 +100,9 @@ TEST_F(CoreTest, CloneCopiesFieldsAndRemapsInnerReferences) {
 }
 
 TEST_F(CoreTest, CloneOfTemplateUnderParentAndTemplateItselfStaysOutOfTheWorld) {
-    GameObject& holder = engine->createObject("Holder");
+    SceneObject& holder = engine->createObject("Holder");
     holder.transform().setPosition({3, 3, 0});
-    GameObject* orb = engine->cloneTemplate("orb", std::nullopt, std::nullopt, &holder);
+    SceneObject* orb = engine->cloneTemplate("orb", std::nullopt, std::nullopt, &holder);
     ASSERT_NE(orb, nullptr);
     EXPECT_EQ(orb->parentObject(), &holder);
     EXPECT_NEAR(orb->transform().position().x, 3, 1e-5);
@@ -113,28 +113,30 @@ TEST_F(CoreTest, CloneOfTemplateUnderParentAndTemplateItselfStaysOutOfTheWorld) 
     auto* glow = rec->partner->getComponent<HookRecorder>();
     EXPECT_EQ(glow->partner.get(), orb);
 
-    GameObject* tmpl = engine->templateObject("orb");
+    SceneObject* tmpl = engine->templateObject("orb");
     ASSERT_NE(tmpl, nullptr);
     EXPECT_TRUE(tmpl->isTemplate());
-    EXPECT_FALSE(tmpl->activeInHierarchy());
+    EXPECT_FALSE(tmpl->activeInScene());
     EXPECT_EQ(engine->findAllWithTag("Orb").size(), 1u);
     frames(2);
-    EXPECT_EQ(std::count(journal().begin(), journal().end(), "orb:create"), 1);  // the clone's, not the template's
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "orb:create"),
+              1);  // the clone's, not the template's
 }
 
 TEST_F(CoreTest, TransformReparentingKeepsOrResetsWorldPose) {
-    GameObject& a = engine->createObject("A");
+    SceneObject& a = engine->createObject("A");
     a.transform().setPosition({10, 0, 0});
     a.transform().setAngle(90);
     a.transform().setLocalScale({2, 2, 1});
-    GameObject& b = engine->createObject("B");
+    SceneObject& b = engine->createObject("B");
     b.transform().setPosition({10, 2, 0});
 
     b.transform().setParent(&a.transform(), true);
     EXPECT_NEAR(b.transform().position().x, 10, 1e-5);
     EXPECT_NEAR(b.transform().position().y, 2, 1e-5);
-    EXPECT_NEAR(b.transform().localPosition().x, 1, 1e-5);  // 2 up is 1 along the turned, doubled x axis
-    EXPECT_NEAR(b.transform().lossyScale().x, 1, 1e-5);
+    EXPECT_NEAR(b.transform().localPosition().x, 1,
+                1e-5);  // 2 up is 1 along the turned, doubled x axis
+    EXPECT_NEAR(b.transform().worldScale().x, 1, 1e-5);
 
     b.transform().setParent(nullptr, false);
     EXPECT_NEAR(b.transform().position().x, 1, 1e-5);
@@ -146,14 +148,14 @@ TEST_F(CoreTest, TransformReparentingKeepsOrResetsWorldPose) {
     EXPECT_EQ(a.transform().parent(), nullptr);
 }
 
-TEST_F(CoreTest, ActiveInHierarchyFollowsParentsAndSearchesSkipInactive) {
-    GameObject& p = engine->createObject("P");
-    GameObject& c = engine->createObject("C", &p);
+TEST_F(CoreTest, ActiveInSceneFollowsParentsAndSearchesSkipInactive) {
+    SceneObject& p = engine->createObject("P");
+    SceneObject& c = engine->createObject("C", &p);
     c.setTag("Enemy");
     EXPECT_EQ(engine->findWithTag("Enemy"), &c);
     p.setActive(false);
-    EXPECT_TRUE(c.activeSelf());
-    EXPECT_FALSE(c.activeInHierarchy());
+    EXPECT_TRUE(c.activeFlag());
+    EXPECT_FALSE(c.activeInScene());
     EXPECT_EQ(engine->findWithTag("Enemy"), nullptr);
     EXPECT_TRUE(engine->findAllWithTag("Enemy").empty());
     EXPECT_EQ(engine->find("C"), nullptr);

@@ -18,17 +18,17 @@ namespace {
 class Overrides : public ::testing::Test {
 protected:
     void SetUp() override {
-        Paths::setContentPath(std::string(NL_TEST_DATA) + "/overrides/content");
+        Paths::setContentFolder(std::string(NL_TEST_DATA) + "/overrides/content");
         engine = std::make_unique<Engine>();
     }
     void TearDown() override {
         engine.reset();
-        Paths::setContentPath(NL_CONTENT_DIR);
+        Paths::setContentFolder(NL_CONTENT_DIR);
     }
-    GameObject& at(const std::string& path) {
-        GameObject* o = engine->find(path);
+    SceneObject& at(const std::string& path) {
+        SceneObject* o = engine->find(path);
         if (!o)  // inactive objects are not found by path from the world: walk from the root
-            for (GameObject* r : engine->roots())
+            for (SceneObject* r : engine->roots())
                 if (Transform* t = path.rfind(r->name() + "/", 0) == 0
                                        ? r->transform().find(path.substr(r->name().size() + 1))
                                        : nullptr)
@@ -47,7 +47,7 @@ TEST_F(Overrides, ChangeTheNamedFieldsBelowAnInstanceAndNothingElse) {
     ASSERT_TRUE(engine->loadSceneNow("Lamps")) << log.text();
     EXPECT_EQ(sprite("Changed").order, 5) << "the root's own components as before";
     EXPECT_EQ(sprite("Changed").sprite, "lamp");
-    EXPECT_FALSE(at("Changed/Bulb").activeSelf());
+    EXPECT_FALSE(at("Changed/Bulb").activeFlag());
     EXPECT_EQ(at("Changed/Bulb").transform().localPosition(), (Vec3{0, 2, 0}));
     EXPECT_EQ(sprite("Changed/Bulb").color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(sprite("Changed/Bulb").sprite, "bulb") << "fields not named keep the template's";
@@ -57,7 +57,7 @@ TEST_F(Overrides, ChangeTheNamedFieldsBelowAnInstanceAndNothingElse) {
     EXPECT_EQ(colliders[1]->size(), (Vec2{3, 4})) << "Type[n] picks the n-th of a type";
     EXPECT_EQ(sprite("Changed/Bulb/Glow").sprite, "spark");
     // The template itself and other instances of it are untouched.
-    EXPECT_TRUE(at("Plain/Bulb").activeSelf());
+    EXPECT_TRUE(at("Plain/Bulb").activeFlag());
     EXPECT_EQ(sprite("Plain/Bulb").color, (Color{1, 1, 1, 1}));
     EXPECT_EQ(sprite("Plain/Bulb/Glow").sprite, "glow");
     EXPECT_EQ(engine->templateObject("Lamp")
@@ -87,13 +87,13 @@ TEST_P(SceneTemplates, MakeTheTemplatesObjectsWithTheScenesChanges) {
     ASSERT_TRUE(engine->loadSceneNow(c.scene)) << log.text();
     EXPECT_EQ(engine->sceneName(), c.scene);
     std::vector<std::string> roots;
-    for (GameObject* r : engine->roots())
+    for (SceneObject* r : engine->roots())
         roots.push_back(r->name());
     std::vector<std::string> expected{"Floor", "Lamp", "Window"};
     if (c.cat) expected.push_back("Cat");
     EXPECT_EQ(roots, expected);
     EXPECT_EQ(sprite("Window").color, c.window);
-    EXPECT_EQ(at("Window/Curtain").activeSelf(), c.curtain);
+    EXPECT_EQ(at("Window/Curtain").activeFlag(), c.curtain);
     EXPECT_EQ(sprite("Lamp/Bulb").sprite, c.bulb) << "into a template instance of the template";
     EXPECT_EQ(at("Lamp").transform().localPosition(), (Vec3{3, 0, 0}));
 }

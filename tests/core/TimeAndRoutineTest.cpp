@@ -5,7 +5,8 @@
 namespace nl::test {
 namespace {
 
-// Starts a routine that notes each wait it finishes, and counts its delayed calls and physics steps.
+// Starts a routine that notes each wait it finishes, and counts its delayed calls and physics
+// steps.
 class Clockwork : public Behaviour {
 public:
     std::vector<std::string> seen;
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PauseCase{"routine", [](Clockwork& c) { c.start(c.Waits()); },
                   [](const Clockwork& c) { return static_cast<int>(c.seen.size()); }},
-        PauseCase{"delayed_call", [](Clockwork& c) { c.invoke("Tick", 0.5f); },
+        PauseCase{"delayed_call", [](Clockwork& c) { c.callOperationLater("Tick", 0.5f); },
                   [](const Clockwork& c) { return c.calls; }},
         PauseCase{"physics_steps", [](Clockwork&) {}, [](const Clockwork& c) { return c.steps; }}));
 
@@ -105,12 +106,12 @@ TEST_F(CoreTest, PhysicsStepsFollowTheFixedRateAndBoundLongFrames) {
     frames(1, 5.0f);  // a frame stuck for five seconds counts as a third of a second
     EXPECT_LE(c.steps, 17);
     EXPECT_GE(c.steps, 16);
-    EXPECT_NEAR(engine->time().deltaTime(), 1.0f / 3.0f, 1e-6);
-    EXPECT_NEAR(engine->time().unscaledDeltaTime(), 5.0f, 1e-6);
+    EXPECT_NEAR(engine->time().frameTime(), 1.0f / 3.0f, 1e-6);
+    EXPECT_NEAR(engine->time().realFrameTime(), 5.0f, 1e-6);
 }
 
 TEST_F(CoreTest, RoutinesEndWithTheirObjectAndDelayedCallsCanBeCancelled) {
-    GameObject& o = engine->createObject("C");
+    SceneObject& o = engine->createObject("C");
     auto& c = o.addComponent<Clockwork>();
     c.start(c.Forever());
     frames(3);
@@ -121,15 +122,16 @@ TEST_F(CoreTest, RoutinesEndWithTheirObjectAndDelayedCallsCanBeCancelled) {
     EXPECT_EQ(c.seen.size(), 3u);
     EXPECT_EQ(c.start(c.Forever()) != 0, true);
 
-    c.invoke("Tick", 0.1f);
-    c.callLater(0.1f, [&] { c.cancelInvoke("Tick"); }, "canceller");  // due with the first, after it
-    c.invoke("Tick", 0.2f);
-    EXPECT_TRUE(c.isInvoking("Tick"));
+    c.callOperationLater("Tick", 0.1f);
+    c.callLater(
+        0.1f, [&] { c.cancelCalls("Tick"); }, "canceller");  // due with the first, after it
+    c.callOperationLater("Tick", 0.2f);
+    EXPECT_TRUE(c.hasCalls("Tick"));
     frames(20);
     EXPECT_EQ(c.calls, 1);  // the first ran, then the canceller stopped the second
-    EXPECT_FALSE(c.isInvoking("Tick"));
+    EXPECT_FALSE(c.hasCalls("Tick"));
 
-    c.invoke("Tick", 0.1f);
+    c.callOperationLater("Tick", 0.1f);
     std::size_t running = engine->routines().runningCount();
     EXPECT_EQ(running, 1u);
     engine->destroy(o);

@@ -45,16 +45,16 @@ protected:
     }
     // An object of the current scene named as a level manager, stored where level managers store
     // theirs.
-    GameObject& levelManagerNamed(const std::string& name) {
-        GameObject& o = engine->createObject(name);
+    SceneObject& levelManagerNamed(const std::string& name) {
+        SceneObject& o = engine->createObject(name);
         manager->LevelManager = &o;
         return o;
     }
     Body& bodyInScene(const std::string& name = "Crate") {
-        GameObject& o = engine->createObject(name);
+        SceneObject& o = engine->createObject(name);
         return o.addComponent<Body>();
     }
-    GameObject* nextLevelPart(std::string_view path) {
+    SceneObject* nextLevelPart(std::string_view path) {
         Transform* t = manager->NextLvl->transform().find(path);
         return t ? &t->object() : nullptr;
     }
@@ -62,7 +62,7 @@ protected:
 
     FreshGameStatics statics;
     TempDataFolder data{"flow"};
-    GameObject* gm = nullptr;
+    SceneObject* gm = nullptr;
     GameManager* manager = nullptr;
 };
 

@@ -34,16 +34,16 @@ TEST_P(Routing, WonLevelRoutesShowsTitleSavesAndPauses) {
     EXPECT_FALSE(manager->playTransition);  // no screenshot camera in this scene
     EXPECT_EQ(progressFileExists(), c.progress);
     bool shown = c.banner != nullptr;
-    EXPECT_EQ(manager->NextLvl->activeSelf(), shown);
-    GameObject* title = nextLevelPart("Panel/Title");
+    EXPECT_EQ(manager->NextLvl->activeFlag(), shown);
+    SceneObject* title = nextLevelPart("Panel/Title");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->activeSelf(), shown);
+    EXPECT_EQ(title->activeFlag(), shown);
     if (shown) {
         EXPECT_EQ(nextLevelPart("Panel/Title/Text")->getComponent<UIText>()->text, c.title);
         EXPECT_EQ(nextLevelPart("Panel/Title/Banner")->getComponent<UIText>()->text, c.banner);
     }
     for (const char* button : {"Panel/Buttons/Next", "Panel/Buttons/Map"})
-        EXPECT_EQ(nextLevelPart(button)->activeSelf(), shown) << button;
+        EXPECT_EQ(nextLevelPart(button)->activeFlag(), shown) << button;
     EXPECT_EQ(log.contains(LogLevel::Error, "[GameManager] Can't locate the title name"),
               std::string(c.manager) == "SomeOtherManager");
 }
@@ -70,7 +70,7 @@ TEST_F(FlowTest, MapRouteLoadsTheDoorsSceneAtOnce) {
     levelManagerNamed("VignetteLevelManager");
     manager->sceneToLoad = "AudioDemo";
     manager->LEVELCOMPLETE();
-    EXPECT_FALSE(manager->NextLvl->activeSelf());
+    EXPECT_FALSE(manager->NextLvl->activeFlag());
     EXPECT_FALSE(
         crate.simulated());  // the old scene is paused until the load at the end of the frame
     EXPECT_EQ(manager->gameState, GameManager::GameState::WIN);
@@ -97,7 +97,7 @@ TEST_P(StateOrder, FollowsTheStateTable) {
         if (std::string(call) == "run") manager->GAMERUNNING();
     }
     EXPECT_EQ(manager->gameState, GetParam().final);
-    EXPECT_EQ(manager->NextLvl->activeSelf(), GetParam().canvasShown);
+    EXPECT_EQ(manager->NextLvl->activeFlag(), GetParam().canvasShown);
     EXPECT_EQ(manager->GetVignetteData("House1_GoodBad")->miniLevel, GetParam().miniLevel);
 }
 
@@ -195,12 +195,12 @@ TEST_F(FlowTest, NextLevelLoadsTheStoredSceneWhateverTheFlag) {
         manager->LoadNextLevel(flag);
         frames(1);
         EXPECT_EQ(engine->sceneName(), manager->sceneToLoad);
-        EXPECT_FALSE(manager->NextLvl->activeSelf());
+        EXPECT_FALSE(manager->NextLvl->activeFlag());
     }
 }
 
 TEST_F(FlowTest, PlayerPauseMakesItsBodyStaticAndBack) {
-    GameObject& player = engine->createObject("P");
+    SceneObject& player = engine->createObject("P");
     player.setTag("Player");
     Body& body = player.addComponent<Body>();
     manager->PausePlayer();
@@ -218,8 +218,8 @@ TEST_F(FlowTest, PlayerPauseMakesItsBodyStaticAndBack) {
 
 TEST_F(FlowTest, SecondGameManagerDestroysItselfAndTheFirstKeepsItsState) {
     manager->DieTimes = 4;
-    GameObject* second = engine->cloneTemplate("GameManager");
-    Ref<GameObject> secondRef = second;
+    SceneObject* second = engine->cloneTemplate("GameManager");
+    Ref<SceneObject> secondRef = second;
     frames(1);
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(GameManager::ins.get(), manager);

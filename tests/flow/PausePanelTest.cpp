@@ -19,7 +19,7 @@ protected:
         ASSERT_NE(settings, nullptr);
         frames(1);  // the settings canvas comes alive with the manager's first frame
     }
-    bool panelShown() const { return settings->PausePanel->activeSelf(); }
+    bool panelShown() const { return settings->PausePanel->activeFlag(); }
     std::string shownSensitivity() const { return settings->GravityNumbers->text; }
     TiltSensitivityUI* settings = nullptr;
 };
@@ -62,7 +62,7 @@ TEST_F(PausePanel, RestartResetsCheckpointsAndReloadsWithTimeRunning) {
 
 TEST_F(PausePanel, LoadSceneFreesThePlayerAndHomeStartsTheWayHome) {
     auto& level = engine->createObject("Level").addComponent<CountingLevelManager>();
-    GameObject& player = engine->createObject("P");
+    SceneObject& player = engine->createObject("P");
     player.setTag("Player");
     Body& body = player.addComponent<Body>();
     body.setType(BodyType::Static);
@@ -95,8 +95,8 @@ TEST_F(PausePanel, SensitivityStepsAreClampedSavedAndReadBackNextRun) {
     EXPECT_FLOAT_EQ(settings->data.Sensitivity, 0.5f);
     settings->PlusGravity();
     settings->HoldUpSetting();
-    EXPECT_FALSE(settings->holdFlatGraphics->activeSelf());
-    EXPECT_TRUE(settings->holdUprightGraphics->activeSelf());
+    EXPECT_FALSE(settings->holdFlatGraphics->activeFlag());
+    EXPECT_TRUE(settings->holdUprightGraphics->activeFlag());
     EXPECT_TRUE(std::filesystem::exists(TiltSensitivityUI::SaveLocation()));
 
     start();
@@ -105,8 +105,8 @@ TEST_F(PausePanel, SensitivityStepsAreClampedSavedAndReadBackNextRun) {
     EXPECT_NEAR(settings->data.Sensitivity, 0.75f, 1e-5);
     EXPECT_TRUE(settings->data.HoldingUprightEnabled);
     EXPECT_EQ(shownSensitivity(), "0.8");
-    EXPECT_TRUE(settings->holdUprightGraphics->activeSelf());
-    EXPECT_FALSE(settings->holdFlatGraphics->activeSelf());
+    EXPECT_TRUE(settings->holdUprightGraphics->activeFlag());
+    EXPECT_FALSE(settings->holdFlatGraphics->activeFlag());
 }
 
 TEST_F(PausePanel, UprightToggleFlipsTheSettingAndItsTick) {
@@ -124,9 +124,9 @@ TEST_F(PausePanel, UprightToggleFlipsTheSettingAndItsTick) {
     EXPECT_FALSE(settings->data.HoldingUprightEnabled);
     EXPECT_EQ(tick(), "ui_circle_empty");
     settings->OpenExplainPanel();
-    EXPECT_TRUE(settings->HoldingUprightExplainPanel->activeSelf());
+    EXPECT_TRUE(settings->HoldingUprightExplainPanel->activeFlag());
     settings->CloseExplainPanel();
-    EXPECT_FALSE(settings->HoldingUprightExplainPanel->activeSelf());
+    EXPECT_FALSE(settings->HoldingUprightExplainPanel->activeFlag());
 }
 
 // The hold buttons and the tick circle are one setting: whichever was pressed last, the panel and
@@ -151,8 +151,8 @@ TEST_F(PausePanel, TheHoldButtonsAndTheTickShowAndSaveOneSetting) {
         SCOPED_TRACE(pressed);
         EXPECT_EQ(settings->data.HoldingUprightEnabled, step.upright);
         EXPECT_EQ(tick->sprite, step.upright ? "ui_circle_ticked" : "ui_circle_empty");
-        EXPECT_EQ(settings->holdUprightGraphics->activeSelf(), step.upright);
-        EXPECT_EQ(settings->holdFlatGraphics->activeSelf(), !step.upright);
+        EXPECT_EQ(settings->holdUprightGraphics->activeFlag(), step.upright);
+        EXPECT_EQ(settings->holdFlatGraphics->activeFlag(), !step.upright);
         auto saved = SaveGameData::LoadTiltSensitivityData();
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->HoldingUprightEnabled, step.upright);
@@ -175,14 +175,14 @@ TEST_F(PausePanel, EscapeIsThePauseButtonWhereAGameIsPlayed) {
         frames(1);
     };
     frames(1);
-    EXPECT_FALSE(settings->SetttingButton->activeSelf()) << "a menu has no pause button";
+    EXPECT_FALSE(settings->SetttingButton->activeFlag()) << "a menu has no pause button";
     escape();
     EXPECT_FALSE(panelShown());
     EXPECT_EQ(engine->time().timeScale(), 1);
 
     engine->createObject("Level").addComponent<CountingLevelManager>();
     frames(1);
-    EXPECT_TRUE(settings->SetttingButton->activeSelf());
+    EXPECT_TRUE(settings->SetttingButton->activeFlag());
     escape();
     EXPECT_TRUE(panelShown());
     EXPECT_EQ(engine->time().timeScale(), 0);

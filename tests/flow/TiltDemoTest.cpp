@@ -25,7 +25,7 @@ TEST(TiltDemo, FullDeflectionAddsHalfAUnitPerStepUpToTheCap) {
     HeadlessRunner::prepare(options);
     std::vector<float> speeds;
     int code = HeadlessRunner::run(options, [&](Engine& engine) {
-        GameObject* walker = engine.findWithTag("Player");
+        SceneObject* walker = engine.findWithTag("Player");
         Body* body = walker ? walker->getComponent<Body>() : nullptr;
         speeds.push_back(body ? body->velocity().x : -1);
     });

@@ -13,14 +13,14 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         Screen::setSize(2560, 1440);
-        GameObject& main = engine->createObject("Main Camera");
+        SceneObject& main = engine->createObject("Main Camera");
         main.setTag("MainCamera");
         main.transform().setPosition({0, 0, -10});
         mainCamera = &main.addComponent<Camera>();
         mainCamera->orthographicSize = 5;
         mainCamera->backgroundColor = {0.2f, 0.1f, 0.3f, 1};
 
-        GameObject& shot = engine->createObject("Shot Camera");
+        SceneObject& shot = engine->createObject("Shot Camera");
         shot.transform().setPosition({4, 1, -10});
         target = &shot.addComponent<RenderTexture>();
         target->width = 1280;
@@ -30,7 +30,7 @@ protected:
         shotCamera->targetTexture = target;
         shooter = &shot.addComponent<TransitionScreenshotter>();
 
-        GameObject& player = engine->createObject("Player");
+        SceneObject& player = engine->createObject("Player");
         player.setTag("Player");
         player.transform().setPosition({1, 1, 0});
         player.transform().setAngle(30);

@@ -17,15 +17,15 @@ protected:
 };
 
 TEST_F(EndPoint, ThePlayerBecomesAStarEasesOntoThePointAndIsThanked) {
-    GameObject& canvas = engine->createObject("ThankyouCanvas");
+    SceneObject& canvas = engine->createObject("ThankyouCanvas");
     canvas.setActive(false);
-    GameObject& point = triggerAt("EndPoint", {4, 2});
+    SceneObject& point = triggerAt("EndPoint", {4, 2});
     auto& end = point.addComponent<PlayerCompleteWholeGame>();
     end.ThankyouCanvas = &canvas;
     Player& p = livePlayer({0, 0});
     moveTo(p.object(), {3.7f, 2});
     steps(2);
-    EXPECT_TRUE(canvas.activeSelf());
+    EXPECT_TRUE(canvas.activeFlag());
     EXPECT_TRUE(end.touched);
     EXPECT_EQ(p.playerRb->type(), BodyType::Static);
     frames(1);
@@ -44,31 +44,31 @@ TEST_F(EndPoint, ThePlayerBecomesAStarEasesOntoThePointAndIsThanked) {
 }
 
 TEST_F(EndPoint, AnythingElseShowsTheThanksButIsNoStar) {
-    GameObject& canvas = engine->createObject("ThankyouCanvas");
+    SceneObject& canvas = engine->createObject("ThankyouCanvas");
     canvas.setActive(false);
-    GameObject& point = triggerAt("EndPoint", {4, 2});
+    SceneObject& point = triggerAt("EndPoint", {4, 2});
     auto& end = point.addComponent<PlayerCompleteWholeGame>();
     end.ThankyouCanvas = &canvas;
-    GameObject& box = triggerAt("Box", {0, 0});
+    SceneObject& box = triggerAt("Box", {0, 0});
     box.addComponent<Body>().setGravityScale(0);
     steps(1);
     moveTo(box, {4, 2});
     steps(2);
-    EXPECT_TRUE(canvas.activeSelf());
+    EXPECT_TRUE(canvas.activeFlag());
     EXPECT_FALSE(end.touched);
     EXPECT_FALSE(end.lerping);
 }
 
 TEST_F(EndPoint, TheTitleBurstsOnceAndTransformsItselfAndItsPiece) {
-    GameObject& firework = engine->createObject("Firework");
+    SceneObject& firework = engine->createObject("Firework");
     firework.setActive(false);
-    GameObject& fxPos = engine->createObject("FXPos");
+    SceneObject& fxPos = engine->createObject("FXPos");
     fxPos.transform().setPosition({5, 3, 0});
-    GameObject& title = triggerAt("Title", {4, 2});
-    title.addComponent<Animator>().setController("Walker");
+    SceneObject& title = triggerAt("Title", {4, 2});
+    title.addComponent<Animator>().setGraph("Walker");
     auto& behaviour = title.addComponent<TitleTouchedBehavior>();
-    GameObject& piece = engine->createObject("TitlePiece");
-    piece.addComponent<Animator>().setController("Walker");
+    SceneObject& piece = engine->createObject("TitlePiece");
+    piece.addComponent<Animator>().setGraph("Walker");
     behaviour.Firework = &firework;
     behaviour.FXPos = &fxPos;
     behaviour.GalleryPiece = &piece;
@@ -79,8 +79,8 @@ TEST_F(EndPoint, TheTitleBurstsOnceAndTransformsItselfAndItsPiece) {
         moveTo(p.object(), {0, 0});
         steps(2);
     }
-    std::vector<GameObject*> fireworks;
-    for (GameObject* o : engine->liveObjects())
+    std::vector<SceneObject*> fireworks;
+    for (SceneObject* o : engine->liveObjects())
         if (o->name().rfind("Firework", 0) == 0 && o != &firework) fireworks.push_back(o);
     ASSERT_EQ(fireworks.size(), 1u) << "one burst for two touches";
     EXPECT_EQ(fireworks[0]->transform().position().x, 5);

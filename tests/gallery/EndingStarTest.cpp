@@ -26,8 +26,8 @@ protected:
     }
     int fireworks() const {
         int n = 0;
-        for (GameObject* o : engine->liveObjects())
-            if (o->name() == "Firework" && o->activeInHierarchy()) ++n;
+        for (SceneObject* o : engine->liveObjects())
+            if (o->name() == "Firework" && o->activeInScene()) ++n;
         return n;
     }
     template <typename T>
@@ -41,7 +41,7 @@ TEST_F(EndingStar, TheTitleGivesTheLastDrawingAndTheEmptyStarMakesTheDreamwalker
     LogCapture log;
     ASSERT_TRUE(GameManager::ins->player) << "the ending's dreamwalker is the player";
     EXPECT_EQ(GameManager::ins->player.get(), Player::ins.get());
-    GameObject* thanks = engine->find("ThankyouCanvas");
+    SceneObject* thanks = engine->find("ThankyouCanvas");
     EXPECT_EQ(thanks, nullptr) << "no thanks before the end point";
     Ref<GalleryCollectibleTrigger> drawing = &the<GalleryCollectibleTrigger>("GalleryPiece_Stars");
     auto& title = the<TitleTouchedBehavior>("Title");
@@ -53,7 +53,7 @@ TEST_F(EndingStar, TheTitleGivesTheLastDrawingAndTheEmptyStarMakesTheDreamwalker
     frame();
     EXPECT_EQ(fireworks(), 1);
     EXPECT_TRUE(the<Animator>("Title").isInState("Transforming"));
-    ASSERT_TRUE(runUntil([&] { return !drawing || !drawing->object().activeSelf(); }, 6))
+    ASSERT_TRUE(runUntil([&] { return !drawing || !drawing->object().activeFlag(); }, 6))
         << "the drawing flew to the player";
     EXPECT_TRUE(GalleryCollectible::find("GoodBad_Stars")->IsCollected());
     EXPECT_EQ(SaveGameData::LoadGalleryData().data, std::vector<std::string>{"GoodBad_Stars"})

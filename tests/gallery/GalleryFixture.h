@@ -16,18 +16,18 @@ protected:
 
     static GalleryCollectible piece(const char* tag) { return {tag, std::string(tag) + "_big"}; }
     GalleryCollectibleTrigger* pieceAt(const char* name) const {
-        GameObject* o = engine->find(name);
+        SceneObject* o = engine->find(name);
         return o ? o->getComponent<GalleryCollectibleTrigger>() : nullptr;
     }
     AudioManager& collectSound() {
-        GameObject& o = engine->createObject("AudioManager");
+        SceneObject& o = engine->createObject("AudioManager");
         o.setActive(false);
         AudioManager& audio = o.addComponent<AudioManager>();
         audio.sounds.push_back({"collect", "collect", 1, 1, false, {}});
         o.setActive(true);
         return audio;
     }
-    std::string galleryFile() const { return Paths::persistentDataPath() + "/gallery.fun"; }
+    std::string galleryFile() const { return Paths::dataFolder() + "/gallery.fun"; }
 };
 
 }  // namespace nl::test

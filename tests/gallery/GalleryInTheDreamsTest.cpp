@@ -23,7 +23,7 @@ protected:
     std::string firstScene() const override { return GetParam().scene; }
 
     GalleryCollectibleTrigger* piece() const {
-        GameObject* o = engine->find(GetParam().object);
+        SceneObject* o = engine->find(GetParam().object);
         return o ? o->getComponent<GalleryCollectibleTrigger>() : nullptr;
     }
 };
@@ -36,7 +36,7 @@ TEST_P(GalleryInTheDreams, ThePieceLiesInTheOpenAndOpensForThePlayerWithoutAStor
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->CollectibleTag(), GetParam().tag);
     EXPECT_TRUE(GalleryCollectible::find(GetParam().tag)) << "a piece of the gallery";
-    EXPECT_TRUE(p->object().activeInHierarchy());
+    EXPECT_TRUE(p->object().activeInScene());
 
     // Nothing solid on it, so that the player can reach it.
     Vec2 at = p->transform().position().xy();
@@ -55,7 +55,7 @@ TEST_P(GalleryInTheDreams, ThePieceLiesInTheOpenAndOpensForThePlayerWithoutAStor
     Player::ins->playerRb->setPosition(at);
     Player::ins->transform().setPosition(Vec3(at));
     ASSERT_TRUE(runUntil([&] { return p->isCollected; }, 1)) << "the touch";
-    ASSERT_TRUE(runUntil([&] { return !p->object().activeSelf(); }, 4)) << "opened and flown";
+    ASSERT_TRUE(runUntil([&] { return !p->object().activeFlag(); }, 4)) << "opened and flown";
     EXPECT_EQ(log.count("is not kept"), 1) << log.text();
     EXPECT_EQ(log.count(LogLevel::Error), 0) << log.text();
 }

@@ -46,7 +46,7 @@ protected:
     }
     UIRect rectOf(const std::string& path) const {
         UIRect r;
-        GameObject* o = engine->find(path);
+        SceneObject* o = engine->find(path);
         EXPECT_NE(o, nullptr) << path;
         EXPECT_TRUE(o && engine->system<UISystem>()->screenRect(*o, r)) << path;
         return r;
@@ -72,7 +72,7 @@ protected:
                     << paths[i] << " lies over " << paths[j] << "; picture: " << picture;
     }
     std::string slotPicture(int i) const {
-        GameObject* o = engine->find("GalleryCanvas/Group/Slots/Slot" + std::to_string(i));
+        SceneObject* o = engine->find("GalleryCanvas/Group/Slots/Slot" + std::to_string(i));
         return o ? o->getComponent<UIImage>()->sprite : "hidden";
     }
 
@@ -126,7 +126,7 @@ TEST_P(GalleryPictures, TheScreenWithFoundAndMissingDrawingsAndTheFullSizeView) 
 TEST_P(GalleryPictures, TheThankYouScreen) {
     engine->loadScene("EndingScene");
     frames(240);
-    auto* end = engine->findObjectOfType<PlayerCompleteWholeGame>();
+    auto* end = engine->findComponent<PlayerCompleteWholeGame>();
     ASSERT_NE(end, nullptr);
     ASSERT_TRUE(Player::ins);
     Player::ins->playerRb->setPosition(end->transform().position().xy());
@@ -152,7 +152,7 @@ TEST_P(GalleryPictures, TheThankYouScreen) {
 TEST_P(GalleryPictures, TheTitlesFireworksAndItsDrawingOnTheWay) {
     engine->loadScene("EndingScene");
     frames(240);
-    auto* title = engine->findObjectOfType<TitleTouchedBehavior>();
+    auto* title = engine->findComponent<TitleTouchedBehavior>();
     ASSERT_NE(title, nullptr);
     ASSERT_TRUE(Player::ins);
     Player::ins->playerRb->setPosition(title->transform().position().xy() + Vec2{1.5f, -0.4f});
@@ -161,7 +161,7 @@ TEST_P(GalleryPictures, TheTitlesFireworksAndItsDrawingOnTheWay) {
     std::string fireworks = shot("fireworks");
     UIRect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     for (const char* thing : {"Title", "GalleryPiece_Stars", "EndPoint"}) {
-        Vec3 at = Camera::main()->worldToScreenPoint(engine->find(thing)->transform().position());
+        Vec3 at = Camera::main()->worldToScreen(engine->find(thing)->transform().position());
         EXPECT_TRUE(screen.contains({at.x, at.y})) << thing << " is off the screen; " << fireworks;
     }
 }

@@ -37,7 +37,7 @@ TEST_F(Piece, ATouchRecordsThePieceOnceAndOpensItOnce) {
 }
 
 TEST_F(Piece, SomethingElseThanThePlayerIsIgnored) {
-    GameObject& box = triggerAt("Box", {0, 0});
+    SceneObject& box = triggerAt("Box", {0, 0});
     box.setTag("Enemy");
     box.addComponent<Body>().setGravityScale(0);
     steps(1);
@@ -68,7 +68,7 @@ TEST_F(Piece, TheFlightBowsOutHalfwayShrinksAndEndsOnThePlayer) {
     EXPECT_LT(b.GetParabolicT(), 0.05f) << "the bow closes on arrival";
     seconds(0.05f);
     EXPECT_EQ(fired, 1);
-    EXPECT_FALSE(b.object().activeSelf());
+    EXPECT_FALSE(b.object().activeFlag());
     EXPECT_FALSE(b.lerping);
     Vec3 end = b.transform().position();
     EXPECT_NEAR(end.x, p.transform().position().x, 1e-4f);
@@ -84,7 +84,7 @@ TEST_F(Piece, OpeningOnThePlayerEndsTheFlightNextFrame) {
     EXPECT_EQ(b.lerpTime, 0);
     frames(1);
     EXPECT_EQ(fired, 1);
-    EXPECT_FALSE(b.object().activeSelf());
+    EXPECT_FALSE(b.object().activeFlag());
     EXPECT_FALSE(std::isnan(b.transform().position().x));
 }
 

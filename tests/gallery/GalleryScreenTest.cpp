@@ -2,8 +2,8 @@
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryTrigger.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIFadeGroup.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "support/CaseName.h"
@@ -16,13 +16,13 @@ namespace {
 class Screen : public GalleryTest {
 protected:
     GalleryCanvas& build(const std::vector<int>& sizes, int slots) {
-        GameObject& root = engine->createObject("Gallery");
+        SceneObject& root = engine->createObject("Gallery");
         root.setActive(false);
         GalleryCanvas& screen = root.addComponent<GalleryCanvas>();
-        GameObject& groupObject = engine->createObject("Group", &root);
-        screen.group = &groupObject.addComponent<CanvasGroup>();
+        SceneObject& groupObject = engine->createObject("Group", &root);
+        screen.group = &groupObject.addComponent<UIFadeGroup>();
         auto button = [&](const std::string& name) -> UIButton& {
-            GameObject& o = engine->createObject(name, &groupObject);
+            SceneObject& o = engine->createObject(name, &groupObject);
             o.addComponent<UIImage>();
             return o.addComponent<UIButton>();
         };
@@ -49,7 +49,7 @@ protected:
         return screen;
     }
     static bool shownSlot(GalleryCanvas& s, int i) {
-        return s.imageButtons[static_cast<std::size_t>(i)]->object().activeSelf();
+        return s.imageButtons[static_cast<std::size_t>(i)]->object().activeFlag();
     }
     static std::string slotPicture(GalleryCanvas& s, int i) {
         return s.imageButtons[static_cast<std::size_t>(i)]->getComponent<UIImage>()->sprite;
@@ -109,8 +109,8 @@ TEST_F(Screen, TheSecondCharacterStartsOnItsOwnPage) {
 TEST_F(Screen, TurnButtonsShowOnlyWhereThereIsAPageToTurnTo) {
     GalleryCanvas& one = build({5}, 6);
     GalleryCanvas::ShowGalleryCanvas();
-    EXPECT_FALSE(one.backButton->object().activeSelf());
-    EXPECT_FALSE(one.nextButton->object().activeSelf());
+    EXPECT_FALSE(one.backButton->object().activeFlag());
+    EXPECT_FALSE(one.nextButton->object().activeFlag());
     one.NextPage();
     one.PreviousPage();
     EXPECT_EQ(one.pageIndex, 0) << "turns past the ends are ignored";
@@ -121,8 +121,8 @@ TEST_F(Screen, TurnButtonsShowOnlyWhereThereIsAPageToTurnTo) {
     GalleryCanvas::ShowGalleryCanvas();
     std::vector<std::pair<bool, bool>> buttons;
     for (int i = 0; i < 3; ++i) {
-        buttons.emplace_back(three.backButton->object().activeSelf(),
-                             three.nextButton->object().activeSelf());
+        buttons.emplace_back(three.backButton->object().activeFlag(),
+                             three.nextButton->object().activeFlag());
         three.nextButton->click();
     }
     EXPECT_EQ(buttons,
@@ -136,20 +136,20 @@ TEST_F(Screen, OpeningStartsAtPageOneAndFadesInPausingThePlayer) {
     gameManager();
     Player& p = livePlayer();
     GalleryCanvas& s = build({2, 2}, 2);
-    EXPECT_FALSE(s.group->object().activeSelf()) << "hidden until opened";
+    EXPECT_FALSE(s.group->object().activeFlag()) << "hidden until opened";
     GalleryCanvas::ShowGalleryCanvas();
     s.NextPage();
     EXPECT_EQ(s.pageNumber->text, "2");
     s.homeButton->click();
     EXPECT_EQ(p.playerRb->type(), BodyType::Dynamic);
     seconds(1);
-    EXPECT_FALSE(s.group->object().activeSelf()) << "gone once faded out";
+    EXPECT_FALSE(s.group->object().activeFlag()) << "gone once faded out";
 
     GalleryCanvas::ShowGalleryCanvas();
     EXPECT_EQ(s.pageIndex, 0);
     EXPECT_EQ(s.pageNumber->text, "1");
     EXPECT_EQ(p.playerRb->type(), BodyType::Static);
-    EXPECT_TRUE(s.group->object().activeSelf());
+    EXPECT_TRUE(s.group->object().activeFlag());
     EXPECT_EQ(s.group->alpha, 0);
     seconds(0.25f);
     EXPECT_NEAR(s.group->alpha, 0.5f, 0.05f);
@@ -158,7 +158,7 @@ TEST_F(Screen, OpeningStartsAtPageOneAndFadesInPausingThePlayer) {
     s.homeButton->click();
     seconds(0.25f);
     EXPECT_NEAR(s.group->alpha, 0.5f, 0.05f);
-    EXPECT_TRUE(s.group->object().activeSelf());
+    EXPECT_TRUE(s.group->object().activeFlag());
 }
 
 TEST_F(Screen, AnUncollectedPieceShowsTheUnknownPictureAndIgnoresTaps) {
@@ -168,12 +168,12 @@ TEST_F(Screen, AnUncollectedPieceShowsTheUnknownPictureAndIgnoresTaps) {
     EXPECT_EQ(slotPicture(s, 0), "C0P0_big");
     EXPECT_EQ(slotPicture(s, 1), "unknown");
     s.imageButtons[1]->click();
-    EXPECT_FALSE(s.galleryCollectibleImage->object().activeSelf());
+    EXPECT_FALSE(s.galleryCollectibleImage->object().activeFlag());
     s.imageButtons[0]->click();
-    EXPECT_TRUE(s.galleryCollectibleImage->object().activeSelf());
+    EXPECT_TRUE(s.galleryCollectibleImage->object().activeFlag());
     EXPECT_EQ(s.galleryCollectibleImage->getComponent<UIImage>()->sprite, "C0P0_big");
     s.galleryCollectibleImage->click();
-    EXPECT_FALSE(s.galleryCollectibleImage->object().activeSelf());
+    EXPECT_FALSE(s.galleryCollectibleImage->object().activeFlag());
 
     GalleryManager::Instance()->CollectCollectible({"C0P1", ""});
     EXPECT_EQ(slotPicture(s, 1), "unknown") << "until the page is filled again";
@@ -192,7 +192,7 @@ TEST_F(Screen, AFullSizePictureLeftOpenIsOpenNextTime) {
     s.homeButton->click();
     seconds(1);
     GalleryCanvas::ShowGalleryCanvas();
-    EXPECT_TRUE(s.galleryCollectibleImage->object().activeInHierarchy());
+    EXPECT_TRUE(s.galleryCollectibleImage->object().activeInScene());
 }
 
 TEST_F(Screen, ClosingFiresMenuExitedAndTheScreenDropsItsSubscribersWhenDestroyed) {
@@ -218,9 +218,9 @@ protected:
         collectSound();
         screen = &build({3}, 3);
         screen->characters[0].galleryCollectibles[0] = *GalleryCollectible::find("Piece_Bear");
-        GameObject& body = engine->createObject("GalleryObject");
+        SceneObject& body = engine->createObject("GalleryObject");
         body.transform().setPosition({8, 4, 0});
-        GameObject& child = engine->createObject("Trigger", &body);
+        SceneObject& child = engine->createObject("Trigger", &body);
         box = &child.addComponent<BoxCollider>();
         box->setSize({1, 1});
         box->setTrigger(true);

@@ -43,7 +43,7 @@ TEST_F(Store, CollectingARecordedPieceWritesNothing) {
 TEST_F(Store, ASecondStoreIsInertAndDoesNotReadTheFile) {
     GalleryManager* first = GalleryManager::Instance();
     writeBytes(galleryFile(), fixture("gallery-two.fun"));
-    GameObject& o = engine->createObject("GalleryManager2");
+    SceneObject& o = engine->createObject("GalleryManager2");
     GalleryManager& second = o.addComponent<GalleryManager>();
     frames(1);
     EXPECT_EQ(GalleryManager::Instance(), first);
@@ -60,7 +60,7 @@ TEST_F(Store, TheStoreSurvivesLoadsAndAReloadHidesOnlyTheCollectedPiece) {
     ASSERT_TRUE(engine->loadSceneNow("GalleryStage"));
     EXPECT_EQ(GalleryManager::Instance(), store)
         << "the first store is kept, the scene's copy inert";
-    EXPECT_EQ(engine->findObjectsOfType<GalleryManager>().size(), 2u);
+    EXPECT_EQ(engine->findComponents<GalleryManager>().size(), 2u);
     EXPECT_TRUE(pieceAt("Bear"));
     EXPECT_FALSE(engine->find("Moon")) << "a collected piece is hidden on load";
     EXPECT_TRUE(pieceAt("Kite"));
@@ -83,7 +83,7 @@ TEST_F(Store, ADamagedFileIsKeptAsideAndTheGalleryStartsEmpty) {
     EXPECT_TRUE(GalleryManager::Instance()->dataWrapper.data.empty());
     EXPECT_TRUE(pieceAt("Bear"));
     bool keptAside = false;
-    for (const auto& e : std::filesystem::directory_iterator(Paths::persistentDataPath()))
+    for (const auto& e : std::filesystem::directory_iterator(Paths::dataFolder()))
         if (e.path().filename() != "gallery.fun" &&
             e.path().filename().string().rfind("gallery.fun", 0) == 0)
             keptAside = readBytes(e.path().string()) == damaged;

@@ -46,14 +46,14 @@ protected:
         ASSERT_TRUE(runUntil(playerMayMove, 8));
     }
     std::string slotPicture(int i) const {
-        GameObject* o = engine->find("GalleryCanvas/Group/Slots/Slot" + std::to_string(i));
+        SceneObject* o = engine->find("GalleryCanvas/Group/Slots/Slot" + std::to_string(i));
         return o ? o->getComponent<UIImage>()->sprite : "hidden";
     }
 };
 
 TEST_F(GalleryWholeGame, AHiddenPieceComesToThePlayerBringsTheGalleryAndStaysCollected) {
     std::filesystem::copy_file(std::string(NL_TEST_DATA) + "/game/saves/TutorialCompleted.fun",
-                               Paths::persistentDataPath() + "/TutorialCompleted.fun");
+                               Paths::dataFolder() + "/TutorialCompleted.fun");
     newRun();
     toTheMap();
     ASSERT_TRUE(engine->find("GalleryPiece_Map"));
@@ -72,7 +72,7 @@ TEST_F(GalleryWholeGame, AHiddenPieceComesToThePlayerBringsTheGalleryAndStaysCol
     std::vector<std::string> sounds = played();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "collect"), sounds.end());
     ASSERT_TRUE(runUntil([&] { return piece->lerping; }, 3)) << "the envelope opened";
-    ASSERT_TRUE(runUntil([&] { return !piece->object().activeSelf(); }, 5)) << "the flight ended";
+    ASSERT_TRUE(runUntil([&] { return !piece->object().activeFlag(); }, 5)) << "the flight ended";
     EXPECT_TRUE(gallery->lerpToPlayer);
 
     GalleryCanvas* screen = GalleryCanvas::instance.get();
@@ -106,7 +106,7 @@ TEST_F(GalleryWholeGame, AHiddenPieceComesToThePlayerBringsTheGalleryAndStaysCol
 
 TEST_F(GalleryWholeGame, APieceFoundInADreamIsOnThePageTheGalleryBringsAndGoneFromTheDream) {
     std::filesystem::copy_file(std::string(NL_TEST_DATA) + "/game/saves/TutorialCompleted.fun",
-                               Paths::persistentDataPath() + "/TutorialCompleted.fun");
+                               Paths::dataFolder() + "/TutorialCompleted.fun");
     newRun();
     toTheMap();
     intoTheFirstPressureDream();
@@ -119,7 +119,7 @@ TEST_F(GalleryWholeGame, APieceFoundInADreamIsOnThePageTheGalleryBringsAndGoneFr
     ASSERT_TRUE(sun->isCollected) << "the player is at " << Player::ins->transform().position().x
                                   << ", " << Player::ins->transform().position().y;
     EXPECT_EQ(SaveGameData::LoadGalleryData().data, std::vector<std::string>{"Pressure_Sun"});
-    ASSERT_TRUE(runUntil([&] { return !sun || !sun->object().activeSelf(); }, 5))
+    ASSERT_TRUE(runUntil([&] { return !sun || !sun->object().activeFlag(); }, 5))
         << "opened and flown to the player";
     homeThroughThePausePanel();
 
@@ -146,8 +146,8 @@ TEST_F(GalleryWholeGame, APieceFoundInADreamIsOnThePageTheGalleryBringsAndGoneFr
     toTheMap();
     EXPECT_TRUE(GalleryCollectible::find("Pressure_Sun")->IsCollected());
     intoTheFirstPressureDream();
-    GameObject* again = engine->find("GalleryPiece_Sun");
-    EXPECT_TRUE(!again || !again->activeInHierarchy()) << "a collected piece is gone";
+    SceneObject* again = engine->find("GalleryPiece_Sun");
+    EXPECT_TRUE(!again || !again->activeInScene()) << "a collected piece is gone";
 }
 
 }  // namespace

@@ -54,18 +54,18 @@ TEST_F(GameScenes, TheDreamMapHasTheHousesOfTheHierarchyAndTheTutorialsPieces) {
     GameManager& gm = *GameManager::ins;
     for (const House& h : gm.houseHierarchy) {
         SCOPED_TRACE(h.vignetteName);
-        GameObject* house = engine->find(h.vignetteName);
+        SceneObject* house = engine->find(h.vignetteName);
         ASSERT_NE(house, nullptr);
         EXPECT_NE(house->getComponent<VignetteHouse>(), nullptr);
-        GameObject* door = engine->find(h.vignetteName + "/Door");
+        SceneObject* door = engine->find(h.vignetteName + "/Door");
         ASSERT_NE(door, nullptr);
         EXPECT_EQ(door->getComponent<SceneChange>()->LoadSceneName, h.bedroomSceneName);
     }
-    std::size_t seeds = engine->findObjectsOfType<SeedGrow>().size();
+    std::size_t seeds = engine->findComponents<SeedGrow>().size();
     EXPECT_EQ(seeds, 8u);
-    EXPECT_EQ(engine->findObjectOfType<VignetteCanvasInGameBehavior>()->TotalSeeds,
+    EXPECT_EQ(engine->findComponent<VignetteCanvasInGameBehavior>()->TotalSeeds,
               static_cast<int>(seeds));
-    EXPECT_EQ(engine->findObjectsOfType<OpenableCloud>().size(), 2u);
+    EXPECT_EQ(engine->findComponents<OpenableCloud>().size(), 2u);
     EXPECT_TRUE(shown("SkipTutorialSpawn"));
     EXPECT_FALSE(engine->findAllWithTag("Enemy").empty()) << "nightmares";
     EXPECT_FALSE(engine->findAllWithTag("PurifyTrap").empty()) << "flowers";
@@ -84,7 +84,7 @@ TEST_F(GameScenes, EachWallOfTheMapAndTheBedroomsIsAColliderOfItsOwn) {
     for (const Walls& w : walls) {
         SCOPED_TRACE(w.scene);
         open(w.scene);
-        GameObject* o = engine->find(w.object);
+        SceneObject* o = engine->find(w.object);
         ASSERT_NE(o, nullptr);
         std::vector<BoxCollider*> boxes = o->getComponents<BoxCollider>();
         ASSERT_EQ(boxes.size(), 4u);
@@ -125,9 +125,8 @@ TEST_F(GameScenes, TheBedroomsFollowTheSavedProgress) {
         EXPECT_EQ(shown("HappyDreamer"), r.happy);
         EXPECT_EQ(shown("UnhappyDreamer"), !r.happy);
         EXPECT_EQ(shown("OpenWindow"), r.happy);
-        EXPECT_EQ(static_cast<int>(engine->findObjectsOfType<NightmareSelectButton>().size()),
-                  r.jars);
-        auto* window = engine->findObjectOfType<WindowToVignetteTrigger>(true);
+        EXPECT_EQ(static_cast<int>(engine->findComponents<NightmareSelectButton>().size()), r.jars);
+        auto* window = engine->findComponent<WindowToVignetteTrigger>(true);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->exitsToCredits, r.exitsToCredits);
         EXPECT_TRUE(shown("FlickeringStar"));

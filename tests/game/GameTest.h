@@ -30,12 +30,12 @@ namespace nl::test {
 class GameTest : public EngineTest {
 protected:
     void SetUp() override {
-        Paths::setContentPath(contentDir());
+        Paths::setContentFolder(contentDir());
         newRun();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        Paths::setContentPath(NL_CONTENT_DIR);
+        Paths::setContentFolder(NL_CONTENT_DIR);
     }
     virtual std::string contentDir() const { return std::string(NL_TEST_DATA) + "/game/content"; }
     virtual std::string firstScene() const { return "Stage"; }
@@ -49,13 +49,13 @@ protected:
     }
 
     float seconds(float s) {
-        frames(static_cast<int>(s / Time::kFixedDeltaTime + 0.5f), Time::kFixedDeltaTime);
+        frames(static_cast<int>(s / Time::kPhysicsStep + 0.5f), Time::kPhysicsStep);
         return s;
     }
 
     // The game manager with the game's house hierarchy.
     GameManager& gameManager() {
-        GameObject& o = engine->createObject("GameManager");
+        SceneObject& o = engine->createObject("GameManager");
         o.setActive(false);  // its creation hook reads the hierarchy, so that goes in first
         GameManager& gm = o.addComponent<GameManager>();
         gm.houseHierarchy = {{"House2_Pressure",
@@ -75,7 +75,7 @@ protected:
     }
     // The sound table with every name the game uses, each its own clip of the same name.
     AudioManager& soundTable() {
-        GameObject& o = engine->createObject("AudioManager");
+        SceneObject& o = engine->createObject("AudioManager");
         o.setActive(false);
         AudioManager& audio = o.addComponent<AudioManager>();
         for (const char* name : AudioManager::soundNames())
@@ -86,14 +86,14 @@ protected:
 
     // A player with its body, a round collider and an animator that shows the triggers it got.
     Player& player(Vec2 at = {0, 0}) {
-        GameObject& o = engine->createObject("Player");
+        SceneObject& o = engine->createObject("Player");
         o.setTag("Player");
         o.transform().setPosition(Vec3(at));
         Body& b = o.addComponent<Body>();
         b.setGravityScale(0);
         o.addComponent<CircleCollider>().setRadius(0.3f);
         auto& animator = o.addComponent<Animator>();
-        animator.setController("Walker");
+        animator.setGraph("Walker");
         Player& p = o.addComponent<Player>();
         p.playerRb = &b;
         p.playerCol = o.getComponent<Collider>();
@@ -109,15 +109,15 @@ protected:
         return p;
     }
     // An object with a trigger circle.
-    GameObject& triggerAt(const std::string& name, Vec2 at, float radius = 0.5f) {
-        GameObject& o = engine->createObject(name);
+    SceneObject& triggerAt(const std::string& name, Vec2 at, float radius = 0.5f) {
+        SceneObject& o = engine->createObject(name);
         o.transform().setPosition(Vec3(at));
         auto& c = o.addComponent<CircleCollider>();
         c.setRadius(radius);
         c.setTrigger(true);
         return o;
     }
-    void moveTo(GameObject& o, Vec2 at) { o.transform().setPosition(Vec3(at)); }
+    void moveTo(SceneObject& o, Vec2 at) { o.transform().setPosition(Vec3(at)); }
 
     int vibrations() const { return engine->system<Device>()->vibrationCount(); }
     // The clips started since the last clear, in order.

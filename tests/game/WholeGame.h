@@ -45,8 +45,9 @@ protected:
         bar.clear();
         while (inScene("LoadingScreen") && bar.size() < 30) {
             frame();
-            GameObject* fill = inScene("LoadingScreen") ? engine->find("Canvas/Bar/Fill") : nullptr;
-            if (fill) bar.push_back(fill->getComponent<UIImage>()->fillAmount);
+            SceneObject* fill =
+                inScene("LoadingScreen") ? engine->find("Canvas/Bar/Fill") : nullptr;
+            if (fill) bar.push_back(fill->getComponent<UIImage>()->filled);
         }
         ASSERT_TRUE(inScene("Vignette"));
         frame();
@@ -115,7 +116,7 @@ protected:
     void playTheTutorial() {
         std::vector<std::string> counts;
         auto count = [&] {
-            GameObject* text = engine->find("MapCanvas/TutorialUI/Counter/Count");
+            SceneObject* text = engine->find("MapCanvas/TutorialUI/Counter/Count");
             return text ? text->getComponent<UIText>()->text : std::string("gone");
         };
         auto note = [&] {
@@ -126,9 +127,9 @@ protected:
         for (int i = 1; i <= 8; ++i) {
             SCOPED_TRACE("seed " + std::to_string(i));
             std::string name = "Seeds/Seed" + std::to_string(i);
-            GameObject* seedObject = engine->find(name);
+            SceneObject* seedObject = engine->find(name);
             ASSERT_NE(seedObject, nullptr);
-            Ref<GameObject> seed = seedObject;
+            Ref<SceneObject> seed = seedObject;
             int need = seedObject->getComponent<SeedGrow>()->dreamfuelNeeded;
             Vec2 spot = at(name);
             for (int tries = 0; seed && tries < 4; ++tries) {
@@ -156,7 +157,7 @@ protected:
     }
     // The lowest edge of a house's solid body.
     float houseFront(const std::string& house) const {
-        GameObject* o = engine->find(house);
+        SceneObject* o = engine->find(house);
         auto* box = o ? o->getComponent<BoxCollider>() : nullptr;
         if (!box) return 0;
         return o->transform().position().y + box->offset().y - box->size().y / 2;
@@ -164,7 +165,7 @@ protected:
     Vec2 nearestFuel() const {
         Vec2 best{}, here = playerAt();
         float bestDistance = 1e9f;
-        for (GameObject* drop : engine->findAllWithTag("DreamFuel"))
+        for (SceneObject* drop : engine->findAllWithTag("DreamFuel"))
             if (float d = Vec2::distance(drop->transform().position().xy(), here);
                 d < bestDistance) {
                 bestDistance = d;
@@ -177,7 +178,7 @@ protected:
     // would be skipped if it were pressed now, with the reason.
     std::vector<std::string> brokenListeners() const {
         std::vector<std::string> out;
-        auto check = [&](const GameObject& o, const std::vector<UIListener>& list) {
+        auto check = [&](const SceneObject& o, const std::vector<UIListener>& list) {
             for (const UIListener& l : list) {
                 std::string p = l.problem();
                 if (p.empty() && l.target && l.target->isDestroyed())
@@ -185,9 +186,9 @@ protected:
                 if (!p.empty()) out.push_back(o.path() + ": " + p);
             }
         };
-        for (UIButton* b : engine->findObjectsOfType<UIButton>(true))
+        for (UIButton* b : engine->findComponents<UIButton>(true))
             check(b->object(), b->onClick);
-        for (UIPointerHandler* h : engine->findObjectsOfType<UIPointerHandler>(true)) {
+        for (UIPointerHandler* h : engine->findComponents<UIPointerHandler>(true)) {
             check(h->object(), h->onPress);
             check(h->object(), h->onRelease);
         }

@@ -26,7 +26,7 @@ TEST_F(WholeGame, FromTheFirstSceneThroughTheTutorialIntoTheFirstDreamAndBackAga
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "star"), 8) << "one for each seed grown";
     EXPECT_TRUE(gm().TutorialCompletedWrapper.completed);
     EXPECT_TRUE(saved("TutorialCompleted.fun"));
-    std::vector<OpenableCloud*> clouds = engine->findObjectsOfType<OpenableCloud>();
+    std::vector<OpenableCloud*> clouds = engine->findComponents<OpenableCloud>();
     ASSERT_EQ(clouds.size(), 2u);
     for (OpenableCloud* c : clouds)
         EXPECT_TRUE(c->opening);
@@ -73,9 +73,9 @@ TEST_F(WholeGame, FromTheFirstSceneThroughTheTutorialIntoTheFirstDreamAndBackAga
     flyTo(at("UnhappyDreamer/DreamDoor"), 0.2f, 8);
     EXPECT_TRUE(runUntil([&] { return gm().gameState == GameManager::GameState::WIN; }, 3));
     EXPECT_EQ(gm().sceneToLoad, "P1_PressureWaves");
-    EXPECT_TRUE(gm().NextLvl->activeSelf());
-    GameObject& title = GameManager::ins->NextLvl->transform().find("Panel/Title")->object();
-    EXPECT_TRUE(title.activeSelf());
+    EXPECT_TRUE(gm().NextLvl->activeFlag());
+    SceneObject& title = GameManager::ins->NextLvl->transform().find("Panel/Title")->object();
+    EXPECT_TRUE(title.activeFlag());
     EXPECT_EQ(title.transform().find("Text")->object().getComponent<UIText>()->text,
               "Into the dream");
 
@@ -99,9 +99,9 @@ TEST_F(WholeGame, FromTheFirstSceneThroughTheTutorialIntoTheFirstDreamAndBackAga
     EXPECT_EQ(playerAt().x, at("SkipTutorialSpawn").x);
     EXPECT_EQ(playerAt().y, at("SkipTutorialSpawn").y);
     EXPECT_FALSE(engine->find("MapCanvas/TutorialUI")) << "no seed counter";
-    EXPECT_TRUE(engine->findObjectsOfType<SeedGrow>().empty()) << "every seed is a flower";
+    EXPECT_TRUE(engine->findComponents<SeedGrow>().empty()) << "every seed is a flower";
     EXPECT_GE(engine->findAllWithTag("PurifyTrap").size(), 8u);
-    for (OpenableCloud* c : engine->findObjectsOfType<OpenableCloud>())
+    for (OpenableCloud* c : engine->findComponents<OpenableCloud>())
         EXPECT_TRUE(c->opening);
 }
 

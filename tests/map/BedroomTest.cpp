@@ -26,9 +26,9 @@ protected:
     // The room's four objects, and the manager under the name the routing knows.
     template <typename Manager>
     Manager& room(const char* name) {
-        GameObject& spawn = engine->createObject("HappySpawnPoint");
+        SceneObject& spawn = engine->createObject("HappySpawnPoint");
         spawn.transform().setPosition({-7, 1, 0});
-        GameObject& o = engine->createObject(name);
+        SceneObject& o = engine->createObject(name);
         Manager& m = o.addComponent<Manager>();
         m.happySpawnPoint = &spawn;
         m.openWindow = &engine->createObject("OpenWindow");
@@ -38,11 +38,11 @@ protected:
         return m;
     }
     NightmareSelectUI& levelSelect(const std::string& house, int buttons) {
-        GameObject& o = engine->createObject("LevelSelect");
+        SceneObject& o = engine->createObject("LevelSelect");
         auto& ui = o.addComponent<NightmareSelectUI>();
         ui.vignetteName = house;
         for (int i = 0; i < buttons; ++i) {
-            GameObject& b = triggerAt("Jar" + std::to_string(i), {3.0f + 2 * i, 0}, 0.4f);
+            SceneObject& b = triggerAt("Jar" + std::to_string(i), {3.0f + 2 * i, 0}, 0.4f);
             auto& button = b.addComponent<NightmareSelectButton>();
             button.NightmareSceneName = "authored" + std::to_string(i);
             ui.nightmareButtons.emplace_back(&button);
@@ -73,9 +73,9 @@ TEST_P(Rooms, ShowTheHappyRoomOnlyForACompletedHouse) {
                       : room<Pressure_Bedroom_LevelManager>("PressureBedroomLevelManager");
     Player& p = player({2, 2});
     steps(1);
-    EXPECT_EQ(m.unhappyDreamer->activeSelf(), !c.happy);
-    EXPECT_EQ(m.happyDreamer->activeSelf(), c.happy);
-    EXPECT_EQ(m.openWindow->activeSelf(), c.happy);
+    EXPECT_EQ(m.unhappyDreamer->activeFlag(), !c.happy);
+    EXPECT_EQ(m.happyDreamer->activeFlag(), c.happy);
+    EXPECT_EQ(m.openWindow->activeFlag(), c.happy);
     EXPECT_EQ(p.transform().position(), c.happy ? Vec3(-7, 1, 0) : Vec3(2, 2, 0));
     EXPECT_TRUE(looping(c.goodBadRoom ? "gbbedbg" : "pressurebedbg"));
     EXPECT_TRUE(looping("sleeping"));
@@ -124,7 +124,7 @@ TEST_P(LevelSelect, OffersTheWonLevelsAndTheNextOne) {
     steps(1);
     const char* scenes[] = {"P1_PressureWaves", "P2_Underwater", "P3_Balance", "authored3"};
     for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_EQ(ui.nightmareButtons[k]->object().activeSelf(), GetParam().shown[k])
+        EXPECT_EQ(ui.nightmareButtons[k]->object().activeFlag(), GetParam().shown[k])
             << "button " << k;
         EXPECT_EQ(ui.nightmareButtons[k]->NightmareSceneName, scenes[k]) << "button " << k;
     }
@@ -142,7 +142,7 @@ TEST_F(Bedrooms, ALevelSelectForNoKnownHouseOffersNothing) {
     LogCapture log;
     steps(1);
     for (auto& b : ui.nightmareButtons)
-        EXPECT_FALSE(b->object().activeSelf());
+        EXPECT_FALSE(b->object().activeFlag());
     EXPECT_TRUE(log.contains(LogLevel::Warning, "House9_Nowhere"));
 }
 
@@ -165,11 +165,11 @@ TEST_F(Bedrooms, AJarOpensItsLevelWithoutTheGlide) {
 }
 
 TEST_F(Bedrooms, TheFlickeringStarBringsInOnePlayer) {
-    GameObject& playerTemplate = engine->templates().create("Walker");
+    SceneObject& playerTemplate = engine->templates().create("Walker");
     playerTemplate.setTag("Player");
-    GameObject& star = engine->createObject("FlickeringStar");
+    SceneObject& star = engine->createObject("FlickeringStar");
     star.transform().setPosition({-7, 0.5f, 0});
-    GameObject& canvas = engine->createObject("BedroomCanvas");
+    SceneObject& canvas = engine->createObject("BedroomCanvas");
     canvas.transform().setAngle(15);
     auto& ui = canvas.addComponent<BedroomUI>();
     ui.Player = &playerTemplate;
@@ -177,29 +177,29 @@ TEST_F(Bedrooms, TheFlickeringStarBringsInOnePlayer) {
     steps(1);
     ui.OnClickFlickeringStar();
     ui.OnClickFlickeringStar();
-    std::vector<GameObject*> players = engine->findAllWithTag("Player");
+    std::vector<SceneObject*> players = engine->findAllWithTag("Player");
     ASSERT_EQ(players.size(), 1u);
     EXPECT_EQ(players[0]->transform().position(), Vec3(-7, 0.5f, 0));
     EXPECT_NEAR(players[0]->transform().angle(), 15, 1e-3);
-    EXPECT_FALSE(star.activeSelf());
+    EXPECT_FALSE(star.activeFlag());
 }
 
 TEST_F(Bedrooms, TheStarDoesNothingWhileAPlayerIsThere) {
-    GameObject& playerTemplate = engine->templates().create("Walker");
+    SceneObject& playerTemplate = engine->templates().create("Walker");
     playerTemplate.setTag("Player");
-    GameObject& star = engine->createObject("FlickeringStar");
+    SceneObject& star = engine->createObject("FlickeringStar");
     auto& ui = engine->createObject("BedroomCanvas").addComponent<BedroomUI>();
     ui.Player = &playerTemplate;
     ui.FlickeringStar = &star;
     player({1, 1});
     ui.OnClickFlickeringStar();
     EXPECT_EQ(engine->findAllWithTag("Player").size(), 1u);
-    EXPECT_TRUE(star.activeSelf());
+    EXPECT_TRUE(star.activeFlag());
 }
 
 TEST_F(Bedrooms, ATouchedToyReactsAndItsAnimationLeadsOn) {
-    GameObject& toy = triggerAt("Teddy", {3, 0}, 0.5f);
-    toy.addComponent<Animator>().setController("React");
+    SceneObject& toy = triggerAt("Teddy", {3, 0}, 0.5f);
+    toy.addComponent<Animator>().setGraph("React");
     auto& touch = toy.addComponent<TouchAnimation>();
     Player& p = livePlayer({0, 0});
     moveTo(p.object(), {3, 0});

@@ -24,7 +24,7 @@ protected:
         soundTable();
     }
     VignetteHouse& house(const std::string& name, Vec2 at) {
-        GameObject& o = engine->createObject(name);
+        SceneObject& o = engine->createObject(name);
         o.transform().setPosition(Vec3(at));
         auto& h = o.addComponent<VignetteHouse>();
         h.sr = &o.addComponent<SpriteRenderer>();
@@ -33,13 +33,13 @@ protected:
         auto& box = o.addComponent<BoxCollider>();
         box.setSize({2, 2});
         h.houseCollider = &box;
-        GameObject& lock = engine->createObject("Lock", &o);
+        SceneObject& lock = engine->createObject("Lock", &o);
         h.srLock = &lock.addComponent<SpriteRenderer>();
         h.completedFX = &engine->createObject("CompletedFX", &o);
         return h;
     }
     SeedGrow& seed(Vec2 at, int fuelNeeded = 0) {
-        GameObject& o = triggerAt("Seed", at, 0.4f);
+        SceneObject& o = triggerAt("Seed", at, 0.4f);
         auto& s = o.addComponent<SeedGrow>();
         o.addComponent<SpriteRenderer>();
         s.flowerTemplate = engine->templateObject("Flower");
@@ -47,7 +47,7 @@ protected:
         return s;
     }
     OpenableCloud& cloud(Vec2 closed, Vec2 open, float lerpTime) {
-        GameObject& o = engine->createObject("Cloud");
+        SceneObject& o = engine->createObject("Cloud");
         auto& c = o.addComponent<OpenableCloud>();
         c.cloud = &engine->createObject("Bank", &o);
         c.cloud->transform().setPosition(Vec3(closed));
@@ -56,14 +56,14 @@ protected:
         c.lerpTime = lerpTime;
         return c;
     }
-    VignetteLevelManager& hub(GameObject* spawn = nullptr) {
-        GameObject& o = engine->createObject("VignetteLevelManager");
+    VignetteLevelManager& hub(SceneObject* spawn = nullptr) {
+        SceneObject& o = engine->createObject("VignetteLevelManager");
         auto& h = o.addComponent<VignetteLevelManager>();
         h.skipTutorialSpawn = spawn;
         return h;
     }
     UIText& counter(VignetteLevelManager& h, int total) {
-        GameObject& o = engine->createObject("TutorialUI");
+        SceneObject& o = engine->createObject("TutorialUI");
         auto& c = o.addComponent<VignetteCanvasInGameBehavior>();
         c.StarNumText = &engine->createObject("Count", &o).addComponent<UIText>();
         c.VLevelManager = &h;
@@ -75,7 +75,7 @@ protected:
     std::size_t flowers() const { return engine->findAllWithTag("PurifyTrap").size(); }
 
     GameManager* gm = nullptr;
-    Ref<GameObject> counter_;
+    Ref<SceneObject> counter_;
 };
 
 TEST_F(DreamMap, TheTutorialGrowsTheSeedsOneByOneThenSavesItselfAndOpensTheClouds) {
@@ -125,7 +125,7 @@ TEST_F(DreamMap, ADoneTutorialStartsAtTheSpawnWithFlowersAndTheCloudsOpening) {
     gm->TutorialCompletedWrapper.completed = true;
     SeedGrow& s = seed({3, 0}, 2);
     OpenableCloud& c = cloud({20, 0}, {20, 10}, 1.0f);
-    GameObject& spawn = engine->createObject("Spawn");
+    SceneObject& spawn = engine->createObject("Spawn");
     spawn.transform().setPosition({12, -3, 0});
     VignetteLevelManager& h = hub(&spawn);
     counter(h, 8);
@@ -173,13 +173,13 @@ TEST_P(HouseLooks, FollowTheLockStates) {
         bool locked = h.state == 0;
         EXPECT_EQ(h.house->sr->color, locked ? (Color{0.5f, 0.5f, 0.5f, 1}) : Color::white());
         EXPECT_EQ(h.house->srLock->enabled(), locked);
-        EXPECT_EQ(h.house->completedFX->activeSelf(), h.state == 2);
+        EXPECT_EQ(h.house->completedFX->activeFlag(), h.state == 2);
         EXPECT_EQ(h.house->houseCollider->isTrigger(), !locked);
     }
     EXPECT_EQ(unknown.GetState(), -1);
     EXPECT_EQ(unknown.sr->color, (Color{0.2f, 0.3f, 0.4f, 1}));
     EXPECT_TRUE(unknown.srLock->enabled());
-    EXPECT_TRUE(unknown.completedFX->activeSelf());
+    EXPECT_TRUE(unknown.completedFX->activeFlag());
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, HouseLooks,
@@ -201,7 +201,7 @@ TEST_F(DreamMap, ALockedHouseKeepsThePlayerFromItsDoorAnOpenOneLetsItIn) {
         gm = &gameManager();
         soundTable();
         VignetteHouse& h = house(c.house, {4, 0});
-        GameObject& doorObject = triggerAt("Door", {4, 0}, 0.4f);
+        SceneObject& doorObject = triggerAt("Door", {4, 0}, 0.4f);
         doorObject.transform().setParent(&h.transform());
         doorObject.addComponent<SceneChange>().LoadSceneName = "0_BedRoom";
         hub();
@@ -239,7 +239,7 @@ TEST_F(DreamMap, EachVisitHasItsOwnHubAndASecondHubStepsAside) {
     VignetteLevelManager& first = hub();
     steps(1);
     EXPECT_EQ(VignetteLevelManager::instance.get(), &first);
-    GameObject& extra = engine->createObject("Extra");
+    SceneObject& extra = engine->createObject("Extra");
     extra.addComponent<VignetteLevelManager>();
     EXPECT_TRUE(extra.isDestroyed());
     EXPECT_TRUE(looping("title"));

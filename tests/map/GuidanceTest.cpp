@@ -18,15 +18,15 @@ protected:
         frames(2);
     }
     std::string text(const std::string& path) const {
-        GameObject* o = engine->find(path);
+        SceneObject* o = engine->find(path);
         UIText* t = o ? o->getComponent<UIText>() : nullptr;
         return t ? t->text : "(not shown)";
     }
     // Every text the player can read under an object.
-    std::vector<std::string> shownTexts(GameObject& root) const {
+    std::vector<std::string> shownTexts(SceneObject& root) const {
         std::vector<std::string> out;
-        for (UIText* t : engine->findObjectsOfType<UIText>())
-            for (GameObject* o = &t->object(); o; o = o->parentObject())
+        for (UIText* t : engine->findComponents<UIText>())
+            for (SceneObject* o = &t->object(); o; o = o->parentObject())
                 if (o == &root) out.push_back(t->text);
         return out;
     }
@@ -94,7 +94,7 @@ TEST_F(Guidance, ADreamThatCannotOpenLeavesTheBedroomPlayable) {
     frames(2);
     EXPECT_TRUE(log.contains(LogLevel::Error, "\"P1_NotBuilt\"")) << log.text();
     EXPECT_EQ(engine->sceneName(), "0_BedRoom");
-    EXPECT_FALSE(gm.NextLvl->activeSelf());
+    EXPECT_FALSE(gm.NextLvl->activeFlag());
     EXPECT_EQ(engine->time().timeScale(), 1);
     callTheDreamwalker();
     Vec3 from = Player::ins->transform().position();
@@ -107,7 +107,7 @@ TEST_F(Guidance, ADreamThatCannotOpenLeavesTheBedroomPlayable) {
 TEST_F(Guidance, TheLastSeedPointsToTheOpenHouse) {
     open("Vignette");
     EXPECT_FALSE(engine->find("MapCanvas/TutorialDone/Banner"));
-    std::vector<SeedGrow*> seeds = engine->findObjectsOfType<SeedGrow>();
+    std::vector<SeedGrow*> seeds = engine->findComponents<SeedGrow>();
     ASSERT_EQ(seeds.size(), 8u);
     for (std::size_t i = 0; i + 1 < seeds.size(); ++i)
         seeds[i]->onSeedGrow.fire();

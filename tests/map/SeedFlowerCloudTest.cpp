@@ -15,8 +15,8 @@ protected:
         gameManager();
         soundTable();
     }
-    SeedGrow& seed(Vec2 at, int fuelNeeded, GameObject* parent = nullptr) {
-        GameObject& o = triggerAt("Seed", at, 0.4f);
+    SeedGrow& seed(Vec2 at, int fuelNeeded, SceneObject* parent = nullptr) {
+        SceneObject& o = triggerAt("Seed", at, 0.4f);
         if (parent) o.transform().setParent(&parent->transform());
         auto& s = o.addComponent<SeedGrow>();
         o.addComponent<SpriteRenderer>();
@@ -25,13 +25,13 @@ protected:
         return s;
     }
     FlowerGrow& flower(Vec2 at, std::vector<float> scales = {1}) {
-        GameObject& o = triggerAt("Flower", at, 0.5f);
+        SceneObject& o = triggerAt("Flower", at, 0.5f);
         o.setTag("PurifyTrap");
         auto& f = o.addComponent<FlowerGrow>();
         f.flowerScales = std::move(scales);
         return f;
     }
-    std::vector<GameObject*> flowers() const { return engine->findAllWithTag("PurifyTrap"); }
+    std::vector<SceneObject*> flowers() const { return engine->findAllWithTag("PurifyTrap"); }
 };
 
 struct FuelCase {
@@ -47,11 +47,11 @@ class SeedFuel : public Seeds, public ::testing::WithParamInterface<FuelCase> {}
 
 TEST_P(SeedFuel, GrowsForEnoughFuelAndTakesOneAtMost) {
     const FuelCase& c = GetParam();
-    GameObject& bed = engine->createObject("Bed");
+    SceneObject& bed = engine->createObject("Bed");
     SeedGrow& s = seed({3, 0}, c.needed, &bed);
     int grown = 0;
     s.onSeedGrow.add([&] { ++grown; });
-    Ref<GameObject> seedObject = &s.object();
+    Ref<SceneObject> seedObject = &s.object();
     Player& p = livePlayer({0, 0});
     for (int i = 0; i < c.carried; ++i)
         p.IncreaseDreamfuel();
@@ -83,7 +83,7 @@ TEST_F(Seeds, OnlyThePlayerGrowsASeedAndASeedGrowsOnce) {
     SeedGrow& s = seed({3, 0}, 0);
     int grown = 0;
     s.onSeedGrow.add([&] { ++grown; });
-    GameObject& rock = triggerAt("Rock", {10, 0}, 0.3f);
+    SceneObject& rock = triggerAt("Rock", {10, 0}, 0.3f);
     rock.addComponent<Body>().setGravityScale(0);
     moveTo(rock, {3, 0});
     steps(2);
@@ -141,15 +141,15 @@ TEST_F(Seeds, FlowersGrowToTheirLastScaleOnlyAndTheDefaultOneNever) {
 
 TEST_F(Seeds, AFlowerIsUsedUpWhenAnEnemyLeavesIt) {
     FlowerGrow& f = flower({0, 0});
-    Ref<GameObject> flowerObject = &f.object();
-    auto visitor = [&](const char* tag) -> GameObject& {
-        GameObject& o = triggerAt(tag, {6, 0}, 0.3f);
+    Ref<SceneObject> flowerObject = &f.object();
+    auto visitor = [&](const char* tag) -> SceneObject& {
+        SceneObject& o = triggerAt(tag, {6, 0}, 0.3f);
         o.getComponent<Collider>()->setTrigger(false);
         o.setTag(tag);
         o.addComponent<Body>().setType(BodyType::Kinematic);
         return o;
     };
-    GameObject& friendly = visitor("Untagged");
+    SceneObject& friendly = visitor("Untagged");
     moveTo(friendly, {0, 0});
     steps(1);
     moveTo(friendly, {6, 0});
@@ -157,7 +157,7 @@ TEST_F(Seeds, AFlowerIsUsedUpWhenAnEnemyLeavesIt) {
     EXPECT_TRUE(flowerObject);
     EXPECT_FALSE(f.justBloomed);
 
-    GameObject& enemy = visitor("Enemy");
+    SceneObject& enemy = visitor("Enemy");
     recorder->clearRequests();
     int before = vibrations();
     moveTo(enemy, {0, 0});
@@ -174,7 +174,7 @@ TEST_F(Seeds, AFlowerIsUsedUpWhenAnEnemyLeavesIt) {
 class Clouds : public GameTest {
 protected:
     OpenableCloud& cloud(float lerpTime) {
-        GameObject& o = engine->createObject("Cloud");
+        SceneObject& o = engine->createObject("Cloud");
         auto& c = o.addComponent<OpenableCloud>();
         c.cloud = &engine->createObject("Bank", &o);
         c.cloud->transform().setPosition({0, 0, 0});

@@ -100,7 +100,7 @@ TEST_F(DeveloperAids, EscapeGoesToTheDreamMap) {
 }
 
 TEST_F(DeveloperAids, EscapeWithoutADreamMapSaysWhatToCheck) {
-    Paths::setContentPath(std::string(NL_TEST_DATA) + "/game/nomap");
+    Paths::setContentFolder(std::string(NL_TEST_DATA) + "/game/nomap");
     newRun();
     engine->createObject("Debug").addComponent<DebugInputHandler>();
     LogCapture log;
@@ -114,7 +114,7 @@ TEST_F(DeveloperAids, EscapeWithoutADreamMapSaysWhatToCheck) {
 
 TEST_F(DeveloperAids, TheStatisticsShowWholeSeconds) {
     GameManager& gm = gameManager();
-    GameObject& panel = engine->createObject("Stats");
+    SceneObject& panel = engine->createObject("Stats");
     auto& stats = panel.addComponent<DeveloperStatsUIManager>();
     auto text = [&](const char* name) -> UIText& {
         return engine->createObject(name, &panel).addComponent<UIText>();
@@ -223,20 +223,20 @@ TEST(DeveloperOption, TurnsDeveloperModeOnForTheRun) {
         nlohmann::json dump = nlohmann::json::parse(in);
         bool shown = false;
         for (const auto& o : dump["objects"])
-            if (o["path"] == "EndingCanvas/Journey") shown = o["activeInHierarchy"];
+            if (o["path"] == "EndingCanvas/Journey") shown = o["activeInScene"];
         EXPECT_EQ(shown, developer);
     }
 }
 
 TEST_F(DeveloperAids, ThePortalSwitchesTheCollidersAndTheNextTouchRestoresThem) {
     Player& p = livePlayer({0, 0});
-    GameObject& dreamer = triggerAt("Dreamer", {5, 5});
+    SceneObject& dreamer = triggerAt("Dreamer", {5, 5});
     dreamer.setTag("Dreamer");
-    GameObject& n1 = triggerAt("N1", {-5, 5});
+    SceneObject& n1 = triggerAt("N1", {-5, 5});
     n1.setTag("Nightmare");
-    GameObject& n2 = triggerAt("N2", {-5, -5});
+    SceneObject& n2 = triggerAt("N2", {-5, -5});
     n2.setTag("Nightmare");
-    GameObject& portalObject = triggerAt("Portal", {3, 0});
+    SceneObject& portalObject = triggerAt("Portal", {3, 0});
     auto& portal = portalObject.addComponent<PortalToNextLevel>();
     Collider* colliders[] = {p.playerCol.get(), dreamer.getComponent<Collider>(),
                              n1.getComponent<Collider>(), n2.getComponent<Collider>()};

@@ -9,8 +9,8 @@
 #include "game/GameTest.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
 #include "platform/ui/UIPointerHandler.h"
 #include "platform/ui/UISystem.h"
 
@@ -19,8 +19,8 @@ namespace {
 
 class Menus : public GameTest {
 protected:
-    StartMenu& startMenu(GameObject* settingButton) {
-        GameObject& o = engine->createObject("StartMenu");
+    StartMenu& startMenu(SceneObject* settingButton) {
+        SceneObject& o = engine->createObject("StartMenu");
         StartMenu& m = o.addComponent<StartMenu>();
         m.SettingButton = settingButton;
         return m;
@@ -39,11 +39,11 @@ TEST_F(Menus, StartMenuFreezesTimeOnceAndItsAnimationLetsItGoWhenTheTutorialIsDo
         GameManager& gm = gameManager();
         soundTable();
         gm.TutorialCompletedWrapper.completed = c.tutorialDone;
-        GameObject& settingButton = engine->createObject("SettingButton");
+        SceneObject& settingButton = engine->createObject("SettingButton");
         StartMenu& menu = startMenu(&settingButton);
         frames(1);
         EXPECT_EQ(engine->time().timeScale(), 0);
-        EXPECT_FALSE(settingButton.activeSelf());
+        EXPECT_FALSE(settingButton.activeFlag());
         EXPECT_FALSE(gm.neverDone);
 
         // What the menu's animation calls, in its order.
@@ -51,7 +51,7 @@ TEST_F(Menus, StartMenuFreezesTimeOnceAndItsAnimationLetsItGoWhenTheTutorialIsDo
         menu.callOperation("ShowSetting");
         menu.callOperation("CheckOnboardingStatus");
         EXPECT_TRUE(looping("vingette"));
-        EXPECT_TRUE(settingButton.activeSelf());
+        EXPECT_TRUE(settingButton.activeFlag());
         EXPECT_EQ(engine->time().timeScale(), c.timeScaleAfterAnimation);
     }
 }
@@ -69,12 +69,12 @@ TEST_F(Menus, StartBgmStopsTheTitleMusic) {
 TEST_F(Menus, ReturningToTheMenuLaterInTheRunLeavesTimeRunning) {
     GameManager& gm = gameManager();
     gm.neverDone = false;
-    GameObject& settingButton = engine->createObject("SettingButton");
+    SceneObject& settingButton = engine->createObject("SettingButton");
     StartMenu& menu = startMenu(&settingButton);
     frames(1);
-    EXPECT_FALSE(menu.object().activeSelf());
+    EXPECT_FALSE(menu.object().activeFlag());
     EXPECT_EQ(engine->time().timeScale(), 1);
-    EXPECT_TRUE(settingButton.activeSelf());
+    EXPECT_TRUE(settingButton.activeFlag());
 }
 
 TEST_F(Menus, PlayGoesToTheNextSceneOfTheBuildOrderAndQuitQuits) {
@@ -93,14 +93,14 @@ TEST_F(Menus, PlayGoesToTheNextSceneOfTheBuildOrderAndQuitQuits) {
 
 TEST_F(Menus, LoadingScreenShowsTheProgressPlusATenthUntilTheMapIsIn) {
     ASSERT_TRUE(engine->loadSceneNow("Loading"));
-    GameObject& bar = engine->createObject("Bar");
+    SceneObject& bar = engine->createObject("Bar");
     UIImage& fill = bar.addComponent<UIImage>();
-    fill.fillAmount = 0;
+    fill.filled = 0;
     engine->createObject("LoadScreen").addComponent<LoadScreen>().progressBar = &fill;
     std::vector<float> shown;
     for (int i = 0; i < 5 && engine->sceneName() == "Loading"; ++i) {
         frames(1);
-        if (engine->sceneName() == "Loading") shown.push_back(fill.fillAmount);
+        if (engine->sceneName() == "Loading") shown.push_back(fill.filled);
     }
     EXPECT_EQ(engine->sceneName(), "Vignette");
     ASSERT_GE(shown.size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(Menus, LoadingScreenShowsTheProgressPlusATenthUntilTheMapIsIn) {
 }
 
 TEST_F(Menus, LoadingScreenWithoutAMapReportsItAndStays) {
-    Paths::setContentPath(std::string(NL_TEST_DATA) + "/game/nomap");
+    Paths::setContentFolder(std::string(NL_TEST_DATA) + "/game/nomap");
     newRun();
     engine->createObject("LoadScreen").addComponent<LoadScreen>();
     LogCapture log;
@@ -120,9 +120,9 @@ TEST_F(Menus, LoadingScreenWithoutAMapReportsItAndStays) {
 }
 
 TEST_F(Menus, TheVolumeSliderSetsTheMixerInDecibels) {
-    GameObject& settings = engine->createObject("Settings");
+    SceneObject& settings = engine->createObject("Settings");
     SettingsMenu& menu = settings.addComponent<SettingsMenu>();
-    GameObject& track = engine->createObject("Volume", &settings);
+    SceneObject& track = engine->createObject("Volume", &settings);
     track.addComponent<UIImage>();
     track.addComponent<UIPointerHandler>();
     VolumeSlider& slider = track.addComponent<VolumeSlider>();
@@ -143,17 +143,17 @@ TEST_F(Menus, TheVolumeSliderSetsTheMixerInDecibels) {
 }
 
 TEST_F(Menus, TheVolumeSliderFollowsAFingerDraggedAlongItsTrack) {
-    GameObject& root = engine->createObject("Canvas");
-    root.addComponent<Canvas>().referenceResolution = {1280, 720};
-    GameObject& track = engine->createObject("Volume", &root);
-    RectTransform& r = track.addComponent<RectTransform>();
+    SceneObject& root = engine->createObject("Canvas");
+    root.addComponent<Canvas>().designSize = {1280, 720};
+    SceneObject& track = engine->createObject("Volume", &root);
+    UILayout& r = track.addComponent<UILayout>();
     r.size = {400, 40};
     track.addComponent<UIImage>();
     track.addComponent<UIPointerHandler>();
     VolumeSlider& slider = track.addComponent<VolumeSlider>();
     slider.minValue = -40;
     slider.maxValue = 0;
-    GameObject& fill = engine->createObject("Fill", &track);
+    SceneObject& fill = engine->createObject("Fill", &track);
     slider.fill = &fill.addComponent<UIImage>();
     frames(1);
     UIRect on;
@@ -164,7 +164,7 @@ TEST_F(Menus, TheVolumeSliderFollowsAFingerDraggedAlongItsTrack) {
     input.beginTouch(3, {on.x + on.width * 0.25f, y});
     frames(1);
     EXPECT_NEAR(slider.value, -30, 0.1f);
-    EXPECT_NEAR(slider.fill->fillAmount, 0.25f, 0.01f);
+    EXPECT_NEAR(slider.fill->filled, 0.25f, 0.01f);
     input.moveTouch(3, {on.x + on.width * 0.75f, y});
     frames(1);
     EXPECT_NEAR(slider.value, -10, 0.1f);

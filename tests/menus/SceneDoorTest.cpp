@@ -16,13 +16,13 @@ protected:
         soundTable();
     }
     CameraPan& cameraDirector() {
-        GameObject& cam = engine->createObject("Main Camera");
+        SceneObject& cam = engine->createObject("Main Camera");
         cam.setTag("MainCamera");
         cam.addComponent<Camera>();
         return cam.addComponent<CameraPan>();
     }
     SceneChange& door(const std::string& leadsTo, Vec2 at = {3, 0}) {
-        GameObject& o = triggerAt("Door", at, 0.5f);
+        SceneObject& o = triggerAt("Door", at, 0.5f);
         SceneChange& d = o.addComponent<SceneChange>();
         d.LoadSceneName = leadsTo;
         return d;
@@ -86,7 +86,7 @@ TEST_F(SceneDoors, OnlyThePlayerOpensADoor) {
     cameraDirector();
     levelManagerNamed("VignetteLevelManager");
     door("0_BedRoom");
-    GameObject& rock = engine->createObject("Rock");
+    SceneObject& rock = engine->createObject("Rock");
     rock.addComponent<Body>().setGravityScale(0);
     rock.addComponent<CircleCollider>().setRadius(0.3f);
     moveTo(rock, {3, 0});
@@ -137,7 +137,7 @@ TEST_P(Windows, LeadToTheEndingOnlyFromTheLastHouseWithTheCreditsUnseen) {
     gm->GetVignetteData("House2_Pressure")->miniLevel = 3;
     gm->GetVignetteData("House1_GoodBad")->miniLevel = c.goodBadLevelsWon;
     gm->CreditsViewedWrapper.viewed = c.creditsViewed;
-    GameObject& window = triggerAt("Window", {3, 0}, 0.6f);
+    SceneObject& window = triggerAt("Window", {3, 0}, 0.6f);
     window.addComponent<WindowToVignetteTrigger>().exitsToCredits = c.exitsToCredits;
     Player& p = livePlayer({0, 0});
     moveTo(p.object(), {3, 0});

@@ -6,13 +6,13 @@
 namespace nl::test {
 namespace {
 
-Body& bodyOf(GameObject& o) {
+Body& bodyOf(SceneObject& o) {
     return *o.getComponent<Body>();
 }
 
 TEST_F(PhysicsTest, SimulationOffHoldsABodyAndItResumesAsItWas) {
     physics->setGravity({0, 0});
-    GameObject& o = box("Puck", {0, 0}, {1, 1}, BodyType::Dynamic);
+    SceneObject& o = box("Puck", {0, 0}, {1, 1}, BodyType::Dynamic);
     Body& b = bodyOf(o);
     b.setVelocity({3, 0});
     b.setAngularVelocity(45);
@@ -36,8 +36,8 @@ TEST_F(PhysicsTest, SimulationOffHoldsABodyAndItResumesAsItWas) {
 
 TEST_F(PhysicsTest, KinematicBodyMovedByVelocityPushesADynamicOne) {
     physics->setGravity({0, 0});
-    GameObject& pusher = box("Pusher", {0, 0}, {1, 1}, BodyType::Kinematic);
-    GameObject& crate = box("Crate", {1.5f, 0}, {1, 1}, BodyType::Dynamic);
+    SceneObject& pusher = box("Pusher", {0, 0}, {1, 1}, BodyType::Kinematic);
+    SceneObject& crate = box("Crate", {1.5f, 0}, {1, 1}, BodyType::Dynamic);
     ContactProbe& ear = probe(crate);
     bodyOf(pusher).setVelocity({2, 0});
     steps(50);
@@ -48,8 +48,8 @@ TEST_F(PhysicsTest, KinematicBodyMovedByVelocityPushesADynamicOne) {
 
 TEST_F(PhysicsTest, KinematicBodyMovedWithMovePositionArrivesAndPushes) {
     physics->setGravity({0, 0});
-    GameObject& pusher = box("Pusher", {0, 0}, {1, 1}, BodyType::Kinematic);
-    GameObject& crate = box("Crate", {1.2f, 0}, {1, 1}, BodyType::Dynamic);
+    SceneObject& pusher = box("Pusher", {0, 0}, {1, 1}, BodyType::Kinematic);
+    SceneObject& crate = box("Crate", {1.2f, 0}, {1, 1}, BodyType::Dynamic);
     ContactProbe& mover = probe(pusher);
     mover.onStep = [](ContactProbe& self) {
         Body& b = *self.getComponent<Body>();
@@ -62,7 +62,7 @@ TEST_F(PhysicsTest, KinematicBodyMovedWithMovePositionArrivesAndPushes) {
 }
 
 TEST_F(PhysicsTest, StaticBodyMadeDynamicAtRunTimeFalls) {
-    GameObject& o = box("Crate", {0, 5}, {1, 1}, BodyType::Static);
+    SceneObject& o = box("Crate", {0, 5}, {1, 1}, BodyType::Static);
     steps(10);
     EXPECT_EQ(o.transform().position().y, 5);
     bodyOf(o).setType(BodyType::Dynamic);
@@ -86,7 +86,7 @@ class Freezing : public PhysicsTest, public ::testing::WithParamInterface<Freeze
 
 TEST_P(Freezing, FrozenAxesHoldUnderForcesAndFreeOnesMove) {
     BodyConstraints frozen = GetParam().constraints;
-    GameObject& o = box("Crate", {1, 2}, {1, 1}, BodyType::Dynamic);
+    SceneObject& o = box("Crate", {1, 2}, {1, 1}, BodyType::Dynamic);
     Body& b = bodyOf(o);
     steps(3);  // constraints change at run time, on a body already moving
     b.setConstraints(frozen);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FreezeCase{"All", BodyConstraints::FreezeAll}));
 
 TEST_F(PhysicsTest, ClearingOneFrozenAxisKeepsTheOthers) {
-    GameObject& o = box("Dreamer", {0, 0}, {1, 1}, BodyType::Dynamic);
+    SceneObject& o = box("Dreamer", {0, 0}, {1, 1}, BodyType::Dynamic);
     Body& b = bodyOf(o);
     b.setConstraints(BodyConstraints::FreezeAll);
     steps(5);
@@ -149,7 +149,7 @@ TEST_F(PhysicsTest, ClearingOneFrozenAxisKeepsTheOthers) {
 
 TEST_F(PhysicsTest, MassMultipliedByAFactorChangesHowItAnswersAnImpulse) {
     physics->setGravity({0, 0});
-    GameObject& o = box("Cube", {0, 0}, {2, 1}, BodyType::Dynamic);
+    SceneObject& o = box("Cube", {0, 0}, {2, 1}, BodyType::Dynamic);
     Body& b = bodyOf(o);
     EXPECT_NEAR(b.mass(), 2.0f, 1e-5f) << "density 1 times area 2";
     b.setMass(b.mass() * 1.5f);
@@ -170,7 +170,7 @@ TEST_F(PhysicsTest, MassMultipliedByAFactorChangesHowItAnswersAnImpulse) {
 
 TEST_F(PhysicsTest, ScriptMovingTheTransformTeleportsTheBodyKeepingItsVelocity) {
     physics->setGravity({0, 0});
-    GameObject& o = box("Player", {0, 0}, {1, 1}, BodyType::Dynamic);
+    SceneObject& o = box("Player", {0, 0}, {1, 1}, BodyType::Dynamic);
     bodyOf(o).setVelocity({1, 0});
     steps(5);
     o.transform().setPosition({10, 10, 2});
@@ -187,8 +187,8 @@ TEST_F(PhysicsTest, ScriptMovingTheTransformTeleportsTheBodyKeepingItsVelocity) 
 }
 
 TEST_F(PhysicsTest, ABodyOnAChildFollowsItsMovingParentWhenItIsNotMovingItself) {
-    GameObject& dreamer = box("Dreamer", {0, 0}, {1, 1}, BodyType::Kinematic);
-    GameObject& player = box("Player", {0, 2}, {1, 1}, BodyType::Kinematic);
+    SceneObject& dreamer = box("Dreamer", {0, 0}, {1, 1}, BodyType::Kinematic);
+    SceneObject& player = box("Player", {0, 2}, {1, 1}, BodyType::Kinematic);
     player.transform().setParent(&dreamer.transform(), true);
     bodyOf(dreamer).setVelocity({0, 1});
     steps(50);
@@ -200,7 +200,7 @@ TEST_F(PhysicsTest, ABodyOnAChildFollowsItsMovingParentWhenItIsNotMovingItself) 
 TEST_F(PhysicsTest, ChangingGravityWakesSleepingBodies) {
     EXPECT_EQ(physics->gravity(), (Vec2{0, -9.81f}));
     box("Floor", {0, 0}, {20, 1}, std::nullopt);
-    GameObject& crate = box("Crate", {0, 1}, {1, 1}, BodyType::Dynamic);
+    SceneObject& crate = box("Crate", {0, 1}, {1, 1}, BodyType::Dynamic);
     steps(150);
     ASSERT_TRUE(bodyOf(crate).isSleeping());
     physics->setGravity({-20, -9.81f});

@@ -11,8 +11,8 @@ namespace nl::test {
 namespace {
 
 TEST_F(PhysicsTest, CollisionReportCarriesTheOtherSideAndTheContactPoints) {
-    GameObject& ground = box("Ground", {0, 0}, {10, 1}, std::nullopt);
-    GameObject& crate = box("Crate", {0, 2}, {1, 1}, BodyType::Dynamic);
+    SceneObject& ground = box("Ground", {0, 0}, {10, 1}, std::nullopt);
+    SceneObject& crate = box("Crate", {0, 2}, {1, 1}, BodyType::Dynamic);
     ContactProbe& ear = probe(crate);
     ContactProbe& groundEar = probe(ground);
     steps(60);
@@ -37,7 +37,7 @@ TEST_F(PhysicsTest, CollisionReportCarriesTheOtherSideAndTheContactPoints) {
 
 TEST_F(PhysicsTest, TriggerStaysEveryStepWhileSomethingRestsInsideIt) {
     box("Floor", {0, 0}, {10, 1}, std::nullopt);
-    GameObject& zone = box("Zone", {0, 1}, {3, 3}, std::nullopt, true);
+    SceneObject& zone = box("Zone", {0, 1}, {3, 3}, std::nullopt, true);
     ContactProbe& ear = probe(zone);
     box("Crate", {0, 1}, {1, 1}, BodyType::Dynamic);
     steps(100);
@@ -47,11 +47,11 @@ TEST_F(PhysicsTest, TriggerStaysEveryStepWhileSomethingRestsInsideIt) {
 
 TEST_F(PhysicsTest, BodyObjectHearsTheReportsOfItsChildrensColliders) {
     box("Ground", {0, 0}, {10, 1}, std::nullopt);
-    GameObject& player = engine->createObject("Player");
+    SceneObject& player = engine->createObject("Player");
     player.transform().setPosition({0, 1.5f, 0});
     player.addComponent<Body>();
     ContactProbe& bodyEar = probe(player);
-    GameObject& feet = engine->createObject("Feet", &player);
+    SceneObject& feet = engine->createObject("Feet", &player);
     feet.transform().setLocalPosition({0, -0.5f, 0});
     feet.addComponent<CircleCollider>().setRadius(0.5f);
     ContactProbe& feetEar = probe(feet);
@@ -63,9 +63,9 @@ TEST_F(PhysicsTest, BodyObjectHearsTheReportsOfItsChildrensColliders) {
 }
 
 TEST_F(PhysicsTest, ShapesMadeOfManyPiecesEnterAndExitOnce) {
-    GameObject& floor = engine->createObject("Floor");
+    SceneObject& floor = engine->createObject("Floor");
     floor.addComponent<EdgeCollider>().setPoints({{-5, 0}, {-1, 0}, {0, 0}, {1, 0}, {5, 0}});
-    GameObject& pill = engine->createObject("Pill");
+    SceneObject& pill = engine->createObject("Pill");
     pill.transform().setPosition({0, 1, 0});
     pill.transform().setAngle(90);  // lying across three of the floor's segments
     pill.addComponent<Body>();
@@ -83,7 +83,7 @@ TEST_F(PhysicsTest, ShapesMadeOfManyPiecesEnterAndExitOnce) {
 
 TEST_F(PhysicsTest, SolidBecomingTriggerSwitchesTheKindOfReport) {
     box("Ground", {0, 0}, {10, 1}, std::nullopt);
-    GameObject& crate = box("Crate", {0, 1}, {1, 1}, BodyType::Dynamic);
+    SceneObject& crate = box("Crate", {0, 1}, {1, 1}, BodyType::Dynamic);
     ContactProbe& ear = probe(crate);
     steps(5);
     crate.getComponent<Collider>()->setTrigger(true);
@@ -95,7 +95,7 @@ TEST_F(PhysicsTest, SolidBecomingTriggerSwitchesTheKindOfReport) {
 }
 
 TEST_F(PhysicsTest, ConcavePolygonLeavesItsNotchEmpty) {
-    GameObject& ell = engine->createObject("Ell");
+    SceneObject& ell = engine->createObject("Ell");
     ell.addComponent<PolygonCollider>().setPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});
     EXPECT_TRUE(physics->raycast({2, 2.5f}, {0, -1}, 1.6f)) << "the foot of the L";
     EXPECT_FALSE(physics->raycast({2, 2.5f}, {0, -1}, 1.4f)) << "the notch";
@@ -105,7 +105,7 @@ TEST_F(PhysicsTest, ConcavePolygonLeavesItsNotchEmpty) {
 
 struct BadShape {
     const char* name;
-    std::function<void(GameObject&)> make;
+    std::function<void(SceneObject&)> make;
 };
 NL_CASE_PRINTS_ITS_NAME(BadShape)
 
@@ -113,7 +113,7 @@ class BadShapes : public PhysicsTest, public ::testing::WithParamInterface<BadSh
 
 TEST_P(BadShapes, AreReportedAndLeftOut) {
     LogCapture log;
-    GameObject& o = engine->createObject("Broken");
+    SceneObject& o = engine->createObject("Broken");
     GetParam().make(o);
     steps(2);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "\"Broken\"")) << log.text();
@@ -124,25 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
     Physics, BadShapes,
     ::testing::Values(
         BadShape{"zeroBox",
-                 [](GameObject& o) {
+                 [](SceneObject& o) {
                      o.addComponent<BoxCollider>().setSize({0, 1});
                  }},
         BadShape{"zeroCircle",
-                 [](GameObject& o) { o.addComponent<CircleCollider>().setRadius(0); }},
+                 [](SceneObject& o) { o.addComponent<CircleCollider>().setRadius(0); }},
         BadShape{"crossingPolygon",
-                 [](GameObject& o) {
+                 [](SceneObject& o) {
                      o.addComponent<PolygonCollider>().setPoints({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
                  }},
         BadShape{"twoPointPolygon",
-                 [](GameObject& o) {
+                 [](SceneObject& o) {
                      o.addComponent<PolygonCollider>().setPoints({{0, 0}, {1, 1}});
                  }},
-        BadShape{"onePointEdge", [](GameObject& o) {
+        BadShape{"onePointEdge", [](SceneObject& o) {
                      o.addComponent<EdgeCollider>().setPoints({{0, 0}});
                  }}));
 
 TEST_F(PhysicsTest, ScaledObjectsScaleTheirColliders) {
-    GameObject& o = box("Wide", {0, 0}, {1, 1}, std::nullopt);
+    SceneObject& o = box("Wide", {0, 0}, {1, 1}, std::nullopt);
     o.transform().setLocalScale({4, 2, 1});
     EXPECT_NEAR(physics->raycast({-10, 0}, {1, 0}).distance, 8, 1e-4f);
     EXPECT_NEAR(physics->raycast({0, 10}, {0, -1}).distance, 9, 1e-4f);
@@ -170,7 +170,7 @@ public:
 
 TEST_F(PhysicsTest, ACollisionKeptPastItsHookHoldsOnlyWhatWasAskedForThen) {
     box("Ground", {0, 0}, {10, 1}, std::nullopt);
-    GameObject& crate = box("Crate", {0, 1}, {1, 1}, BodyType::Dynamic);
+    SceneObject& crate = box("Crate", {0, 1}, {1, 1}, BodyType::Dynamic);
     auto& keeper = crate.addComponent<CollisionKeeper>();
     steps(5);
     ASSERT_GE(keeper.kept.size(), 2u);

@@ -7,7 +7,7 @@ namespace {
 
 struct Leaving {
     const char* name;
-    std::function<void(Engine&, GameObject& crate, GameObject& shell)> leave;
+    std::function<void(Engine&, SceneObject& crate, SceneObject& shell)> leave;
     bool shellHears;  // the collider's own object still hears its exit
     bool crateHears;  // the body's object still hears it
 };
@@ -21,21 +21,21 @@ void PrintTo(const LeavingCase& c, std::ostream* os) {
 }
 
 const Leaving kLeavings[] = {
-    {"crateDestroyed", [](Engine& e, GameObject& crate, GameObject&) { e.destroy(crate); }, false,
+    {"crateDestroyed", [](Engine& e, SceneObject& crate, SceneObject&) { e.destroy(crate); }, false,
      false},
-    {"crateDeactivated", [](Engine&, GameObject& crate, GameObject&) { crate.setActive(false); },
+    {"crateDeactivated", [](Engine&, SceneObject& crate, SceneObject&) { crate.setActive(false); },
      false, false},
-    {"shellDestroyed", [](Engine& e, GameObject&, GameObject& shell) { e.destroy(shell); }, false,
+    {"shellDestroyed", [](Engine& e, SceneObject&, SceneObject& shell) { e.destroy(shell); }, false,
      true},
-    {"shellDeactivated", [](Engine&, GameObject&, GameObject& shell) { shell.setActive(false); },
+    {"shellDeactivated", [](Engine&, SceneObject&, SceneObject& shell) { shell.setActive(false); },
      false, true},
     {"colliderDisabled",
-     [](Engine&, GameObject&, GameObject& shell) {
+     [](Engine&, SceneObject&, SceneObject& shell) {
          shell.getComponent<BoxCollider>()->setEnabled(false);
      },
      true, true},
     {"simulationOff",
-     [](Engine&, GameObject& crate, GameObject&) {
+     [](Engine&, SceneObject& crate, SceneObject&) {
          crate.getComponent<Body>()->setSimulated(false);
      },
      true, true},
@@ -54,13 +54,13 @@ class ContactLifecycle : public PhysicsTest, public ::testing::WithParamInterfac
 TEST_P(ContactLifecycle, LeavingEndsContactsWithOneExitAndNothingAfter) {
     const LeavingCase& c = GetParam();
     std::string kind = c.trigger ? "trigger" : "collision";
-    GameObject& ground = box("Ground", {0, 0}, {10, 1}, std::nullopt, c.trigger);
+    SceneObject& ground = box("Ground", {0, 0}, {10, 1}, std::nullopt, c.trigger);
     // The crate's collider sits on a child of its body: both objects hear its reports. What they
     // hear is kept outside them, as they may be destroyed.
-    GameObject& crate = engine->createObject("Crate");
+    SceneObject& crate = engine->createObject("Crate");
     crate.transform().setPosition({0, 0.9f, 0});
     crate.addComponent<Body>();
-    GameObject& shell = engine->createObject("Shell", &crate);
+    SceneObject& shell = engine->createObject("Shell", &crate);
     shell.addComponent<BoxCollider>();
     std::vector<std::string> groundHeard, crateHeard, shellHeard;
     probe(ground).echo = &groundHeard;
@@ -91,15 +91,15 @@ INSTANTIATE_TEST_SUITE_P(Physics, ContactLifecycle, ::testing::ValuesIn(allCases
 // destroyed object hears nothing further (here not even its side of the same enter, which comes
 // second), and the survivor hears its exit before a later step of the same frame.
 TEST_F(PhysicsTest, HookDestroyingTheOtherObjectEndsItsReports) {
-    GameObject& ground = box("Ground", {0, 0}, {10, 1}, std::nullopt);
+    SceneObject& ground = box("Ground", {0, 0}, {10, 1}, std::nullopt);
     ContactProbe& groundEar = probe(ground);
-    GameObject& crate = box("Crate", {0, 1.0f}, {1, 1}, BodyType::Dynamic);
+    SceneObject& crate = box("Crate", {0, 1.0f}, {1, 1}, BodyType::Dynamic);
     std::vector<std::string> crateHeard;
     probe(crate).echo = &crateHeard;
     groundEar.onEnter = [](ContactProbe& self, Collider& other) {
         self.engine().destroy(other.object());
     };
-    engine->runFrame(Time::kFixedDeltaTime * 3);  // three steps in one frame
+    engine->runFrame(Time::kPhysicsStep * 3);  // three steps in one frame
     EXPECT_EQ(groundEar.heard,
               (std::vector<std::string>{"enter collision Crate", "exit collision Crate"}));
     EXPECT_EQ(crateHeard, std::vector<std::string>{});
@@ -110,9 +110,9 @@ TEST_F(PhysicsTest, HookDestroyingTheOtherObjectEndsItsReports) {
 
 // A report's hook may move, clone, switch and retype things, and start a scene load.
 TEST_F(PhysicsTest, HooksMayChangeTheSceneWhileReportsAreDelivered) {
-    GameObject& ground = box("Ground", {0, 0}, {20, 1}, BodyType::Kinematic, true);
+    SceneObject& ground = box("Ground", {0, 0}, {20, 1}, BodyType::Kinematic, true);
     ContactProbe& ear = probe(ground);
-    std::vector<GameObject*> crates;
+    std::vector<SceneObject*> crates;
     for (int i = 0; i < 6; ++i) {
         crates.push_back(
             &box("Crate" + std::to_string(i), {i * 1.5f - 4, 0.3f}, {1, 1}, BodyType::Dynamic));

@@ -69,8 +69,8 @@ class ContactPairing : public PhysicsTest, public ::testing::WithParamInterface<
 TEST_P(ContactPairing, ReportsWhatAPlayerExpects) {
     auto [a, b] = GetParam();
     physics->setGravity({0, 0});
-    GameObject& oa = box("A", {0, 0}, {1, 1}, bodyTypeOf(a.carrier), a.trigger);
-    GameObject& ob = box("B", {0.6f, 0.2f}, {1, 1}, bodyTypeOf(b.carrier), b.trigger);
+    SceneObject& oa = box("A", {0, 0}, {1, 1}, bodyTypeOf(a.carrier), a.trigger);
+    SceneObject& ob = box("B", {0.6f, 0.2f}, {1, 1}, bodyTypeOf(b.carrier), b.trigger);
     ContactProbe& pa = probe(oa);
     ContactProbe& pb = probe(ob);
     steps(3);

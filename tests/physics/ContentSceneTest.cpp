@@ -14,20 +14,20 @@ namespace {
 class ContentScene : public PhysicsTest {
 protected:
     void SetUp() override {
-        Paths::setContentPath(std::string(NL_TEST_DATA) + "/physics/content");
+        Paths::setContentFolder(std::string(NL_TEST_DATA) + "/physics/content");
         PhysicsTest::SetUp();
         ASSERT_TRUE(engine->loadSceneNow("Drop"));
         EXPECT_EQ(log.count(LogLevel::Error) + log.count(LogLevel::Warning), 0) << log.text();
     }
     void TearDown() override {
         PhysicsTest::TearDown();
-        Paths::setContentPath(NL_CONTENT_DIR);
+        Paths::setContentFolder(NL_CONTENT_DIR);
     }
     LogCapture log;
 };
 
 TEST_F(ContentScene, BodiesFallLandAndReport) {
-    GameObject* crate = engine->find("Crate");
+    SceneObject* crate = engine->find("Crate");
     Body* body = crate->getComponent<Body>();
     EXPECT_EQ(body->type(), BodyType::Dynamic);
     EXPECT_EQ(body->gravityScale(), 2);
@@ -48,7 +48,7 @@ TEST_F(ContentScene, BodiesFallLandAndReport) {
 
 TEST_F(ContentScene, AuthoredHingeTurnsAndShapesStand) {
     steps(50);
-    GameObject* spinner = engine->find("Spinner");
+    SceneObject* spinner = engine->find("Spinner");
     auto* hinge = spinner->getComponent<HingeJoint>();
     EXPECT_TRUE(hinge->useMotor());
     EXPECT_EQ(hinge->motor().motorSpeed, 180);
@@ -61,7 +61,7 @@ TEST_F(ContentScene, AuthoredHingeTurnsAndShapesStand) {
 }
 
 TEST_F(ContentScene, ClonedTemplateKeepsItsAuthoredBody) {
-    GameObject* crate = engine->cloneTemplate("crate", Vec3{2, 0, 0});
+    SceneObject* crate = engine->cloneTemplate("crate", Vec3{2, 0, 0});
     ASSERT_NE(crate, nullptr);
     Body* body = crate->getComponent<Body>();
     EXPECT_NEAR(body->mass(), 3, 1e-5f);
@@ -76,7 +76,7 @@ TEST_F(ContentScene, ClonedTemplateKeepsItsAuthoredBody) {
 // A hook may start a scene load and switch objects on while reports are delivered; the load
 // happens at the end of the frame and the new scene reports afresh.
 TEST_F(ContentScene, HookStartingASceneLoadDuringReports) {
-    GameObject* zone = engine->find("Zone");
+    SceneObject* zone = engine->find("Zone");
     zone->setActive(false);
     int loads = 0;
     engine->find("Crate")->getComponent<ContactProbe>()->onEnter =

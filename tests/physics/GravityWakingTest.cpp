@@ -24,7 +24,7 @@ class GravityWaking : public PhysicsTest, public ::testing::WithParamInterface<T
 protected:
     Body& restingBody(const std::string& shape) {
         box("Ground", {0, -0.5f}, {40, 1}, std::nullopt);
-        GameObject& o = engine->createObject("Resting");
+        SceneObject& o = engine->createObject("Resting");
         o.transform().setPosition({0, 0.5f, 0});
         Body& body = o.addComponent<Body>();
         if (shape == "ball")

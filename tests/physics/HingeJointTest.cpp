@@ -7,7 +7,7 @@ namespace {
 
 TEST_F(PhysicsTest, HingeMotorTurnsItsBodyAtTheSetSpeed) {
     physics->setGravity({0, 0});
-    GameObject& star = box("Star", {2, 3}, {4, 0.5f}, BodyType::Dynamic);
+    SceneObject& star = box("Star", {2, 3}, {4, 0.5f}, BodyType::Dynamic);
     auto& hinge = star.addComponent<HingeJoint>();
     hinge.setUseMotor(true);
     hinge.setMotor({90, 10000});
@@ -32,8 +32,8 @@ TEST_F(PhysicsTest, HingeMotorTurnsItsBodyAtTheSetSpeed) {
 }
 
 TEST_F(PhysicsTest, HingeToAnotherBodyHoldsItsAnchors) {
-    GameObject& base = box("Base", {0, 0}, {1, 1}, BodyType::Static);
-    GameObject& link = box("Link", {0, -1.5f}, {0.2f, 2}, BodyType::Dynamic);
+    SceneObject& base = box("Base", {0, 0}, {1, 1}, BodyType::Static);
+    SceneObject& link = box("Link", {0, -1.5f}, {0.2f, 2}, BodyType::Dynamic);
     auto& hinge = link.addComponent<HingeJoint>();
     hinge.setAutoConfigureConnectedAnchor(false);
     hinge.setAnchor({0, 1});  // the link's top end
@@ -41,7 +41,7 @@ TEST_F(PhysicsTest, HingeToAnotherBodyHoldsItsAnchors) {
     hinge.setConnectedAnchor({0, -0.5f});  // the base's bottom
     link.getComponent<Body>()->setVelocity({5, 0});
     steps(60);
-    Vec3 top = link.transform().transformPoint({0, 1, 0});
+    Vec3 top = link.transform().toWorld({0, 1, 0});
     EXPECT_NEAR(top.x, 0, 2e-2f);
     EXPECT_NEAR(top.y, -0.5f, 2e-2f);
     EXPECT_EQ(hinge.connectedBody(), base.getComponent<Body>());
@@ -49,8 +49,8 @@ TEST_F(PhysicsTest, HingeToAnotherBodyHoldsItsAnchors) {
 
 TEST_F(PhysicsTest, HingeWithAutomaticAnchorHoldsTheBodiesWhereTheyWere) {
     physics->setGravity({0, -10});
-    GameObject& weight = box("Weight", {0, 0}, {1, 1}, BodyType::Dynamic);
-    GameObject& ceiling = box("Ceiling", {3, 4}, {1, 1}, BodyType::Static);
+    SceneObject& weight = box("Weight", {0, 0}, {1, 1}, BodyType::Dynamic);
+    SceneObject& ceiling = box("Ceiling", {3, 4}, {1, 1}, BodyType::Static);
     auto& hinge = weight.addComponent<HingeJoint>();
     hinge.setAnchor({0.5f, 0});
     hinge.setConnectedBody(ceiling.getComponent<Body>());
@@ -58,14 +58,14 @@ TEST_F(PhysicsTest, HingeWithAutomaticAnchorHoldsTheBodiesWhereTheyWere) {
     EXPECT_NEAR(hinge.connectedAnchor().x, -2.5f, 1e-4f);
     EXPECT_NEAR(hinge.connectedAnchor().y, -4, 1e-4f);
     steps(100);
-    Vec3 pin = weight.transform().transformPoint({0.5f, 0, 0});
+    Vec3 pin = weight.transform().toWorld({0.5f, 0, 0});
     EXPECT_NEAR(pin.x, 0.5f, 2e-2f);
     EXPECT_NEAR(pin.y, 0, 2e-2f);
 }
 
 TEST_F(PhysicsTest, HingeWhoseBodyIsDestroyedLetsGo) {
-    GameObject& ceiling = box("Ceiling", {0, 4}, {1, 1}, BodyType::Static);
-    GameObject& weight = box("Weight", {0, 2}, {1, 1}, BodyType::Dynamic);
+    SceneObject& ceiling = box("Ceiling", {0, 4}, {1, 1}, BodyType::Static);
+    SceneObject& weight = box("Weight", {0, 2}, {1, 1}, BodyType::Dynamic);
     weight.addComponent<HingeJoint>().setConnectedBody(ceiling.getComponent<Body>());
     steps(20);
     EXPECT_NEAR(weight.transform().position().y, 2, 2e-2f);

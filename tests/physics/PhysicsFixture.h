@@ -71,9 +71,9 @@ protected:
     }
 
     // A box object; with a body type it gets a body, without one it is scenery.
-    GameObject& box(const std::string& name, Vec2 at, Vec2 size, std::optional<BodyType> type,
-                    bool trigger = false) {
-        GameObject& o = engine->createObject(name);
+    SceneObject& box(const std::string& name, Vec2 at, Vec2 size, std::optional<BodyType> type,
+                     bool trigger = false) {
+        SceneObject& o = engine->createObject(name);
         o.transform().setPosition(Vec3(at));
         if (type) o.addComponent<Body>().setType(*type);
         auto& c = o.addComponent<BoxCollider>();
@@ -81,7 +81,7 @@ protected:
         c.setTrigger(trigger);
         return o;
     }
-    ContactProbe& probe(GameObject& o) { return o.addComponent<ContactProbe>(); }
+    ContactProbe& probe(SceneObject& o) { return o.addComponent<ContactProbe>(); }
 
     PhysicsWorld* physics = nullptr;
 };

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"missing", {0, 5}, {1, 0}, kInf, false, nullptr, 0}));
 
 TEST_F(Raycast, SeesWhatScriptsMovedAndForgetsWhatWasDestroyed) {
-    GameObject* near = engine->find("Near");
+    SceneObject* near = engine->find("Near");
     near->transform().setPosition({3, 10, 0});
     RaycastHit hit = physics->raycast({0, 0}, {1, 0});
     ASSERT_TRUE(hit);
@@ -77,9 +77,9 @@ TEST_F(Raycast, SeesWhatScriptsMovedAndForgetsWhatWasDestroyed) {
 }
 
 TEST_F(Raycast, MeetsCirclesAndChildCollidersWhereTheyAre) {
-    GameObject& holder = engine->createObject("Holder");
+    SceneObject& holder = engine->createObject("Holder");
     holder.transform().setPosition({0, -5, 0});
-    GameObject& ball = engine->createObject("Ball", &holder);
+    SceneObject& ball = engine->createObject("Ball", &holder);
     ball.transform().setLocalPosition({2, 0, 0});
     ball.addComponent<CircleCollider>().setRadius(0.5f);
     RaycastHit hit = physics->raycast({0, -5}, {1, 0});

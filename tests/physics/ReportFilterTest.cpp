@@ -34,7 +34,7 @@ namespace {
 
 TEST_F(PhysicsTest, HooksDeclaredThroughABaseAreCalledAndUnregisteredTypesHearEverything) {
     box("Ground", {0, 0}, {10, 1}, std::nullopt);
-    GameObject& crate = box("Crate", {0, 1}, {1, 1}, BodyType::Dynamic);
+    SceneObject& crate = box("Crate", {0, 1}, {1, 1}, BodyType::Dynamic);
     crate.addComponent<Bystander>();
     auto& counter = crate.addComponent<StayingCounter>();
     auto& unregistered = crate.addComponent<EnterCounter>();  // no TypeInfo: told of everything

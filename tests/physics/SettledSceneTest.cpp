@@ -23,7 +23,7 @@ namespace {
 // Writes a field as an animation does: through its description, past the setter.
 class PlainContext : public FieldContext {
 public:
-    GameObject* resolveObject(const nlohmann::json&) override { return nullptr; }
+    SceneObject* resolveObject(const nlohmann::json&) override { return nullptr; }
     void report(const std::string& message) override { ADD_FAILURE() << message; }
 };
 
@@ -46,8 +46,8 @@ protected:
         ASSERT_TRUE(body->isSleeping()) << "the crate settles";
         steps(5);
     }
-    GameObject* ground = nullptr;
-    GameObject* crate = nullptr;
+    SceneObject* ground = nullptr;
+    SceneObject* crate = nullptr;
     Body* body = nullptr;
 };
 
@@ -76,8 +76,8 @@ TEST_F(SettledScene, ListenersAddedOrReplacedLaterHearTheLastingContact) {
 
 struct DirectWrite {
     const char* name;
-    std::function<void(GameObject& crate)> write;
-    std::function<void(GameObject& crate, ContactProbe& ear)> check;
+    std::function<void(SceneObject& crate)> write;
+    std::function<void(SceneObject& crate, ContactProbe& ear)> check;
 };
 
 class WrittenWhileAsleep : public SettledScene,
@@ -142,54 +142,55 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DirectWrite{
             "trigger",
-            [](GameObject& c) { writeField(*c.getComponent<BoxCollider>(), "isTrigger", true); },
-            [](GameObject& c, ContactProbe& ear) {
+            [](SceneObject& c) { writeField(*c.getComponent<BoxCollider>(), "isTrigger", true); },
+            [](SceneObject& c, ContactProbe& ear) {
                 EXPECT_EQ(ear.count("exit collision"), 1);
                 EXPECT_EQ(ear.count("enter trigger"), 1) << "the other kind now";
                 EXPECT_LT(c.transform().position().y, 0) << "it falls through";
             }},
         DirectWrite{"size",
-                    [](GameObject& c) {
+                    [](SceneObject& c) {
                         writeField(*c.getComponent<BoxCollider>(), "size", {1, 3});
                     },
-                    [](GameObject& c, ContactProbe& ear) {
+                    [](SceneObject& c, ContactProbe& ear) {
                         EXPECT_EQ(ear.count("exit collision"), 0);
                         EXPECT_NEAR(c.transform().position().y, 2, 0.05f) << "it stands taller";
                     }},
         DirectWrite{"sizeBySetter",
-                    [](GameObject& c) {
+                    [](SceneObject& c) {
                         c.getComponent<BoxCollider>()->setSize({1, 3});
                     },
-                    [](GameObject& c, ContactProbe& ear) {
+                    [](SceneObject& c, ContactProbe& ear) {
                         EXPECT_EQ(ear.count("exit collision"), 0);
                         EXPECT_NEAR(c.transform().position().y, 2, 0.05f) << "it stands taller";
                     }},
-        DirectWrite{"density",
-                    [](GameObject& c) { writeField(*c.getComponent<BoxCollider>(), "density", 3); },
-                    [](GameObject& c, ContactProbe&) {
-                        EXPECT_NEAR(c.getComponent<Body>()->mass(), 3, 1e-4f);
-                    }},
+        DirectWrite{
+            "density",
+            [](SceneObject& c) { writeField(*c.getComponent<BoxCollider>(), "density", 3); },
+            [](SceneObject& c, ContactProbe&) {
+                EXPECT_NEAR(c.getComponent<Body>()->mass(), 3, 1e-4f);
+            }},
         DirectWrite{"simulated",
-                    [](GameObject& c) { writeField(*c.getComponent<Body>(), "simulated", false); },
-                    [](GameObject& c, ContactProbe& ear) {
+                    [](SceneObject& c) { writeField(*c.getComponent<Body>(), "simulated", false); },
+                    [](SceneObject& c, ContactProbe& ear) {
                         EXPECT_EQ(ear.count("exit collision"), 1);
                         EXPECT_FALSE(c.getComponent<Body>()->simulated());
                     }},
         DirectWrite{"bodyType",
-                    [](GameObject& c) {
+                    [](SceneObject& c) {
                         writeField(*c.getComponent<Body>(), "bodyType", "Static");
                         c.getComponent<Body>()->setVelocity({0, 0});
                         c.transform().setPosition({0, 5, 0});
                     },
-                    [](GameObject& c, ContactProbe& ear) {
+                    [](SceneObject& c, ContactProbe& ear) {
                         EXPECT_EQ(ear.count("exit collision"), 1);
                         EXPECT_EQ(c.transform().position().y, 5) << "static now, it stays";
                     }},
         DirectWrite{"moved",
-                    [](GameObject& c) {
+                    [](SceneObject& c) {
                         c.transform().setPosition({4, 3, 0});
                     },
-                    [](GameObject& c, ContactProbe& ear) {
+                    [](SceneObject& c, ContactProbe& ear) {
                         EXPECT_EQ(ear.count("exit collision"), 1);
                         EXPECT_EQ(ear.count("enter collision"), 1) << "it lands again";
                         EXPECT_NEAR(c.transform().position().x, 4, 1e-3f);

@@ -84,8 +84,7 @@ TEST_F(AtlasBuild, PagesFollowTheScenesThatNameTheSprites) {
     svg("knob", 40, 40);
     content("build-order.json", R"({"scenes": ["Menu", "Level"]})");
     content("scenes/Menu.json", R"({"objects": [{"template": "Keeper"}, {"sprite": "menu_sky"}]})");
-    content("scenes/Level.json",
-            R"({"objects": [{"sprite": "level_ground", "controller": "Spin"}]})");
+    content("scenes/Level.json", R"({"objects": [{"sprite": "level_ground", "graph": "Spin"}]})");
     content("templates/Keeper.json", R"({"components": [{"sprite": "knob"}]})");
     content("animations/Spin.json", R"({"keys": ["level_star"]})");
     ASSERT_NO_FATAL_FAILURE(packAndRead());

@@ -9,8 +9,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
 #include "platform/ui/UIText.h"
 #include "render/RenderFixture.h"
 
@@ -21,7 +21,7 @@ class DrawCalls : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        GameObject& cam = engine->createObject("Main Camera");
+        SceneObject& cam = engine->createObject("Main Camera");
         cam.transform().setPosition({0, 0, -10});
         cam.addComponent<Camera>();
     }
@@ -37,7 +37,7 @@ protected:
         ASSERT_EQ(names.size(), 4u);
         const char* layers[] = {"Background", "Default", "Foreground"};
         for (int i = 0; i < n; ++i) {
-            GameObject& o = engine->createObject("Sprite");
+            SceneObject& o = engine->createObject("Sprite");
             o.transform().setPosition({float(i % 20) - 10, float(i / 20) - 5, float(i % 7)});
             auto& sr = o.addComponent<SpriteRenderer>();
             sr.sprite = names[static_cast<std::size_t>(i % 4)];
@@ -46,12 +46,12 @@ protected:
         }
     }
     void texts(int n) {
-        GameObject& canvas = engine->createObject("Canvas");
+        SceneObject& canvas = engine->createObject("Canvas");
         canvas.addComponent<Canvas>();
         for (int i = 0; i < n; ++i) {
-            GameObject& o = engine->createObject("Text", &canvas);
-            auto& rt = o.addComponent<RectTransform>();
-            rt.anchoredPosition = {float(i * 10), float(i * 7)};
+            SceneObject& o = engine->createObject("Text", &canvas);
+            auto& rt = o.addComponent<UILayout>();
+            rt.offset = {float(i * 10), float(i * 7)};
             rt.size = {400, 60};
             o.addComponent<UIText>().text = "Dream " + std::to_string(i);
             if (i % 2) o.addComponent<UIImage>().color = {1, 1, 1, 0.2f};
@@ -68,11 +68,11 @@ protected:
 // the UI, however they interleave in sorting.
 TEST_F(DrawCalls, OneAtlasPageDrawsTheWorldAndTheUiInOneCallEach) {
     sprites(300);
-    GameObject& line = engine->createObject("Line");
+    SceneObject& line = engine->createObject("Line");
     auto& lr = line.addComponent<LineRenderer>();
     lr.points = {{-3, 0, 0}, {3, 1, 0}, {4, -2, 0}};
     lr.sortingLayer = SortingLayer::named("Default");
-    GameObject& sparks = engine->createObject("Sparks");
+    SceneObject& sparks = engine->createObject("Sparks");
     sparks.addComponent<ParticleSystem>().emissionRate = 200;
     texts(20);
     EXPECT_EQ(drawCalls(), 2);
@@ -81,7 +81,7 @@ TEST_F(DrawCalls, OneAtlasPageDrawsTheWorldAndTheUiInOneCallEach) {
 TEST_F(DrawCalls, AnotherTextureSplitsTheRunWhereItSorts) {
     sprites(30);
     engine->system<RenderSystem>()->sharedTexture("picture").setPixels(Image(4, 4, {1, 2, 3, 255}));
-    GameObject& o = engine->createObject("Picture");
+    SceneObject& o = engine->createObject("Picture");
     auto& sr = o.addComponent<SpriteRenderer>();
     sr.texture = "picture";
     sr.sortingLayer = SortingLayer::named("Default");

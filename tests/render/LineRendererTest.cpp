@@ -10,12 +10,12 @@ class Lines : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        GameObject& cam = engine->createObject("Main Camera");
+        SceneObject& cam = engine->createObject("Main Camera");
         cam.transform().setPosition({0, 0, -10});
         auto& c = cam.addComponent<Camera>();
         c.orthographicSize = 1;  // 90 pixels to the unit
         c.backgroundColor = {0, 0, 0, 1};
-        GameObject& o = engine->createObject("Beam");
+        SceneObject& o = engine->createObject("Beam");
         line = &o.addComponent<LineRenderer>();
         line->color = {0, 1, 0, 1};
         line->width = 0.2f;

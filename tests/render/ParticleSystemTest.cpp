@@ -10,7 +10,7 @@ namespace {
 class Particles : public ::testing::Test {
 protected:
     ParticleSystem& system(bool looping, float rate, int burst) {
-        GameObject& o = engine.createObject("Effect");
+        SceneObject& o = engine.createObject("Effect");
         auto& ps = o.addComponent<ParticleSystem>();  // plays on creation
         ps.looping = looping;
         ps.duration = 1;
@@ -88,7 +88,7 @@ TEST_F(Particles, ParticlesMoveAndFallInScaledTime) {
     ps.startSpeed = 2;
     ps.spread = 0;
     ps.direction = 0;  // to the right
-    ps.gravityModifier = 1;
+    ps.gravityScale = 1;
     ps.emit(1);
     engine.time().setTimeScale(0);
     seconds(0.2f);

@@ -19,12 +19,12 @@ protected:
     Camera& shotCamera() {
         auto& rs = *engine->system<RenderSystem>();
         rs.sharedTexture("red").setPixels(solid(4, 4, {255, 0, 0, 255}));
-        GameObject& square = engine->createObject("Square");
+        SceneObject& square = engine->createObject("Square");
         square.transform().setPosition({-1, 0, 0});
         auto& sr = square.addComponent<SpriteRenderer>();
         sr.texture = "red";
         sr.size = {2, 4};
-        GameObject& cam = engine->createObject("Shot Camera");
+        SceneObject& cam = engine->createObject("Shot Camera");
         cam.transform().setPosition({0, 0, -10});
         auto& rt = cam.addComponent<RenderTexture>();
         rt.width = rt.height = 64;
@@ -71,12 +71,12 @@ TEST_F(RenderTextures, ASharedTextureOutlivesItsSceneAndShowsInTheNext) {
     ASSERT_TRUE(engine->loadSceneNow("EngineDemo"));
     EXPECT_EQ(engine->find("Shot Camera"), nullptr);
 
-    GameObject& viewer = engine->createObject("Viewer");
+    SceneObject& viewer = engine->createObject("Viewer");
     viewer.transform().setPosition({0, 0, -10});
     auto& main = viewer.addComponent<Camera>();
     main.orthographicSize = 1;  // the picture (2 × 2 units) fills the screen's height
     main.backgroundColor = {0, 0, 0, 1};
-    GameObject& picture = engine->createObject("Picture");
+    SceneObject& picture = engine->createObject("Picture");
     auto& sr = picture.addComponent<SpriteRenderer>();
     sr.texture = "Transition";
     sr.size = {2, 2};
@@ -99,18 +99,18 @@ TEST_F(RenderTextures, APublishedRenderTextureShowsUpright) {
     // A marker in the top half of the shot: the picture must show it at the top.
     auto& rs = *engine->system<RenderSystem>();
     rs.sharedTexture("green").setPixels(solid(2, 2, {0, 255, 0, 255}));
-    GameObject& marker = engine->createObject("Marker");
+    SceneObject& marker = engine->createObject("Marker");
     marker.transform().setPosition({1, 1.5f, 0});
     auto& m = marker.addComponent<SpriteRenderer>();
     m.texture = "green";
     m.size = {1, 1};
     m.sortingLayer = SortingLayer::named("Foreground");
 
-    GameObject& viewer = engine->createObject("Viewer");
+    SceneObject& viewer = engine->createObject("Viewer");
     viewer.transform().setPosition({100, 0, -10});
     auto& main = viewer.addComponent<Camera>();
     main.orthographicSize = 1;
-    GameObject& picture = engine->createObject("Picture");
+    SceneObject& picture = engine->createObject("Picture");
     picture.transform().setPosition({100, 0, 0});
     auto& sr = picture.addComponent<SpriteRenderer>();
     sr.texture = "Live";

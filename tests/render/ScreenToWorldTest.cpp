@@ -27,7 +27,7 @@ protected:
         savedW_ = Screen::width();
         savedH_ = Screen::height();
         Screen::setSize(1280, 720);
-        GameObject& o = engine.createObject("Camera");
+        SceneObject& o = engine.createObject("Camera");
         const CameraCase& c = GetParam();
         o.transform().setPosition(c.position);
         o.transform().setAngle(c.angle);
@@ -52,15 +52,15 @@ TEST_P(ScreenToWorld, ScreenPointsRoundTripThroughTheWorld) {
     const Vec3 screens[] = {
         {0, 0, 10}, {640, 360, 10}, {1279, 719, 5}, {100, 600, 25}, {37, 11, 1}};
     for (Vec3 s : screens) {
-        Vec3 world = camera->screenToWorldPoint(s);
-        Vec3 back = camera->worldToScreenPoint(world);
+        Vec3 world = camera->screenToWorld(s);
+        Vec3 back = camera->worldToScreen(world);
         EXPECT_NEAR(back.x, s.x, 1e-2f) << "screen " << s.x << "," << s.y;
         EXPECT_NEAR(back.y, s.y, 1e-2f);
         EXPECT_NEAR(back.z, s.z, 1e-3f);
     }
     const Vec3 worlds[] = {{0, 0, 0}, {3.5f, -2, 0}, {-7, 4, 2}};
     for (Vec3 w : worlds) {
-        Vec3 back = camera->screenToWorldPoint(camera->worldToScreenPoint(w));
+        Vec3 back = camera->screenToWorld(camera->worldToScreen(w));
         EXPECT_NEAR(back.x, w.x, 1e-3f);
         EXPECT_NEAR(back.y, w.y, 1e-3f);
         EXPECT_NEAR(back.z, w.z, 1e-3f);
@@ -70,7 +70,7 @@ TEST_P(ScreenToWorld, ScreenPointsRoundTripThroughTheWorld) {
 TEST_P(ScreenToWorld, TheViewportsCentreIsStraightAhead) {
     CameraView v = camera->view();
     Vec3 centre{v.pixelX + v.pixelWidth / 2.0f, v.pixelY + v.pixelHeight / 2.0f, 10};
-    Vec3 world = camera->screenToWorldPoint(centre);
+    Vec3 world = camera->screenToWorld(centre);
     Vec3 expected =
         camera->transform().position() + camera->transform().rotation().rotate({0, 0, 10});
     EXPECT_NEAR(world.x, expected.x, 1e-3f);
@@ -94,14 +94,14 @@ TEST(ScreenToWorldValues, OrthographicCornersLieAtTheViewsEdges) {
     Engine engine;
     int w = Screen::width(), h = Screen::height();
     Screen::setSize(1280, 720);
-    GameObject& o = engine.createObject("Camera");
+    SceneObject& o = engine.createObject("Camera");
     o.transform().setPosition({2, 1, -10});
     auto& cam = o.addComponent<Camera>();
-    Vec3 topRight = cam.screenToWorldPoint({1280, 720, 10});
+    Vec3 topRight = cam.screenToWorld({1280, 720, 10});
     EXPECT_NEAR(topRight.x, 2 + 5 * 16.0f / 9.0f, 1e-4f);
     EXPECT_NEAR(topRight.y, 6, 1e-4f);
     EXPECT_NEAR(topRight.z, 0, 1e-4f);
-    Vec3 bottomLeft = cam.screenToWorldPoint({0, 0, 10});
+    Vec3 bottomLeft = cam.screenToWorld({0, 0, 10});
     EXPECT_NEAR(bottomLeft.x, 2 - 5 * 16.0f / 9.0f, 1e-4f);
     EXPECT_NEAR(bottomLeft.y, -4, 1e-4f);
     Screen::setSize(w, h);

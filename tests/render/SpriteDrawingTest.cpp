@@ -16,7 +16,7 @@ class SpriteDrawing : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        GameObject& cam = engine->createObject("Main Camera");
+        SceneObject& cam = engine->createObject("Main Camera");
         cam.transform().setPosition({0, 0, -10});
         camera = &cam.addComponent<Camera>();
         camera->orthographicSize = 1;  // 90 pixels to the unit on the 320 × 180 screen
@@ -28,7 +28,7 @@ protected:
     }
     SpriteRenderer& square(const std::string& texture, Vec3 at, const char* layer = "Default",
                            int order = 0) {
-        GameObject& o = engine->createObject(texture);
+        SceneObject& o = engine->createObject(texture);
         o.transform().setPosition(at);
         auto& sr = o.addComponent<SpriteRenderer>();
         sr.texture = texture;
@@ -84,10 +84,10 @@ TEST_F(SpriteDrawing, ColourTintsAndAlphaBlends) {
     EXPECT_EQ(c.b, 0);
 }
 
-TEST_F(SpriteDrawing, FlipMirrorsAboutThePivot) {
-    GameObject& o = engine->createObject("Walker");
+TEST_F(SpriteDrawing, FlipMirrorsAboutTheOrigin) {
+    SceneObject& o = engine->createObject("Walker");
     auto& sr = o.addComponent<SpriteRenderer>();
-    sr.sprite = "dreamwalker";  // faces right, pivot at its feet
+    sr.sprite = "dreamwalker";  // faces right, origin at its feet
     o.transform().setPosition({0, -0.8f, 0});
     frames(1);
     Image plain = draw();
@@ -105,7 +105,7 @@ TEST_F(SpriteDrawing, FlipMirrorsAboutThePivot) {
 TEST_F(SpriteDrawing, AMissingSpriteShowsChecksAndWarnsOnce) {
     LogCapture log;
     for (float x : {-0.6f, 0.6f}) {
-        GameObject& o = engine->createObject("Ghost");
+        SceneObject& o = engine->createObject("Ghost");
         o.transform().setPosition({x, 0, 0});
         o.addComponent<SpriteRenderer>().sprite = "no-such-sprite";
     }
@@ -129,7 +129,7 @@ TEST_F(SpriteDrawing, AMissingSpriteShowsChecksAndWarnsOnce) {
 }
 
 TEST_F(SpriteDrawing, AnEmptySpriteDrawsNothing) {
-    GameObject& o = engine->createObject("Nothing");
+    SceneObject& o = engine->createObject("Nothing");
     o.addComponent<SpriteRenderer>();
     frames(1);
     EXPECT_EQ(centre(), (Image::Rgba{0, 0, 0, 255}));

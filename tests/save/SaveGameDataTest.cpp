@@ -270,13 +270,13 @@ TEST_F(SaveGameDataTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
         << "no temporary file is left";
 
     // No folder at all.
-    Paths::setPersistentDataPath(folder.path() + "/missing");
+    Paths::setDataFolder(folder.path() + "/missing");
     log.clear();
     EXPECT_FALSE(SaveGameData::SaveGalleryData(GalleryCollectibleDataWrapper{}));
     EXPECT_TRUE(
         log.contains(LogLevel::Error, "Could not save " + SaveGameData::GallerySaveLocation()))
         << log.text();
-    Paths::setPersistentDataPath(folder.path());
+    Paths::setDataFolder(folder.path());
 }
 
 }  // namespace

@@ -185,13 +185,13 @@ TEST_F(SavePathHostileTest, ADataFolderBelowARegularFileIsSaidOnceAndNothingIsWr
     EXPECT_EQ(usable, "");
     EXPECT_EQ(log.count(LogLevel::Error), 1) << log.text();
     EXPECT_TRUE(log.contains(file + " is a file, not a folder")) << log.text();
-    Paths::setPersistentDataPath(usable);
+    Paths::setDataFolder(usable);
     log.clear();
     EXPECT_EQ(stored("House1_GoodBad"), 0);
     EXPECT_FALSE(saveProgress());
     EXPECT_EQ(log.count(LogLevel::Error) + log.count(LogLevel::Warning), 0) << log.text();
     EXPECT_EQ(readBytes(file), Bytes{'x'});
-    Paths::setPersistentDataPath(folder.path());
+    Paths::setDataFolder(folder.path());
 }
 
 TEST_F(SavePathHostileTest, WithoutAnyHomeTheCurrentFolderIsUsedAndSaid) {

@@ -56,11 +56,11 @@ protected:
     // The sprites the scene's renderers name now.
     std::set<std::string> spritesInUse() const {
         std::set<std::string> out;
-        for (auto* r : engine->findObjectsOfType<SpriteRenderer>(true))
+        for (auto* r : engine->findComponents<SpriteRenderer>(true))
             out.insert(r->sprite);
-        for (auto* i : engine->findObjectsOfType<UIImage>(true))
+        for (auto* i : engine->findComponents<UIImage>(true))
             out.insert(i->sprite);
-        for (auto* p : engine->findObjectsOfType<ParticleSystem>(true))
+        for (auto* p : engine->findComponents<ParticleSystem>(true))
             out.insert(p->sprite);
         out.erase("");
         return out;

@@ -38,15 +38,15 @@ protected:
         int x0, y0, x1, y1;
     };
     Box onPicture(const std::string& path) const {
-        GameObject* o = engine->find(path);
+        SceneObject* o = engine->find(path);
         EXPECT_NE(o, nullptr) << path;
         if (!o) return {0, 0, -1, -1};
-        Vec3 scale = o->transform().lossyScale();
+        Vec3 scale = o->transform().worldScale();
         Vec2 half = o->getComponent<SpriteRenderer>()->drawnSize() / 2;
         Vec3 c = o->transform().position();
         Camera* cam = Camera::main();
-        Vec3 lo = cam->worldToScreenPoint(c - Vec3{half.x * scale.x, half.y * scale.y, 0});
-        Vec3 hi = cam->worldToScreenPoint(c + Vec3{half.x * scale.x, half.y * scale.y, 0});
+        Vec3 lo = cam->worldToScreen(c - Vec3{half.x * scale.x, half.y * scale.y, 0});
+        Vec3 hi = cam->worldToScreen(c + Vec3{half.x * scale.x, half.y * scale.y, 0});
         int h = Screen::height();
         return {static_cast<int>(lo.x), h - 1 - static_cast<int>(hi.y), static_cast<int>(hi.x),
                 h - 1 - static_cast<int>(lo.y)};
@@ -57,7 +57,7 @@ private:
 };
 
 TEST_P(EndingLayout, TheCreditsStayClearOfTheMoonAndTheHouses) {
-    GameObject* credits = engine->find("EndingCanvas/Credits");
+    SceneObject* credits = engine->find("EndingCanvas/Credits");
     ASSERT_NE(credits, nullptr);
     for (float at : {2.5f, 4.5f, 8.0f}) {
         seconds(at - static_cast<float>(engine->time().time()));

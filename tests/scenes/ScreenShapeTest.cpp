@@ -55,7 +55,7 @@ protected:
         GameTest::SetUp();
         // The loading screen would move on to the map while we look at it, and the title overlay
         // (shown once a run) would hide the menu.
-        if (LoadScreen* load = engine->findObjectOfType<LoadScreen>()) load->setEnabled(false);
+        if (LoadScreen* load = engine->findComponent<LoadScreen>()) load->setEnabled(false);
         if (GameManager::ins) GameManager::ins->neverDone = false;
         frames(180);
         ASSERT_EQ(engine->sceneName(), GetParam().scene);
@@ -132,7 +132,7 @@ TEST_P(ScreenShape, KeepsWhatThePlayerNeedsOnTheScreen) {
         return r.x >= screen.x - 1 && r.y >= screen.y - 1 && r.x + r.width <= screen.width + 1 &&
                r.y + r.height <= screen.height + 1;
     };
-    for (UIButton* button : engine->findObjectsOfType<UIButton>()) {
+    for (UIButton* button : engine->findComponents<UIButton>()) {
         UIRect r;
         ASSERT_TRUE(ui->screenRect(button->object(), r));
         EXPECT_TRUE(onScreen(r)) << button->object().name() << " at " << r.x << ", " << r.y
@@ -144,20 +144,20 @@ TEST_P(ScreenShape, KeepsWhatThePlayerNeedsOnTheScreen) {
     ASSERT_NE(camera, nullptr);
     auto* pan = camera->getComponent<CameraPan>();
     if (!pan || pan->cameraMode == CameraPan::CameraMode::panToMap) {
-        for (Collider* c : engine->findObjectsOfType<Collider>(true)) {
+        for (Collider* c : engine->findComponents<Collider>(true)) {
             if (!c->isTrigger() || c->object().tag() == "Player") continue;
-            Vec3 at = camera->worldToScreenPoint(c->transform().position());
+            Vec3 at = camera->worldToScreen(c->transform().position());
             EXPECT_TRUE(screen.contains({at.x, at.y}))
                 << c->object().name() << " is off the screen, at pixel " << at.x << ", " << at.y;
         }
     }
     // The bedroom's star is tapped through a button of its canvas, which must lie over it.
-    if (auto* bedroom = engine->findObjectOfType<BedroomUI>(); bedroom && bedroom->FlickeringStar) {
-        GameObject* button = engine->find("BedroomCanvas/StarButton");
+    if (auto* bedroom = engine->findComponent<BedroomUI>(); bedroom && bedroom->FlickeringStar) {
+        SceneObject* button = engine->find("BedroomCanvas/StarButton");
         ASSERT_NE(button, nullptr);
         UIRect r;
         ASSERT_TRUE(ui->screenRect(*button, r));
-        Vec3 star = camera->worldToScreenPoint(bedroom->FlickeringStar->transform().position());
+        Vec3 star = camera->worldToScreen(bedroom->FlickeringStar->transform().position());
         EXPECT_TRUE(r.contains({star.x, star.y}))
             << "the star at " << star.x << ", " << star.y << "; its button from " << r.x << ", "
             << r.y << " size " << r.width << " x " << r.height;
@@ -168,18 +168,18 @@ TEST_P(ScreenShape, KeepsWhatThePlayerNeedsOnTheScreen) {
 // that no button of the scene can be pressed through it.
 TEST_P(ScreenShape, ThePausePanelCoversTheSceneAndFitsTheScreen) {
     UISystem* ui = engine->system<UISystem>();
-    std::vector<UIButton*> sceneButtons = engine->findObjectsOfType<UIButton>();
+    std::vector<UIButton*> sceneButtons = engine->findComponents<UIButton>();
     TiltSensitivityUI* settings = TiltSensitivityUI::Ins();
     ASSERT_NE(settings, nullptr);
     settings->Pause();
     frames(30);  // the panel's way in
-    GameObject& panel = *settings->PausePanel;
-    auto under = [](GameObject* o, const GameObject& root) {
+    SceneObject& panel = *settings->PausePanel;
+    auto under = [](SceneObject* o, const SceneObject& root) {
         for (; o; o = o->parentObject())
             if (o == &root) return true;
         return false;
     };
-    for (UIButton* button : engine->findObjectsOfType<UIButton>()) {
+    for (UIButton* button : engine->findComponents<UIButton>()) {
         if (!under(&button->object(), panel)) continue;
         UIRect r;
         ASSERT_TRUE(ui->screenRect(button->object(), r));
@@ -189,7 +189,7 @@ TEST_P(ScreenShape, ThePausePanelCoversTheSceneAndFitsTheScreen) {
         EXPECT_LE(r.y + r.height, Screen::height() + 1) << button->object().name();
     }
     for (UIButton* button : sceneButtons) {
-        if (under(&button->object(), panel) || !button->object().activeInHierarchy()) continue;
+        if (under(&button->object(), panel) || !button->object().activeInScene()) continue;
         UIRect r;
         ASSERT_TRUE(ui->screenRect(button->object(), r));
         EXPECT_TRUE(under(ui->raycast(r.center()), panel))

@@ -64,7 +64,7 @@ struct Box {
 
 // An upright box around a box or circle collider, ignoring any turn (walls stand upright).
 bool bounds(const Collider& c, Vec2& lo, Vec2& hi) {
-    Vec3 scale = c.transform().lossyScale();
+    Vec3 scale = c.transform().worldScale();
     Vec2 centre =
         c.transform().position().xy() + Vec2{c.offset().x * scale.x, c.offset().y * scale.y};
     Vec2 half;
@@ -112,7 +112,7 @@ protected:
 
     Box wallBox() const {
         Box box;
-        for (Collider* c : engine->findObjectsOfType<Collider>()) {
+        for (Collider* c : engine->findComponents<Collider>()) {
             Body* body = c->object().getComponent<Body>();
             if (c->isTrigger() || (body && body->type() != BodyType::Static)) continue;
             if (c->object().tag() == "Player") continue;
@@ -141,7 +141,7 @@ protected:
     void callThePlayer() {
         frames(2);
         if (!Player::ins)
-            if (auto* bedroom = engine->findObjectOfType<BedroomUI>())
+            if (auto* bedroom = engine->findComponent<BedroomUI>())
                 bedroom->OnClickFlickeringStar();
         frames(1);
         ASSERT_TRUE(Player::ins) << "no player came";

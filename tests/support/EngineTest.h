@@ -22,7 +22,7 @@ protected:
             engine->runFrame(dt);
     }
     // Frames of exactly one physics step each.
-    void steps(int n) { frames(n, Time::kFixedDeltaTime); }
+    void steps(int n) { frames(n, Time::kPhysicsStep); }
     void frame() { engine->runFrame(kFrame); }
     // Frames until the condition holds, asked before each; false if it did not within the time.
     bool runUntil(const std::function<bool()>& done, float seconds) {

@@ -26,13 +26,13 @@ protected:
         Player::ins->playerRb->setVelocity({0, 0});
     }
     Vec2 at(const std::string& path) const {
-        GameObject* o = engine->find(path);
+        SceneObject* o = engine->find(path);
         return o ? o->transform().position().xy() : Vec2{};
     }
     bool inScene(const char* name) const { return engine->sceneName() == name; }
     GameManager& gm() const { return *GameManager::ins; }
     void click(const std::string& path) {
-        GameObject* o = engine->find(path);
+        SceneObject* o = engine->find(path);
         ASSERT_NE(o, nullptr) << path;
         ASSERT_NE(o->getComponent<UIButton>(), nullptr) << path;
         o->getComponent<UIButton>()->click();

@@ -11,10 +11,10 @@ namespace nl::test {
 class TempDataFolder : public TempFolder {
 public:
     explicit TempDataFolder(const std::string& label = "nl-data")
-        : TempFolder(label), previous_(Paths::persistentDataPath()) {
-        Paths::setPersistentDataPath(path());
+        : TempFolder(label), previous_(Paths::dataFolder()) {
+        Paths::setDataFolder(path());
     }
-    ~TempDataFolder() { Paths::setPersistentDataPath(previous_); }
+    ~TempDataFolder() { Paths::setDataFolder(previous_); }
 
 private:
     std::string previous_;

@@ -144,7 +144,7 @@ protected:
     void SetUp() override {
         TiltTest::SetUp();
         engine->system<PhysicsWorld>()->setGravity({0, 0});
-        GameObject& p = engine->createObject("Player");
+        SceneObject& p = engine->createObject("Player");
         p.setTag("Player");
         body = &p.addComponent<Body>();
         p.addComponent<CircleCollider>();

@@ -7,8 +7,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIFadeGroup.h"
 #include "platform/ui/UISystem.h"
 #include "support/CaseName.h"
 
@@ -25,7 +25,7 @@ protected:
         frame();
         input = engine->system<Input>();
         ui = engine->system<UISystem>();
-        GameObject* button = engine->find("Canvas/Wake Button");
+        SceneObject* button = engine->find("Canvas/Wake Button");
         ASSERT_NE(button, nullptr);
         UIRect r;
         ASSERT_TRUE(ui->screenRect(*button, r));
@@ -51,16 +51,16 @@ protected:
     Input* input = nullptr;
     UISystem* ui = nullptr;
     Vec2 onButton;
-    GameObject* awake = nullptr;
+    SceneObject* awake = nullptr;
     ParticleSystem* sparkles = nullptr;
     int w_ = 0, h_ = 0;
 };
 
 TEST_F(DemoButton, AClickShowsTheMessageAndWakesTheStars) {
-    ASSERT_FALSE(awake->activeSelf());
+    ASSERT_FALSE(awake->activeFlag());
     int before = sparkles->particleCount();
     pressAndRelease(onButton, onButton);
-    EXPECT_TRUE(awake->activeSelf());
+    EXPECT_TRUE(awake->activeFlag());
     EXPECT_EQ(sparkles->particleCount(), before + 40);
 }
 
@@ -76,7 +76,7 @@ class DemoGestures : public DemoButton, public ::testing::WithParamInterface<Ges
 TEST_P(DemoGestures, OnlyAPressAndReleaseOnTheButtonClicks) {
     const Gesture& g = GetParam();
     pressAndRelease(onButton + g.downOffset, onButton + g.upOffset);
-    EXPECT_EQ(awake->activeSelf(), g.clicks);
+    EXPECT_EQ(awake->activeFlag(), g.clicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ui, DemoGestures,
@@ -89,31 +89,31 @@ INSTANTIATE_TEST_SUITE_P(Ui, DemoGestures,
 TEST_F(DemoButton, ClicksWorkWhileTimeIsFrozen) {
     engine->time().setTimeScale(0);
     pressAndRelease(onButton, onButton);
-    EXPECT_TRUE(awake->activeSelf());
+    EXPECT_TRUE(awake->activeFlag());
 }
 
 TEST_F(DemoButton, ANonInteractableButtonOrGroupIgnoresThePointer) {
     auto* button = engine->find("Canvas/Wake Button")->getComponent<UIButton>();
     button->interactable = false;
     pressAndRelease(onButton, onButton);
-    EXPECT_FALSE(awake->activeSelf());
+    EXPECT_FALSE(awake->activeFlag());
     button->interactable = true;
-    auto& group = engine->find("Canvas")->addComponent<CanvasGroup>();
+    auto& group = engine->find("Canvas")->addComponent<UIFadeGroup>();
     group.interactable = false;
     pressAndRelease(onButton, onButton);
-    EXPECT_FALSE(awake->activeSelf());
+    EXPECT_FALSE(awake->activeFlag());
     group.interactable = true;
     pressAndRelease(onButton, onButton);
-    EXPECT_TRUE(awake->activeSelf());
+    EXPECT_TRUE(awake->activeFlag());
 }
 
 TEST_F(DemoButton, ATouchClicksLikeTheMouse) {
     input->beginTouch(3, onButton);
     input->endTouch(3, onButton);  // waits for the next frame
     frame();
-    EXPECT_FALSE(awake->activeSelf());
+    EXPECT_FALSE(awake->activeFlag());
     frame();
-    EXPECT_TRUE(awake->activeSelf());
+    EXPECT_TRUE(awake->activeFlag());
 }
 
 TEST_F(DemoButton, ABrokenListenerWarnsAndTheOthersStillRun) {
@@ -127,7 +127,7 @@ TEST_F(DemoButton, ABrokenListenerWarnsAndTheOthersStillRun) {
     int calls = 0;
     button->addListener([&] { ++calls; });
     pressAndRelease(onButton, onButton);
-    EXPECT_TRUE(awake->activeSelf());
+    EXPECT_TRUE(awake->activeFlag());
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "NoSuchOperation")) << log.text();
 }

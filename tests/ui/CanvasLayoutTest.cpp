@@ -5,9 +5,9 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFadeGroup.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
 #include "platform/ui/UISystem.h"
 #include "support/CaseName.h"
 
@@ -24,14 +24,14 @@ NL_CASE_PRINTS_ITS_NAME(ScaleCase)
 
 class CanvasScale : public ::testing::TestWithParam<ScaleCase> {};
 
-TEST_P(CanvasScale, TheCanvasScalesFromItsReferenceResolution) {
+TEST_P(CanvasScale, TheCanvasScalesFromItsDesignSize) {
     const ScaleCase& c = GetParam();
     int w = Screen::width(), h = Screen::height();
     Screen::setSize(c.screenW, c.screenH);
     Engine engine;
     auto& canvas = engine.createObject("Canvas").addComponent<Canvas>();
-    canvas.referenceResolution = {2960, 1440};
-    canvas.matchWidthOrHeight = c.match;
+    canvas.designSize = {2960, 1440};
+    canvas.fitWidthToHeight = c.match;
     EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f);
     UIRect root = canvas.rootRect();
     EXPECT_NEAR(root.width * c.scale, float(c.screenW), 1e-2f);
@@ -49,21 +49,21 @@ INSTANTIATE_TEST_SUITE_P(Ui, CanvasScale,
 
 struct RectCase {
     const char* name;
-    Vec2 anchorMin, anchorMax, pivot, position, size;
+    Vec2 anchorLow, anchorHigh, origin, position, size;
     UIRect expected;  // in a 1000 × 500 parent at (0, 0)
 };
 NL_CASE_PRINTS_ITS_NAME(RectCase)
 
 class RectLayout : public ::testing::TestWithParam<RectCase> {};
 
-TEST_P(RectLayout, AnchorsPivotAndPositionPlaceTheRectangle) {
+TEST_P(RectLayout, AnchorsOriginAndOffsetPlaceTheRectangle) {
     const RectCase& c = GetParam();
     Engine engine;
-    auto& rt = engine.createObject("Element").addComponent<RectTransform>();
-    rt.anchorMin = c.anchorMin;
-    rt.anchorMax = c.anchorMax;
-    rt.pivot = c.pivot;
-    rt.anchoredPosition = c.position;
+    auto& rt = engine.createObject("Element").addComponent<UILayout>();
+    rt.anchorLow = c.anchorLow;
+    rt.anchorHigh = c.anchorHigh;
+    rt.origin = c.origin;
+    rt.offset = c.position;
     rt.size = c.size;
     UIRect r = rt.rectIn({0, 0, 1000, 500});
     EXPECT_FLOAT_EQ(r.x, c.expected.x);
@@ -95,27 +95,27 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"top_bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {0, 80}, {0, 396, 1000, 80}}));
 
 // Groups pass the pointer through when they do not block it, and hide nothing when they do.
-TEST(UiRaycast, GroupsThatDoNotBlockLetThePointerThrough) {
+TEST(UiTouches, GroupsThatDoNotBlockLetThePointerThrough) {
     int w = Screen::width(), h = Screen::height();
     Screen::setSize(1000, 500);
     Engine engine;
-    GameObject& canvasObject = engine.createObject("Canvas");
+    SceneObject& canvasObject = engine.createObject("Canvas");
     auto& canvas = canvasObject.addComponent<Canvas>();
-    canvas.referenceResolution = {1000, 500};
-    GameObject& back = engine.createObject("Back", &canvasObject);
-    back.addComponent<RectTransform>().size = {400, 400};
+    canvas.designSize = {1000, 500};
+    SceneObject& back = engine.createObject("Back", &canvasObject);
+    back.addComponent<UILayout>().size = {400, 400};
     back.addComponent<UIImage>();
-    GameObject& front = engine.createObject("Front", &canvasObject);
-    front.addComponent<RectTransform>().size = {200, 200};
+    SceneObject& front = engine.createObject("Front", &canvasObject);
+    front.addComponent<UILayout>().size = {200, 200};
     front.addComponent<UIImage>();
-    auto& group = front.addComponent<CanvasGroup>();
+    auto& group = front.addComponent<UIFadeGroup>();
     auto* ui = engine.system<UISystem>();
     EXPECT_EQ(ui->raycast({500, 250}), &front);
     EXPECT_EQ(ui->raycast({330, 250}), &back);
     EXPECT_EQ(ui->raycast({50, 50}), nullptr);
-    group.blocksRaycasts = false;
+    group.blocksTouches = false;
     EXPECT_EQ(ui->raycast({500, 250}), &back);
-    group.blocksRaycasts = true;
+    group.blocksTouches = true;
     group.alpha = 0;  // invisible but still there
     EXPECT_EQ(ui->raycast({500, 250}), &front);
     front.setActive(false);
@@ -123,14 +123,14 @@ TEST(UiRaycast, GroupsThatDoNotBlockLetThePointerThrough) {
     Screen::setSize(w, h);
 }
 
-TEST(UiRaycast, ScaledAndTurnedElementsCatchThePointerWhereTheyAreDrawn) {
+TEST(UiTouches, ScaledAndTurnedElementsCatchThePointerWhereTheyAreDrawn) {
     int w = Screen::width(), h = Screen::height();
     Screen::setSize(1000, 500);
     Engine engine;
-    GameObject& canvasObject = engine.createObject("Canvas");
-    canvasObject.addComponent<Canvas>().referenceResolution = {1000, 500};
-    GameObject& bar = engine.createObject("Bar", &canvasObject);
-    bar.addComponent<RectTransform>().size = {300, 20};
+    SceneObject& canvasObject = engine.createObject("Canvas");
+    canvasObject.addComponent<Canvas>().designSize = {1000, 500};
+    SceneObject& bar = engine.createObject("Bar", &canvasObject);
+    bar.addComponent<UILayout>().size = {300, 20};
     bar.addComponent<UIImage>();
     auto* ui = engine.system<UISystem>();
     EXPECT_EQ(ui->raycast({640, 250}), &bar);

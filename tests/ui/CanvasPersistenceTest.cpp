@@ -4,9 +4,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
 #include "platform/ui/UISystem.h"
 
 namespace nl::test {
@@ -18,11 +18,11 @@ TEST(CanvasPersistence, AKeptCanvasStillTakesClicksAfterALoad) {
     Screen::setSize(400, 200);
     Engine engine;
     ASSERT_TRUE(engine.loadSceneNow("EngineDemo"));
-    GameObject& root = engine.createObject("Settings");
+    SceneObject& root = engine.createObject("Settings");
     auto& canvas = root.addComponent<Canvas>();
-    canvas.referenceResolution = {400, 200};
-    GameObject& b = engine.createObject("Pause", &root);
-    b.addComponent<RectTransform>().size = {100, 50};
+    canvas.designSize = {400, 200};
+    SceneObject& b = engine.createObject("Pause", &root);
+    b.addComponent<UILayout>().size = {100, 50};
     b.addComponent<UIImage>();
     int clicks = 0;
     b.addComponent<UIButton>().addListener([&] { ++clicks; });
@@ -40,14 +40,14 @@ TEST(CanvasPersistence, AKeptCanvasStillTakesClicksAfterALoad) {
 
 TEST(CanvasPersistence, TheKeepFieldKeepsTheCanvasRoot) {
     Engine engine;
-    GameObject& holder = engine.createObject("Holder");
-    GameObject& ui = engine.createObject("UI", &holder);
+    SceneObject& holder = engine.createObject("Holder");
+    SceneObject& ui = engine.createObject("UI", &holder);
     ui.addComponent<Canvas>();  // created and enabled at once: nothing asked to keep it
     ASSERT_TRUE(engine.loadSceneNow("EngineDemo"));
     EXPECT_EQ(engine.find("Holder"), nullptr);
 
-    GameObject& keeper = engine.createObject("Keeper");
-    GameObject& ui2 = engine.createObject("UI", &keeper);
+    SceneObject& keeper = engine.createObject("Keeper");
+    SceneObject& ui2 = engine.createObject("UI", &keeper);
     ui2.setActive(false);
     ui2.addComponent<Canvas>().keepAcrossLoads = true;
     ui2.setActive(true);  // its creation hook runs now, with the field set

@@ -1,9 +1,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIFadeGroup.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
 #include "platform/ui/UIText.h"
 #include "render/RenderFixture.h"
 #include "support/CaseName.h"
@@ -17,17 +17,17 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         canvas = &engine->createObject("Canvas");
-        canvas->addComponent<Canvas>().referenceResolution = {kWidth, kHeight};
+        canvas->addComponent<Canvas>().designSize = {kWidth, kHeight};
     }
-    GameObject& element(GameObject& parent, Vec2 size, Vec2 position = {}) {
-        GameObject& o = engine->createObject("Element", &parent);
-        auto& rt = o.addComponent<RectTransform>();
+    SceneObject& element(SceneObject& parent, Vec2 size, Vec2 position = {}) {
+        SceneObject& o = engine->createObject("Element", &parent);
+        auto& rt = o.addComponent<UILayout>();
         rt.size = size;
-        rt.anchoredPosition = position;
+        rt.offset = position;
         return o;
     }
     Image::Rgba at(const Image& img, int x, int y) { return img.pixel(x, kHeight - 1 - y); }
-    GameObject* canvas = nullptr;
+    SceneObject* canvas = nullptr;
 };
 
 struct FillCase {
@@ -43,7 +43,7 @@ class ImageFill : public UiDrawing, public ::testing::WithParamInterface<FillCas
 TEST_P(ImageFill, OnlyTheFilledShareShows) {
     const FillCase& c = GetParam();
     auto& img = element(*canvas, {200, 40}).addComponent<UIImage>();  // columns 60..260
-    img.fillAmount = c.amount;
+    img.filled = c.amount;
     img.fillOrigin = c.origin;
     frames(1);
     Image shot = draw();
@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"beyond_one_is_full", 1.5f, FillOrigin::Left, 60, 260}));
 
 TEST_F(UiDrawing, GroupAlphaMultipliesDownTheTree) {
-    GameObject& outer = element(*canvas, {300, 160});
-    outer.addComponent<CanvasGroup>().alpha = 0.5f;
-    GameObject& inner = element(outer, {100, 100});
-    inner.addComponent<CanvasGroup>().alpha = 0.5f;
+    SceneObject& outer = element(*canvas, {300, 160});
+    outer.addComponent<UIFadeGroup>().alpha = 0.5f;
+    SceneObject& inner = element(outer, {100, 100});
+    inner.addComponent<UIFadeGroup>().alpha = 0.5f;
     auto& image = inner.addComponent<UIImage>();
     image.color = {1, 1, 1, 1};
     frames(1);
@@ -76,11 +76,11 @@ TEST_F(UiDrawing, GroupAlphaMultipliesDownTheTree) {
 }
 
 TEST_F(UiDrawing, LaterSiblingsDrawOverEarlierOnesAndChildrenOverParents) {
-    GameObject& parent = element(*canvas, {100, 100});
+    SceneObject& parent = element(*canvas, {100, 100});
     parent.addComponent<UIImage>().color = {1, 0, 0, 1};
-    GameObject& child = element(parent, {40, 40});
+    SceneObject& child = element(parent, {40, 40});
     child.addComponent<UIImage>().color = {0, 1, 0, 1};
-    GameObject& sibling = element(*canvas, {20, 20}, {0, 0});
+    SceneObject& sibling = element(*canvas, {20, 20}, {0, 0});
     sibling.addComponent<UIImage>().color = {0, 0, 1, 1};
     frames(1);
     Image shot = draw();
@@ -90,7 +90,7 @@ TEST_F(UiDrawing, LaterSiblingsDrawOverEarlierOnesAndChildrenOverParents) {
 }
 
 TEST_F(UiDrawing, APressedButtonIsTinted) {
-    GameObject& o = element(*canvas, {100, 40});
+    SceneObject& o = element(*canvas, {100, 40});
     o.addComponent<UIImage>();
     auto& button = o.addComponent<UIButton>();
     frames(1);
@@ -103,7 +103,7 @@ TEST_F(UiDrawing, APressedButtonIsTinted) {
 }
 
 TEST_F(UiDrawing, TextIsDrawnInItsColourInsideItsRectangle) {
-    GameObject& o = element(*canvas, {300, 60});
+    SceneObject& o = element(*canvas, {300, 60});
     auto& text = o.addComponent<UIText>();
     text.text = "WWWWWW";
     text.fontSize = 40;

@@ -120,8 +120,8 @@ protected:
         for (const std::string& loop : loopsNow())
             v.loops.insert(loop);
         v.pieceLeft = GalleryPickup::left(*engine, {}).has_value();
-        GameObject* thanks = engine->find("ThankyouCanvas");
-        thanked = thanked || (thanks && thanks->activeInHierarchy());
+        SceneObject* thanks = engine->find("ThankyouCanvas");
+        thanked = thanked || (thanks && thanks->activeInScene());
     }
     // Piloted frames until the condition holds; false if it did not within the game time.
     bool playUntil(const std::function<bool()>& done, float seconds) {

@@ -29,11 +29,11 @@ SvgInfo SvgInfo::read(const std::string& path, std::string& error) {
     }
     std::string tag = text.substr(start, text.find('>', start) - start);
     std::string v;
-    if (attribute(tag, "data-pivot", v)) {
+    if (attribute(tag, "data-origin", v)) {
         std::istringstream s(v);
-        if (!(s >> info.pivotX >> info.pivotY)) {
-            error = "data-pivot must be two numbers, \"x y\"";
-            info.pivotX = info.pivotY = 0.5f;
+        if (!(s >> info.originX >> info.originY)) {
+            error = "data-origin must be two numbers, \"x y\"";
+            info.originX = info.originY = 0.5f;
         }
     }
     if (attribute(tag, "data-pixels-per-unit", v)) {

@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
                         {"y", p.y},
                         {"w", w},
                         {"h", h},
-                        {"pivot", {s.info.pivotX, s.info.pivotY}},
+                        {"origin", {s.info.originX, s.info.originY}},
                         {"pixelsPerUnit", s.info.pixelsPerUnit * s.zoom}};
     }
     nlohmann::json pages = nlohmann::json::array();

@@ -19,9 +19,9 @@ WARM = [1, 0.96, 0.85, 1]  # the main menu's button labels
 DIM = [0.02, 0.03, 0.1, 0.55]
 
 
-def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "size": list(size)}
+def rect(amin, amax, pos=(0, 0), size=(0, 0), origin=(0.5, 0.5)):
+    return {"type": "UILayout", "anchorLow": list(amin), "anchorHigh": list(amax),
+            "origin": list(origin), "offset": list(pos), "size": list(size)}
 
 
 def centred(pos, size):
@@ -67,12 +67,12 @@ def panel(name, size, children, pos=(0, 0), active=True):
 def glow(name, pos, size):
     return {"name": name, "components": [centred(pos, size),
                                          {"type": "UIImage", "sprite": "ui_glow", "color": [1, 1, 1, 0.55],
-                                          "raycastTarget": False}]}
+                                          "takesTouches": False}]}
 
 
 def canvas(name, children, order, active=True):
     # The canvas sizer keeps the whole layout on every screen shape.
-    o = {"name": name, "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": order},
+    o = {"name": name, "components": [{"type": "Canvas", "designSize": [1280, 720], "drawOrder": order},
                                       {"type": "CanvasSizer"}],
          "children": children}
     if not active:
@@ -158,7 +158,7 @@ def settings_canvas():
          "GravityNumbers": ref("PausePanel/Card/GravityNumbers"),
          "HoldingUpright": ref("PausePanel/Card/HoldingUpright"),
          "HoldingUprightExplainPanel": ref("PausePanel/HoldingUprightExplainPanel")},
-        {"type": "Animator", "controller": "TiltSettings", "updateMode": "real"}]
+        {"type": "Animator", "graph": "TiltSettings", "updateMode": "real"}]
     return c
 
 

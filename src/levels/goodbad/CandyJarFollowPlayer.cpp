@@ -31,7 +31,7 @@ void CandyJarFollowPlayer::onPhysicsStep() {
     body->setVelocity({0, 0});
     // A player who came in later (the bedroom's star, a reload) is looked for again.
     if (!target) target = engine().findWithTag("Player");
-    GameObject* player = target.get();
+    SceneObject* player = target.get();
     if (!player) return;
     Vec3 own = transform().position();
     Vec3 d = player->transform().position() - own;
@@ -40,7 +40,7 @@ void CandyJarFollowPlayer::onPhysicsStep() {
     if (speedNow <= 0) return;
     Vec3 n = d.normalized();
     Vec2 dir{n.x, n.y};
-    body->movePosition(Vec2{own.x, own.y} + dir * speedNow * engine().time().fixedDeltaTime());
+    body->movePosition(Vec2{own.x, own.y} + dir * speedNow * engine().time().physicsStep());
 }
 
 }  // namespace nl

@@ -14,7 +14,7 @@ public:
     float followDistanceMin = 1;
     float followDistanceMax = 3;
     Ref<Body> rb;
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
 
     static void describe(Describe<CandyJarFollowPlayer>& d);
 

@@ -22,7 +22,7 @@ void CandyJarHand::describe(Describe<CandyJarHand>& d) {
 }
 
 float CandyJarHand::FingertipOffset() const {
-    GameObject* tip = fingertip.get();
+    SceneObject* tip = fingertip.get();
     return tip ? tip->transform().position().x - transform().position().x : 0.0f;
 }
 
@@ -71,7 +71,7 @@ void CandyJarHand::StartFinalAttack(float dreamerX) {
 // The world is paused during the lunge, so it moves the transform, not the body.
 void CandyJarHand::onFrame() {
     if (!finalAttack) return;
-    transform().translate({attackSpeed * engine().time().deltaTime(), 0, 0});
+    transform().translate({attackSpeed * engine().time().frameTime(), 0, 0});
     if (transform().position().x < targetX) return;
     SetTrigger("Die");
     finalAttack = false;

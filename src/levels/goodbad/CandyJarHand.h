@@ -14,7 +14,7 @@ class Body;
 class CandyJarHand : public Behaviour {
 public:
     float speed = 3;
-    Ref<GameObject> fingertip;
+    Ref<SceneObject> fingertip;
     float attackDistance = 2;
     float attackSpeed = 8;
     float targetX = 0;

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
 
 namespace nl {
 
 NL_COMPONENT(CandyJarProgressUI);
 
 namespace {
-float xOf(const Ref<GameObject>& node) {
-    GameObject* o = node.get();
+float xOf(const Ref<SceneObject>& node) {
+    SceneObject* o = node.get();
     return o ? o->transform().position().x : 0.0f;
 }
 }  // namespace
@@ -26,7 +26,7 @@ void CandyJarProgressUI::describe(Describe<CandyJarProgressUI>& d) {
 void CandyJarProgressUI::onFirstFrame() {
     startX = xOf(fingertipNode);
     distance = xOf(endNode) - startX;
-    if (RectTransform* r = bar.get()) barWidth = r->size.x;
+    if (UILayout* r = bar.get()) barWidth = r->size.x;
 }
 
 float CandyJarProgressUI::BarX(float worldX) const {
@@ -36,8 +36,8 @@ float CandyJarProgressUI::BarX(float worldX) const {
 void CandyJarProgressUI::onFrame() {
     float tip = xOf(fingertipNode);
     float dreamer = xOf(dreamerNode);
-    if (RectTransform* h = hand.get()) h->anchoredPosition.x = BarX(tip);
-    if (RectTransform* g = girl.get()) g->anchoredPosition.x = BarX(dreamer);
+    if (UILayout* h = hand.get()) h->offset.x = BarX(tip);
+    if (UILayout* g = girl.get()) g->offset.x = BarX(dreamer);
     if (UIImage* image = barImage.get()) image->color = ColorFor(dreamer - tip);
 }
 

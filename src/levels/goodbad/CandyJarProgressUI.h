@@ -5,7 +5,7 @@
 
 namespace nl {
 
-class RectTransform;
+class UILayout;
 class UIImage;
 
 // The candy jar chase's progress bar: markers for the hand's fingertip and the dreamer on the way
@@ -14,15 +14,15 @@ class UIImage;
 class CandyJarProgressUI : public Behaviour {
 public:
     Ref<UIImage> barImage;
-    Ref<RectTransform> bar;
-    Ref<RectTransform> hand;
-    Ref<RectTransform> girl;
+    Ref<UILayout> bar;
+    Ref<UILayout> hand;
+    Ref<UILayout> girl;
     Color safeColor{0.5f, 0.95f, 0.6f, 1};
     Color dangerColor{1, 0.3f, 0.35f, 1};
     float safeDistance = 8;
-    Ref<GameObject> fingertipNode;
-    Ref<GameObject> dreamerNode;
-    Ref<GameObject> endNode;
+    Ref<SceneObject> fingertipNode;
+    Ref<SceneObject> dreamerNode;
+    Ref<SceneObject> endNode;
     float barWidth = 0;
     float startX = 0;
     float distance = 0;

@@ -28,7 +28,7 @@ void DreamerBehavior::onFrame() {
         MovingDir = -1;
         if (sr) sr->flipX = false;
     }
-    transform().setPosition({p.x + engine().time().deltaTime() * MovingDir * MovingSpeed, p.y, 0});
+    transform().setPosition({p.x + engine().time().frameTime() * MovingDir * MovingSpeed, p.y, 0});
 }
 
 }  // namespace nl

@@ -49,7 +49,7 @@ void EnemyVision::GetDirection() {
 }
 
 bool EnemyVision::SeesPlayer() const {
-    GameObject* met = hit.object();
+    SceneObject* met = hit.object();
     if (!met || met->tag() != "Player") return false;
     return Vec2::distance(transform().position().xy(), met->transform().position().xy()) <
            AggroRange;

@@ -17,7 +17,7 @@ public:
     float AggroRange = 5;
     float ForceMagnitude = 2;
 
-    Ref<GameObject> Player;
+    Ref<SceneObject> Player;
     Ref<Body> rb2D;
     Ref<Animator> animator;
     Ref<LineRenderer> VisionLine;

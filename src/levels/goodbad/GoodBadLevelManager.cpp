@@ -47,7 +47,7 @@ void GoodBadLevelManager::onCreate() {
 void GoodBadLevelManager::onFirstFrame() {
     if (gaveWay_) return;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("handsbg", true);
-    if (GameObject* good = GoodBackground.get()) good->setActive(false);
+    if (SceneObject* good = GoodBackground.get()) good->setActive(false);
     if (GameManager* gm = GameManager::ins.get()) gm->LevelManager = &object();
 }
 
@@ -59,8 +59,8 @@ void GoodBadLevelManager::onFrame() {
 // No registry of enemies: the scene is searched by tag every frame.
 void GoodBadLevelManager::CheckEnemiesClear() {
     Nightmares.clear();
-    for (GameObject* enemy : engine().findAllWithTag("Enemy"))
-        if (enemy->activeInHierarchy()) Nightmares.emplace_back(enemy);
+    for (SceneObject* enemy : engine().findAllWithTag("Enemy"))
+        if (enemy->activeInScene()) Nightmares.emplace_back(enemy);
     counted_ = true;
     if (!Nightmares.empty() || ClearedEnemies) return;
     ClearCave();
@@ -70,15 +70,15 @@ void GoodBadLevelManager::ClearCave() {
     GameManager* gm = GameManager::ins.get();
     // A player still held by a hand is let go at once.
     if (gm) gm->UnPausePlayer();
-    if (GameObject* dreamer = Dreamer.get())
+    if (SceneObject* dreamer = Dreamer.get())
         if (auto* capsule = dreamer->getComponent<CapsuleCollider>()) capsule->setEnabled(true);
     SetTrigger(backgroundAnimator, "EnemiesClear");
     SetTrigger(HandsRemoveAnimator, "EnemiesClear");
     SetTrigger(LeftHandAnimator, "EnemiesClear");
     SetTrigger(RightHandAnimator, "EnemiesClear");
-    if (GameObject* good = GoodBackground.get()) good->setActive(true);
+    if (SceneObject* good = GoodBackground.get()) good->setActive(true);
     ClearedEnemies = true;
-    if (GameObject* fx = WinFX.get()) fx->setActive(true);
+    if (SceneObject* fx = WinFX.get()) fx->setActive(true);
 }
 
 void GoodBadLevelManager::Win() {

@@ -14,14 +14,14 @@ class GoodBadLevelManager : public LevelManager {
 public:
     static Ref<GoodBadLevelManager> instance;
 
-    std::vector<Ref<GameObject>> Nightmares;
-    Ref<GameObject> Dreamer;
-    Ref<GameObject> GoodBackground;
+    std::vector<Ref<SceneObject>> Nightmares;
+    Ref<SceneObject> Dreamer;
+    Ref<SceneObject> GoodBackground;
     Ref<Animator> backgroundAnimator;
     Ref<Animator> LeftHandAnimator;
     Ref<Animator> RightHandAnimator;
     Ref<Animator> HandsRemoveAnimator;
-    Ref<GameObject> WinFX;
+    Ref<SceneObject> WinFX;
     bool ClearedEnemies = false;
 
     static void describe(Describe<GoodBadLevelManager>& d);

@@ -30,7 +30,7 @@ void GoodBad_CandyJarLevelManager::describe(Describe<GoodBad_CandyJarLevelManage
 
 GoodBad_CandyJarLevelManager* GoodBad_CandyJarLevelManager::Current() {
     GameManager* gm = GameManager::ins.get();
-    GameObject* o = gm ? gm->LevelManager.get() : nullptr;
+    SceneObject* o = gm ? gm->LevelManager.get() : nullptr;
     return o ? o->getComponent<GoodBad_CandyJarLevelManager>() : nullptr;
 }
 
@@ -52,7 +52,7 @@ void GoodBad_CandyJarLevelManager::onFirstFrame() {
 // Only the checkpoints directly under the parent count, in child order.
 void GoodBad_CandyJarLevelManager::FillCheckpoints() {
     checkpoints.clear();
-    GameObject* parent = checkpointParent.get();
+    SceneObject* parent = checkpointParent.get();
     if (!parent) return;
     for (Transform* child : parent->transform().children())
         if (auto* c = child->object().getComponent<Goodbad_lvl3_Checkpoint>())
@@ -61,9 +61,9 @@ void GoodBad_CandyJarLevelManager::FillCheckpoints() {
 
 // The "handchase" loop is not started again: the respawned chase runs to the level's music.
 void GoodBad_CandyJarLevelManager::Respawn(const Goodbad_lvl3_Checkpoint& c) {
-    if (GameObject* walker = dreamwalker.get())
+    if (SceneObject* walker = dreamwalker.get())
         walker->transform().setPosition(c.DreamwalkerSpawnPoint());
-    if (GameObject* girl = dreamer.get()) girl->transform().setPosition(c.DreamerSpawnPoint());
+    if (SceneObject* girl = dreamer.get()) girl->transform().setPosition(c.DreamerSpawnPoint());
     if (CandyJarHand* h = hand.get()) {
         h->SetPosition(c.HandSpawnX());
         h->StartMoving();

@@ -17,9 +17,9 @@ public:
     // -1 = no checkpoint reached.
     static int checkpointIndex;
 
-    Ref<GameObject> checkpointParent;
-    Ref<GameObject> dreamwalker;
-    Ref<GameObject> dreamer;
+    Ref<SceneObject> checkpointParent;
+    Ref<SceneObject> dreamwalker;
+    Ref<SceneObject> dreamer;
     Ref<CandyJarHand> hand;
     std::vector<Ref<Goodbad_lvl3_Checkpoint>> checkpoints;
 

@@ -28,7 +28,7 @@ std::string GoodBad_Collectibles::CollectibleSprite() const {
 // The point counts at the touch. A second touch mid-flight starts the flight again from where the
 // piece is, keeping the time already flown, and counts nothing more.
 void GoodBad_Collectibles::onCollisionEnter(const Collision& collision) {
-    GameObject* other = collision.otherObject;
+    SceneObject* other = collision.otherObject;
     if (!other || other->tag() != "Player") return;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("undies");
     engine().system<Device>()->vibrate();
@@ -44,7 +44,7 @@ void GoodBad_Collectibles::onCollisionEnter(const Collision& collision) {
 
 void GoodBad_Collectibles::onFrame() {
     if (!lerping) return;
-    lerpTimer += engine().time().deltaTime();
+    lerpTimer += engine().time().frameTime();
     float t = lerpTime > 0 ? std::clamp(lerpTimer / lerpTime, 0.0f, 1.0f) : 1.0f;
     Player* player = Player::ins.get();
     Vec3 to = player ? player->transform().position() : lerpStart;

@@ -20,7 +20,7 @@ void GoodBad_FootprintsRoute::onFirstFrame() {
 // On the very first enable the list is still empty; it is filled before the first wait is over.
 void GoodBad_FootprintsRoute::onEnable() {
     for (auto& footprint : footprints)
-        if (GameObject* f = footprint.get()) f->setActive(false);
+        if (SceneObject* f = footprint.get()) f->setActive(false);
     start(ShowFootPrints(0, WaitShownSec));
 }
 
@@ -31,7 +31,7 @@ Routine GoodBad_FootprintsRoute::ShowFootPrints(int child, float sec) {
         co_await seconds(sec);
         int count = static_cast<int>(footprints.size());
         if (child < count)
-            if (GameObject* f = footprints[static_cast<std::size_t>(child)].get())
+            if (SceneObject* f = footprints[static_cast<std::size_t>(child)].get())
                 f->setActive(true);
         child = child + 1 >= count ? 0 : child + 1;
     }

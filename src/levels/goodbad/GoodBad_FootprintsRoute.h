@@ -10,7 +10,7 @@ namespace nl {
 class GoodBad_FootprintsRoute : public Behaviour {
 public:
     float WaitShownSec = 0.3f;
-    std::vector<Ref<GameObject>> footprints;
+    std::vector<Ref<SceneObject>> footprints;
 
     static void describe(Describe<GoodBad_FootprintsRoute>& d);
 

@@ -109,7 +109,7 @@ void GoodBad_LaserEye::DirectLaserEyeBehavior() {
         else
             start(SwitchingLaserOn(LaserDuration));
     }
-    GameObject* met = hit.object();
+    SceneObject* met = hit.object();
     if (met && met->tag() == "Player" && LaserOn) {
         if (GameManager* gm = GameManager::ins.get()) gm->Pause();
         GoodBad_LaserEyeLevelManager::Lose();
@@ -150,7 +150,7 @@ void GoodBad_LaserEye::GetDirectionToPlayer() {
 void GoodBad_LaserEye::CheckLaserHitPlayer() {
     if (!LaserOn) return;
     RaycastHit now = Cast(Direction);
-    GameObject* met = now.object();
+    SceneObject* met = now.object();
     if (!met || met->tag() != "Player") return;
     GoodBad_LaserEyeLevelManager::Lose();
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("laser");
@@ -179,7 +179,7 @@ Routine GoodBad_LaserEye::CatchingPlayer(float sec, Vec2 direction) {
     Log::info("Catching");
     co_await seconds(sec);
     RaycastHit locked = Cast(direction);
-    GameObject* met = locked.object();
+    SceneObject* met = locked.object();
     Vec3 end =
         met && met->tag() != "Player" ? Vec3{locked.point.x, locked.point.y, 0} : infinitePoint;
     if (LineRenderer* line = lineRenderer.get()) line->setPosition(1, end);

@@ -30,11 +30,11 @@ public:
     float CatchingPlayerTimer = 1;
 
     Ref<LineRenderer> lineRenderer;
-    Ref<GameObject> Player;
+    Ref<SceneObject> Player;
     Vec2 LaserStartPos;
     Vec2 Direction;
     RaycastHit hit;
-    Ref<GameObject> WallHit;
+    Ref<SceneObject> WallHit;
     Vec2 Heading;
     float Distance = 0;
     Vec3 infinitePoint;

@@ -32,7 +32,7 @@ void GoodBad_LaserEyeLevelManager::onCreate() {
 
 void GoodBad_LaserEyeLevelManager::onFirstFrame() {
     collectibles.clear();
-    if (GameObject* parent = collectiblesParent.get())
+    if (SceneObject* parent = collectiblesParent.get())
         for (Transform* child : parent->transform().children())
             collectibles.emplace_back(child->object().getComponent<GoodBad_Collectibles>());
     for (int i : collected)
@@ -45,7 +45,7 @@ void GoodBad_LaserEyeLevelManager::onFirstFrame() {
 
 void GoodBad_LaserEyeLevelManager::onPhysicsStep() {
     if (Points() >= 3 && LockActive) {
-        if (GameObject* lock = Lock.get()) lock->setActive(false);
+        if (SceneObject* lock = Lock.get()) lock->setActive(false);
         LockActive = false;
     }
 }
@@ -64,12 +64,12 @@ void GoodBad_LaserEyeLevelManager::PickupCollectible(GoodBad_Collectibles& colle
 // Route i shows from i points on; routes are only updated at pickups.
 void GoodBad_LaserEyeLevelManager::ApplyPointEffects() {
     for (std::size_t i = 0; i < FootprintRoute.size(); ++i)
-        if (GameObject* route = FootprintRoute[i].get())
+        if (SceneObject* route = FootprintRoute[i].get())
             route->setActive(static_cast<int>(i) <= Points());
 }
 
 void GoodBad_LaserEyeLevelManager::CollectedAllThings() {
-    if (GameObject* hole = BlackHole.get()) hole->setActive(true);
+    if (SceneObject* hole = BlackHole.get()) hole->setActive(true);
 }
 
 void GoodBad_LaserEyeLevelManager::ResetCheckpoints() {

@@ -17,11 +17,11 @@ public:
     static std::vector<int> collected;
 
     std::vector<Ref<GoodBad_Collectibles>> collectibles;
-    Ref<GameObject> collectiblesParent;
-    std::vector<Ref<GameObject>> FootprintRoute;
-    Ref<GameObject> Lock;
+    Ref<SceneObject> collectiblesParent;
+    std::vector<Ref<SceneObject>> FootprintRoute;
+    Ref<SceneObject> Lock;
     bool LockActive = true;
-    Ref<GameObject> BlackHole;
+    Ref<SceneObject> BlackHole;
 
     static void describe(Describe<GoodBad_LaserEyeLevelManager>& d);
 

@@ -1,7 +1,7 @@
 #include "levels/goodbad/Goodbad_lvl3_Checkpoint.h"
 
 #include "levels/goodbad/GoodBad_CandyJarLevelManager.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -20,8 +20,8 @@ void Goodbad_lvl3_Checkpoint::onTriggerEnter(Collider& other) {
         manager->RegisterCheckpoint(*this);
 }
 
-Vec3 Goodbad_lvl3_Checkpoint::at(const Ref<GameObject>& node) const {
-    GameObject* o = node.get();
+Vec3 Goodbad_lvl3_Checkpoint::at(const Ref<SceneObject>& node) const {
+    SceneObject* o = node.get();
     return o ? o->transform().position() : transform().position();
 }
 

@@ -11,9 +11,9 @@ class BoxCollider;
 // again from after a loss, with the player, the dreamer and the hand's fingertip at its nodes.
 class Goodbad_lvl3_Checkpoint : public Behaviour {
 public:
-    Ref<GameObject> dreamwalkerSpawnNode;
-    Ref<GameObject> dreamerSpawnNode;
-    Ref<GameObject> handSpawnNode;
+    Ref<SceneObject> dreamwalkerSpawnNode;
+    Ref<SceneObject> dreamerSpawnNode;
+    Ref<SceneObject> handSpawnNode;
 
     static void describe(Describe<Goodbad_lvl3_Checkpoint>& d);
 
@@ -25,7 +25,7 @@ public:
 
 private:
     // A missing node is the checkpoint itself.
-    Vec3 at(const Ref<GameObject>& node) const;
+    Vec3 at(const Ref<SceneObject>& node) const;
 };
 
 }  // namespace nl

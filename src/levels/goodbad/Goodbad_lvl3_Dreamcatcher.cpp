@@ -3,7 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 
@@ -17,7 +17,7 @@ void Goodbad_lvl3_Dreamcatcher::describe(Describe<Goodbad_lvl3_Dreamcatcher>& d)
 
 void Goodbad_lvl3_Dreamcatcher::onTriggerEnter(Collider& other) {
     if (other.object().tag() != "Dreamer") return;
-    if (GameObject* girl = Dreamer.get())
+    if (SceneObject* girl = Dreamer.get())
         if (Animator* animator = girl->getComponent<Animator>()) animator->setTrigger("Win");
     object().setActive(false);
     if (GameManager* gm = GameManager::ins.get()) gm->Pause();

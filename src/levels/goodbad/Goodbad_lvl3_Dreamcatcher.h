@@ -8,7 +8,7 @@ namespace nl {
 // dreamer's win animation sends the hand on its last lunge.
 class Goodbad_lvl3_Dreamcatcher : public Behaviour {
 public:
-    Ref<GameObject> Dreamer;
+    Ref<SceneObject> Dreamer;
 
     static void describe(Describe<Goodbad_lvl3_Dreamcatcher>& d);
 

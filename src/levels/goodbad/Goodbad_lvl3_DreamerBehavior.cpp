@@ -1,7 +1,7 @@
 #include "levels/goodbad/Goodbad_lvl3_DreamerBehavior.h"
 
 #include "levels/goodbad/CandyJarHand.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace nl {
@@ -14,8 +14,8 @@ void Goodbad_lvl3_DreamerBehavior::describe(Describe<Goodbad_lvl3_DreamerBehavio
 }
 
 void Goodbad_lvl3_DreamerBehavior::StartButterflyEffect() {
-    GameObject* h = Hand.get();
-    GameObject* parent = h ? h->parentObject() : nullptr;
+    SceneObject* h = Hand.get();
+    SceneObject* parent = h ? h->parentObject() : nullptr;
     if (CandyJarHand* hand = parent ? parent->getComponent<CandyJarHand>() : nullptr)
         hand->StartFinalAttack(transform().position().x);
 }

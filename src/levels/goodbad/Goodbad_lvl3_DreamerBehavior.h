@@ -8,7 +8,7 @@ namespace nl {
 // hand (the parent of `Hand`) on its last lunge up to her.
 class Goodbad_lvl3_DreamerBehavior : public Behaviour {
 public:
-    Ref<GameObject> Hand;
+    Ref<SceneObject> Hand;
 
     static void describe(Describe<Goodbad_lvl3_DreamerBehavior>& d);
 

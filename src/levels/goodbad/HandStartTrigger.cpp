@@ -2,7 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "levels/goodbad/CandyJarHand.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 

@@ -15,7 +15,7 @@ namespace nl {
 NL_COMPONENT(HandsGrabbing);
 
 namespace {
-void SetTrigger(GameObject* o, const char* name) {
+void SetTrigger(SceneObject* o, const char* name) {
     if (Animator* animator = o ? o->getComponent<Animator>() : nullptr) animator->setTrigger(name);
 }
 }  // namespace
@@ -39,9 +39,9 @@ void HandsGrabbing::onTriggerEnter(Collider& other) {
 }
 
 // In the hands cave a cleared cave has no more grabbing hands; elsewhere a hand always grabs.
-bool HandsGrabbing::Grabs(const GameObject& other) const {
+bool HandsGrabbing::Grabs(const SceneObject& other) const {
     if (other.tag() != "Player" || !GrabbingActivated) return false;
-    GameObject* manager = levelManager.get();
+    SceneObject* manager = levelManager.get();
     auto* cave = manager ? manager->getComponent<GoodBadLevelManager>() : nullptr;
     return !cave || !cave->ClearedEnemies;
 }
@@ -72,7 +72,7 @@ void HandsGrabbing::HoldingPlayer(bool state) {
 
 // The player's body is static while held, so one move keeps it at the hand.
 Routine HandsGrabbing::HoldingPlayer(int sec) {
-    if (GameObject* player = Player.get()) player->transform().setPosition(transform().position());
+    if (SceneObject* player = Player.get()) player->transform().setPosition(transform().position());
     co_await seconds(static_cast<float>(sec));
     GameManager* gm = GameManager::ins.get();
     nl::Player* held = gm ? gm->player.get() : nullptr;

@@ -9,9 +9,9 @@ namespace nl {
 // cave it stops grabbing once the cave is cleared. The hand's animator is on its parent.
 class HandsGrabbing : public Behaviour {
 public:
-    Ref<GameObject> Player;
+    Ref<SceneObject> Player;
     bool GrabbingActivated = false;
-    Ref<GameObject> levelManager;
+    Ref<SceneObject> levelManager;
 
     static void describe(Describe<HandsGrabbing>& d);
 
@@ -24,7 +24,7 @@ public:
     void HoldingPlayer(bool state);
 
 private:
-    bool Grabs(const GameObject& other) const;
+    bool Grabs(const SceneObject& other) const;
     Routine HoldingPlayer(int sec);
     Routine RestartGrabbing(int sec);
 };

@@ -3,8 +3,8 @@
 #include "levels/goodbad/GoodBad_Collectibles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
 
 namespace nl {
 
@@ -16,9 +16,9 @@ void LasersCollectiblesUI::describe(Describe<LasersCollectiblesUI>& d) {
 
 void LasersCollectiblesUI::onFirstFrame() {
     icons.clear();
-    GameObject* parent = collectiblesParent.get();
-    GameObject* layout = iconsParent.get();
-    GameObject* model = iconTemplate.get();
+    SceneObject* parent = collectiblesParent.get();
+    SceneObject* layout = iconsParent.get();
+    SceneObject* model = iconTemplate.get();
     if (!parent || !layout || !model) return;
     for (Transform* child : parent->transform().children()) {
         GoodBad_Collectibles* c = child->object().getComponent<GoodBad_Collectibles>();
@@ -29,15 +29,16 @@ void LasersCollectiblesUI::onFirstFrame() {
     float half = (static_cast<float>(icons.size()) - 1) * iconSpacing / 2;
     for (std::size_t i = 0; i < icons.size(); ++i)
         if (UIImage* image = icons[i].icon.get())
-            if (auto* rect = image->getComponent<RectTransform>())
-                rect->anchoredPosition.x = static_cast<float>(i) * iconSpacing - half;
+            if (auto* rect = image->getComponent<UILayout>())
+                rect->offset.x = static_cast<float>(i) * iconSpacing - half;
 }
 
-// Its own active flag, not the hierarchy's: the pieces may wait in a dream not yet shown.
+// Its own active flag, not whether it is active in the scene: the pieces may wait in a dream not
+// yet shown.
 LasersCollectiblesUI::CollectiblesIcon::CollectiblesIcon(GoodBad_Collectibles& collectible,
-                                                         GameObject& iconTemplate,
-                                                         GameObject& iconsParent) {
-    GameObject& clone = iconsParent.engine().clone(iconTemplate, {}, {}, &iconsParent);
+                                                         SceneObject& iconTemplate,
+                                                         SceneObject& iconsParent) {
+    SceneObject& clone = iconsParent.engine().clone(iconTemplate, {}, {}, &iconsParent);
     clone.setActive(true);
     icon = clone.getComponent<UIImage>();
     if (UIImage* image = icon.get()) image->sprite = collectible.CollectibleSprite();
@@ -45,7 +46,7 @@ LasersCollectiblesUI::CollectiblesIcon::CollectiblesIcon(GoodBad_Collectibles& c
     collectible.onCollected.add([shown] {
         if (UIImage* image = shown.get()) image->color.a = 1;
     });
-    if (!collectible.object().activeSelf()) CollectionHandler();
+    if (!collectible.object().activeFlag()) CollectionHandler();
 }
 
 void LasersCollectiblesUI::CollectiblesIcon::CollectionHandler() const {

@@ -17,14 +17,14 @@ public:
     public:
         Ref<UIImage> icon;
 
-        CollectiblesIcon(GoodBad_Collectibles& collectible, GameObject& iconTemplate,
-                         GameObject& iconsParent);
+        CollectiblesIcon(GoodBad_Collectibles& collectible, SceneObject& iconTemplate,
+                         SceneObject& iconsParent);
         void CollectionHandler() const;
     };
 
-    Ref<GameObject> collectiblesParent;
-    Ref<GameObject> iconsParent;
-    Ref<GameObject> iconTemplate;
+    Ref<SceneObject> collectiblesParent;
+    Ref<SceneObject> iconsParent;
+    Ref<SceneObject> iconTemplate;
     float iconSpacing = 110;  // canvas units between two icons' centres
     std::vector<CollectiblesIcon> icons;
 

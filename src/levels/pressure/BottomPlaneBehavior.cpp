@@ -21,7 +21,7 @@ void BottomPlaneBehavior::describe(Describe<BottomPlaneBehavior>& d) {
 void BottomPlaneBehavior::onFirstFrame() {
     Log::info("Bottom plane set active.");
     GameManager* gm = GameManager::ins.get();
-    GameObject* manager = gm ? gm->LevelManager.get() : nullptr;
+    SceneObject* manager = gm ? gm->LevelManager.get() : nullptr;
     lm = manager ? manager->getComponent<HealthyCycleLevelManager>() : nullptr;
 }
 

@@ -30,8 +30,8 @@ void DroppingBoxBehavior::describe(Describe<DroppingBoxBehavior>& d) {
     d.op("KillCube", &DroppingBoxBehavior::KillCube);
 }
 
-GameObject& DroppingBoxBehavior::CubeRoot() const {
-    GameObject* parent = object().parentObject();
+SceneObject& DroppingBoxBehavior::CubeRoot() const {
+    SceneObject* parent = object().parentObject();
     return parent ? *parent : object();
 }
 
@@ -46,14 +46,14 @@ void DroppingBoxBehavior::onCollisionEnter(const Collision& collision) {
 void DroppingBoxBehavior::Land(const Collision& collision) {
     OnFloor = true;
     if (HealthyCycleLevelManager* lm = HealthyCycleLevelManager::Instance()) lm->CubeLanded();
-    GameObject& root = CubeRoot();
+    SceneObject& root = CubeRoot();
     if (auto* animator = root.getComponent<Animator>()) animator->setTrigger("Collide");
     Log::info("Smoke");
-    GameObject* smoke = SmokeFX.get();
+    SceneObject* smoke = SmokeFX.get();
     if (!smoke) return;
     auto contacts = collision.contacts();
     Vec3 at = contacts.empty() ? transform().position() : Vec3(contacts.front().point);
-    GameObject& puff = engine().clone(*smoke, at, transform().rotation());
+    SceneObject& puff = engine().clone(*smoke, at, transform().rotation());
     float size = root.transform().localScale().x;
     Log::info(number(size));
     if (auto* particles = puff.getComponentInChildren<ParticleSystem>())
@@ -72,7 +72,7 @@ void DroppingBoxBehavior::onFrame() {
 
 void DroppingBoxBehavior::FollowCarrier() {
     if (auto* collider = getComponent<Collider>()) collider->setTrigger(true);
-    GameObject* carrier = engine().findWithTag("Player");
+    SceneObject* carrier = engine().findWithTag("Player");
     Transform* hand = carrier ? carrier->transform().child(0) : nullptr;
     if (!hand) return;
     Vec3 p = hand->position();
@@ -81,7 +81,7 @@ void DroppingBoxBehavior::FollowCarrier() {
 
 void DroppingBoxBehavior::KillCube() {
     dead = true;
-    if (GameObject* effect = deathEffect.get())
+    if (SceneObject* effect = deathEffect.get())
         engine().clone(*effect, transform().position(), Quat::identity());
     engine().destroy(CubeRoot());
 }

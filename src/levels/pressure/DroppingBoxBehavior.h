@@ -11,8 +11,8 @@ class DroppingBoxBehavior : public Behaviour {
 public:
     static constexpr float kOutOfLevelY = -10;
 
-    Ref<GameObject> deathEffect;
-    Ref<GameObject> SmokeFX;
+    Ref<SceneObject> deathEffect;
+    Ref<SceneObject> SmokeFX;
     bool OnFloor = false;
     bool CubeBeCarried = false;
     bool dead = false;
@@ -25,7 +25,7 @@ public:
     void KillCube();
 
 private:
-    GameObject& CubeRoot() const;
+    SceneObject& CubeRoot() const;
     void Land(const Collision& collision);
     void FollowCarrier();
 };

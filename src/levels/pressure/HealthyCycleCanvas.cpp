@@ -16,7 +16,7 @@ void show(const Ref<UIText>& text, bool on) {
     if (text) text->object().setActive(on);
 }
 bool shown(const Ref<UIText>& text) {
-    return text && text->object().activeSelf();
+    return text && text->object().activeFlag();
 }
 }  // namespace
 
@@ -67,7 +67,7 @@ void HealthyCycleCanvas::onFrame() {
     HealthyCycleLevelManager* m = manager_.get();
     if (!m) return;
     if (shown(WinCountDown)) WinCountDown->text = std::to_string(std::lround(m->WinSeconds()));
-    if (objectCounter && objectCounter->activeSelf() && ObjectNum) {
+    if (objectCounter && objectCounter->activeFlag() && ObjectNum) {
         int total = m->TotalCubes();
         ObjectNum->text = std::to_string(total - m->CubesLeft()) + "/" + std::to_string(total);
     }

@@ -19,7 +19,7 @@ public:
     Ref<UIText> WaveNum;
     Ref<UIText> waveCompleteText;
     float waveCompletedDisplayTime = 2;
-    Ref<GameObject> objectCounter;
+    Ref<SceneObject> objectCounter;
 
     static void describe(Describe<HealthyCycleCanvas>& d);
 

@@ -107,8 +107,8 @@ Routine HealthyCycleLevelManager::DropCubesRoutine() {
 }
 
 Vec3 HealthyCycleLevelManager::RandPosToDrop() {
-    GameObject* end = engine().random().range(0, 2) == 1 ? SpawnLeft.get() : SpawnRight.get();
-    GameObject* centre = SpawnCenter.get();
+    SceneObject* end = engine().random().range(0, 2) == 1 ? SpawnLeft.get() : SpawnRight.get();
+    SceneObject* centre = SpawnCenter.get();
     const BalanceWaveData* wave = CurrentWave();
     float t = std::clamp(wave ? wave->DropDistance() : 0.0f, 0.0f, 1.0f);
     Vec3 from = centre ? centre->transform().position() : transform().position();
@@ -117,12 +117,12 @@ Vec3 HealthyCycleLevelManager::RandPosToDrop() {
 }
 
 void HealthyCycleLevelManager::GenearteCube(Vec3 randomPos) {
-    GameObject* cube = Cube.get();
+    SceneObject* cube = Cube.get();
     if (!cube) {
         Log::error("\"" + object().path() + "\" has no box to drop.");
         return;
     }
-    GameObject& clone = engine().clone(*cube, randomPos, transform().rotation(), BoxHolder.get());
+    SceneObject& clone = engine().clone(*cube, randomPos, transform().rotation(), BoxHolder.get());
     Transform* first = clone.transform().child(0);
     if (first && !BoxSprites.empty()) {
         int look = engine().random().range(0, static_cast<int>(BoxSprites.size()));
@@ -151,7 +151,7 @@ void HealthyCycleLevelManager::onPhysicsStep() {
 
 void HealthyCycleLevelManager::CountDownForWin() {
     holdTiming = true;
-    winSeconds_ -= engine().time().deltaTime();  // a step of scaled time
+    winSeconds_ -= engine().time().frameTime();  // a step of scaled time
     if (winSeconds_ < 0) WaveCleared();
     onHoldTimer.fire(holdTiming);
 }
@@ -177,7 +177,7 @@ void HealthyCycleLevelManager::WaveCleared() {
 }
 
 void HealthyCycleLevelManager::KillCubes() {
-    for (DroppingBoxBehavior* box : engine().findObjectsOfType<DroppingBoxBehavior>())
+    for (DroppingBoxBehavior* box : engine().findComponents<DroppingBoxBehavior>())
         box->KillCube();
 }
 

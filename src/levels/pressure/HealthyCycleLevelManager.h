@@ -20,11 +20,11 @@ public:
     using HoldTimerDelegate = Event<bool>;
 
     bool killOnDrop = false;
-    Ref<GameObject> BoxHolder;
-    Ref<GameObject> Cube;
-    Ref<GameObject> SpawnCenter;
-    Ref<GameObject> SpawnLeft;
-    Ref<GameObject> SpawnRight;
+    Ref<SceneObject> BoxHolder;
+    Ref<SceneObject> Cube;
+    Ref<SceneObject> SpawnCenter;
+    Ref<SceneObject> SpawnLeft;
+    Ref<SceneObject> SpawnRight;
     std::vector<BalanceWaveData> waveData;
     WaveDelegate onWaveStarted;
     WaveDelegate onWaveCompleted;

@@ -40,11 +40,11 @@ void PlayerToDreamerHead::StartLerping() {
 }
 
 void PlayerToDreamerHead::onPhysicsStep() {
-    GameObject* head = HeadPos.get();
+    SceneObject* head = HeadPos.get();
     if (!Lerping || !head) return;
     Vec3 target = head->transform().position();
     Vec3 here = transform().position();
-    float t = std::clamp(speed * engine().time().deltaTime(), 0.0f, 1.0f);
+    float t = std::clamp(speed * engine().time().frameTime(), 0.0f, 1.0f);
     here = here + (target - here) * t;
     transform().setPosition(here);
     if (std::fabs(here.x - target.x) < kSnapDistance &&

@@ -11,7 +11,7 @@ public:
     // Within this of the head in x and y the glide snaps onto it.
     static constexpr float kSnapDistance = 0.1f;
 
-    Ref<GameObject> HeadPos;
+    Ref<SceneObject> HeadPos;
     bool Lerping = false;
     float speed = 2;  // share of the remaining way per second
 

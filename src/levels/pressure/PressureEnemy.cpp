@@ -38,12 +38,12 @@ void PressureEnemy::Die() {
     dying_ = true;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("bookdies");
     engine().system<Device>()->vibrate();
-    if (GameObject* fx = PaperFx.get()) {
+    if (SceneObject* fx = PaperFx.get()) {
         Vec3 p = transform().position();
         engine().clone(*fx, Vec3{p.x, p.y, -10}, transform().rotation());
     }
     ++PressureLevelManager::EnemyKilled;
-    if (GameObject* group = object().parentObject())
+    if (SceneObject* group = object().parentObject())
         if (auto* setting = group->getComponent<Pressure_Lvl1_EnemyGroupSetting>())
             setting->CheckChildrenCount();
     transform().setParent(nullptr);

@@ -10,7 +10,7 @@ class Animator;
 // back; reaching the dreamer, it eats the child, and its eating animation reloads the level.
 class PressureEnemy : public Behaviour {
 public:
-    Ref<GameObject> PaperFx;
+    Ref<SceneObject> PaperFx;
     Ref<Animator> EnemyAnimator;
 
     static void describe(Describe<PressureEnemy>& d);

@@ -64,20 +64,20 @@ void PressureLevelManager::BeforePickUpShield() {
 
 void PressureLevelManager::AfterPickUpShield() {
     if (CheckPoint < 0 || CheckPoint > 2) return;
-    if (GameObject* wave = Wave(CheckPoint)) wave->setActive(true);
+    if (SceneObject* wave = Wave(CheckPoint)) wave->setActive(true);
     if (LeftWall) LeftWall->setActive(true);
     if (RightWall) RightWall->setActive(true);
     if (GameManager* gm = GameManager::ins.get()) gm->UnPause();
     ChooseAEnemy(EnemyAppear_Start, CheckPoint);
 }
 
-GameObject* PressureLevelManager::Wave(int checkPoint) const {
+SceneObject* PressureLevelManager::Wave(int checkPoint) const {
     if (checkPoint < 0 || checkPoint >= static_cast<int>(Enemies.size())) return nullptr;
     return Enemies[static_cast<std::size_t>(checkPoint)].get();
 }
 
 void PressureLevelManager::ChooseAEnemy(float second, int checkPoint) {
-    GameObject* wave = Wave(checkPoint);
+    SceneObject* wave = Wave(checkPoint);
     int n = wave ? static_cast<int>(wave->transform().childCount()) : 0;
     // The draw leaves out the last group while two or more remain.
     int chosen = engine().random().range(0, n - 1);
@@ -86,7 +86,7 @@ void PressureLevelManager::ChooseAEnemy(float second, int checkPoint) {
 }
 
 Routine PressureLevelManager::ChoosingEnemy(int chosen, float second, int checkPoint) {
-    GameObject* wave = Wave(checkPoint);
+    SceneObject* wave = Wave(checkPoint);
     Transform* group = wave ? wave->transform().child(static_cast<std::size_t>(chosen)) : nullptr;
     Transform* first = group ? group->child(0) : nullptr;
     chosenEnemy = first ? &first->object() : nullptr;
@@ -102,12 +102,12 @@ Routine PressureLevelManager::ChoosingEnemy(int chosen, float second, int checkP
 }
 
 void PressureLevelManager::CheckWin() {
-    GameObject* lastWave = Wave(2);
+    SceneObject* lastWave = Wave(2);
     if (lastWave && lastWave->transform().childCount() > 0) return;
     Win = true;
     for (PressureLevelWall* wall : {leftWallScript.get(), rightWallScript.get()})
         if (wall) wall->Speed = -wall->Speed;
-    if (GameObject* dreamer = PressureDreamer.get()) {
+    if (SceneObject* dreamer = PressureDreamer.get()) {
         if (auto* animator = dreamer->getComponent<Animator>()) animator->setTrigger("LevelWin");
         if (Transform* first = dreamer->transform().child(0)) first->object().setActive(false);
     }

@@ -15,15 +15,15 @@ class PressureLevelManager : public LevelManager {
 public:
     static Ref<PressureLevelManager> instance;
 
-    std::vector<Ref<GameObject>> Enemies;
-    Ref<GameObject> PressureDreamer;
+    std::vector<Ref<SceneObject>> Enemies;
+    Ref<SceneObject> PressureDreamer;
     float EnemyAppear_Start = 0;
     float EnemyAppear_Periodically = 0;
-    Ref<GameObject> LeftWall;
-    Ref<GameObject> RightWall;
+    Ref<SceneObject> LeftWall;
+    Ref<SceneObject> RightWall;
     Ref<PressureLevelWall> leftWallScript;
     Ref<PressureLevelWall> rightWallScript;
-    Ref<GameObject> chosenEnemy;
+    Ref<SceneObject> chosenEnemy;
     bool Win = false;
     // Kept through the reload after the dreamer is eaten; never saved.
     static std::int32_t CheckPoint;
@@ -45,7 +45,7 @@ private:
     void BeforePickUpShield();
     Routine ChoosingEnemy(int chosen, float second, int checkPoint);
     Routine WaitForWinAnimation();
-    GameObject* Wave(int checkPoint) const;
+    SceneObject* Wave(int checkPoint) const;
 };
 
 }  // namespace nl

@@ -30,9 +30,9 @@ void PressureLevelRotateAround::onFrame() {
     SetDirection();
     Body* body = rb.get();
     if ((body && body->type() == BodyType::Static) || isAttacking) return;
-    GameObject* center = Center.get();
+    SceneObject* center = Center.get();
     if (!center) return;  // nothing to circle: this frame it stays where it is
-    Quat turn = Quat::fromAxisAngle(Direction, kDegreesPerSecond * engine().time().deltaTime());
+    Quat turn = Quat::fromAxisAngle(Direction, kDegreesPerSecond * engine().time().frameTime());
     Vec3 c = center->transform().position();
     Vec3 p = transform().position();
     transform().setPositionAndRotation(c + turn.rotate(p - c), turn * transform().rotation());

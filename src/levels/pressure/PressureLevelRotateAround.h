@@ -16,7 +16,7 @@ public:
     enum class RotateDirection : std::int32_t { forward = 0, back = 1 };
     static constexpr float kDegreesPerSecond = 100;
 
-    Ref<GameObject> Center;
+    Ref<SceneObject> Center;
     bool isAttacking = false;
     RotateDirection rotateDirection = RotateDirection::forward;
     Vec3 Direction{0, 0, 1};

@@ -14,7 +14,7 @@ namespace nl {
 NL_COMPONENT(PressureLvl3Dreamer);
 
 namespace {
-void show(const Ref<GameObject>& o, bool on) {
+void show(const Ref<SceneObject>& o, bool on) {
     if (o) o->setActive(on);
 }
 }  // namespace
@@ -34,14 +34,14 @@ void PressureLvl3Dreamer::SwitchToActualPlane() {
     Player* player = gm ? gm->player.get() : nullptr;
     if (Animator* animator = player ? player->PlayerAnimator.get() : nullptr)
         animator->setTrigger("Lifting");
-    GameObject* manager = gm ? gm->LevelManager.get() : nullptr;
+    SceneObject* manager = gm ? gm->LevelManager.get() : nullptr;
     if (auto* waves = manager ? manager->getComponent<HealthyCycleLevelManager>() : nullptr)
         waves->StartDroppingCubes();
     if (Animator* rope = TightRope ? TightRope->getComponent<Animator>() : nullptr)
         rope->setTrigger("Rolling");
     show(FakePlane, false);
-    if (Body* pivot = RotateCenter ? RotateCenter->getComponent<Body>() : nullptr)
-        pivot->setConstraints(BodyConstraints::FreezePosition);
+    if (Body* center = RotateCenter ? RotateCenter->getComponent<Body>() : nullptr)
+        center->setConstraints(BodyConstraints::FreezePosition);
 }
 
 void PressureLvl3Dreamer::DeactivateEverythingElse() {

@@ -10,12 +10,12 @@ class HealthyCycleLevelManager;
 // sits on its head, and clear the scene and finish the level when the last wave is won.
 class PressureLvl3Dreamer : public Behaviour {
 public:
-    Ref<GameObject> FakePlane;
-    Ref<GameObject> BottomPlane;
-    Ref<GameObject> RotateCenter;
-    Ref<GameObject> BoxHolder;
+    Ref<SceneObject> FakePlane;
+    Ref<SceneObject> BottomPlane;
+    Ref<SceneObject> RotateCenter;
+    Ref<SceneObject> BoxHolder;
     Ref<HealthyCycleLevelManager> HCManager;
-    Ref<GameObject> TightRope;
+    Ref<SceneObject> TightRope;
 
     static void describe(Describe<PressureLvl3Dreamer>& d);
 

@@ -18,8 +18,8 @@ void Pressure_Lvl1_EnemyDive::onPhysicsStep() {
     auto* rotate = getComponent<PressureLevelRotateAround>();
     Body* body = getComponent<Body>();
     if (eating_ || !rotate || !rotate->isAttacking || !body) return;
-    held_ += engine().time().fixedDeltaTime();
-    GameObject* center = rotate->Center.get();
+    held_ += engine().time().physicsStep();
+    SceneObject* center = rotate->Center.get();
     if (held_ < windUp || !center) {
         body->setVelocity({0, 0});
         body->setAngularVelocity(0);

@@ -19,7 +19,7 @@ void Pressure_Lvl1_EnemyGroupSetting::describe(Describe<Pressure_Lvl1_EnemyGroup
 
 void Pressure_Lvl1_EnemyGroupSetting::SetTriggerForAllChildren() {
     for (Transform* child : transform().children()) {
-        GameObject& enemy = child->object();
+        SceneObject& enemy = child->object();
         if (auto* rotate = enemy.getComponent<PressureLevelRotateAround>())
             rotate->isAttacking = true;
         if (auto* body = enemy.getComponent<Body>()) body->setMass(static_cast<float>(EnemyMass));
@@ -40,7 +40,7 @@ void Pressure_Lvl1_EnemyGroupSetting::CheckChildrenCount() {
         PressureLevelManager::EnemyKilled = 0;
         if (Animator* banner = WaveClearAnimator.get()) banner->setTrigger("WaveClear");
         if (next < static_cast<int>(manager->Enemies.size()))
-            if (GameObject* wave = manager->Enemies[static_cast<std::size_t>(next)].get())
+            if (SceneObject* wave = manager->Enemies[static_cast<std::size_t>(next)].get())
                 wave->setActive(true);
         manager->ChooseAEnemy(manager->EnemyAppear_Periodically, next);
     } else if (manager) {

@@ -15,7 +15,7 @@ void Pressure_Lvl1_Shield::onFirstFrame() {
         transform().setParent(&player->transform());
     }
     GameManager* gm = GameManager::ins.get();
-    GameObject* managerObject = gm ? gm->LevelManager.get() : nullptr;
+    SceneObject* managerObject = gm ? gm->LevelManager.get() : nullptr;
     if (auto* manager =
             managerObject ? managerObject->getComponent<PressureLevelManager>() : nullptr)
         manager->AfterPickUpShield();

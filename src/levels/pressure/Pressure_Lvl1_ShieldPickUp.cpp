@@ -20,11 +20,11 @@ void Pressure_Lvl1_ShieldPickUp::onTriggerEnter(Collider& other) {
     taken_ = true;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("collect");
     engine().system<Device>()->vibrate();
-    if (GameObject* shield = Shield.get())
+    if (SceneObject* shield = Shield.get())
         shield->setActive(true);
     else
         Log::warning("The shield pick-up \"" + object().path() + "\" has no shield to give.");
-    if (GameObject* hint = Hint.get()) hint->setActive(false);
+    if (SceneObject* hint = Hint.get()) hint->setActive(false);
     engine().destroy(object());
 }
 

@@ -8,8 +8,8 @@ namespace nl {
 // the wave. The player chooses when.
 class Pressure_Lvl1_ShieldPickUp : public Behaviour {
 public:
-    Ref<GameObject> Shield;
-    Ref<GameObject> Hint;  // optional: the words that say where to go first
+    Ref<SceneObject> Shield;
+    Ref<SceneObject> Hint;  // optional: the words that say where to go first
 
     static void describe(Describe<Pressure_Lvl1_ShieldPickUp>& d);
 

@@ -16,7 +16,7 @@ void Pressure_Lvl2_Background::describe(Describe<Pressure_Lvl2_Background>& d) {
 void Pressure_Lvl2_Background::onTriggerEnter(Collider& other) {
     if (!other.object().compareTag("Player")) return;
     Log::info("Touched");
-    GameObject* splash = SplashEffect.get();
+    SceneObject* splash = SplashEffect.get();
     if (!splash) return;
     Vec3 player = other.object().transform().position();
     const char* trigger = player.y >= splash->transform().position().y ? "DiveIn" : "DiveOut";

@@ -7,7 +7,7 @@ namespace nl {
 // The water's surface: the player crossing it makes a splash where it went in or came out.
 class Pressure_Lvl2_Background : public Behaviour {
 public:
-    Ref<GameObject> SplashEffect;
+    Ref<SceneObject> SplashEffect;
 
     static void describe(Describe<Pressure_Lvl2_Background>& d);
 

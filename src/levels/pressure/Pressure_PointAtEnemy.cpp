@@ -16,8 +16,8 @@ void Pressure_PointAtEnemy::describe(Describe<Pressure_PointAtEnemy>& d) {
 
 void Pressure_PointAtEnemy::onFrame() {
     PressureLevelManager* manager = PressureLevelManager::instance.get();
-    target = manager ? manager->chosenEnemy : Ref<GameObject>{};
-    GameObject* enemy = target.get();
+    target = manager ? manager->chosenEnemy : Ref<SceneObject>{};
+    SceneObject* enemy = target.get();
     if (!enemy) {
         Log::info("no enemy yet");
         return;

@@ -7,7 +7,7 @@ namespace nl {
 // The pointer by the dreamer: it turns to the book of the group chosen last.
 class Pressure_PointAtEnemy : public Behaviour {
 public:
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
 
     static void describe(Describe<Pressure_PointAtEnemy>& d);
 

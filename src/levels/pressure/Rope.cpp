@@ -16,14 +16,14 @@ void Rope::describe(Describe<Rope>& d) {
 }
 
 void Rope::onFirstFrame() {
-    if (GameObject* w = weight.get()) playerConnectPoint = w->getComponent<ConnectRopeEnd>();
+    if (SceneObject* w = weight.get()) playerConnectPoint = w->getComponent<ConnectRopeEnd>();
     GenerateRope();
 }
 
 // Each link is laid where its pin meets the one before, so that the string starts out straight
 // rather than folded up in one spot for the solver to pull apart.
 void Rope::GenerateRope() {
-    GameObject* link = linkTemplate.get();
+    SceneObject* link = linkTemplate.get();
     Body* previous = startingLink.get();
     if (links <= 0 || !link || !previous) {
         if (links > 0) Log::warning("The rope \"" + object().path() + "\" has no link or start.");
@@ -35,8 +35,8 @@ void Rope::GenerateRope() {
     for (int i = 0; i < links; ++i) {
         Transform& p = previous->transform();
         Quat turn = p.rotation();
-        Vec3 pin = p.transformPoint(Vec3(connectedAnchor));
-        GameObject& made = engine().clone(*link, pin - turn.rotate(Vec3(anchor)), turn, &object());
+        Vec3 pin = p.toWorld(Vec3(connectedAnchor));
+        SceneObject& made = engine().clone(*link, pin - turn.rotate(Vec3(anchor)), turn, &object());
         Body* body = made.getComponent<Body>();
         if (HingeJoint* joint = made.getComponent<HingeJoint>()) joint->setConnectedBody(previous);
         if (!body) return;

@@ -13,8 +13,8 @@ class ConnectRopeEnd;
 // `startingLink`, and `weight` hangs from the last.
 class Rope : public Behaviour {
 public:
-    Ref<GameObject> linkTemplate;
-    Ref<GameObject> weight;
+    Ref<SceneObject> linkTemplate;
+    Ref<SceneObject> weight;
     Ref<Body> startingLink;
     std::int32_t links = 7;
     Ref<ConnectRopeEnd> playerConnectPoint;

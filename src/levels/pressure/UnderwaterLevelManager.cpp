@@ -29,7 +29,7 @@ void setMoving(const std::vector<Ref<Underwater_GoldStar>>& stars, bool moving) 
     for (const auto& star : stars)
         if (star) star->MoveStar(moving);
 }
-Body* bodyOf(const Ref<GameObject>& o) {
+Body* bodyOf(const Ref<SceneObject>& o) {
     return o ? o->getComponent<Body>() : nullptr;
 }
 }  // namespace
@@ -59,7 +59,7 @@ void UnderwaterLevelManager::onFirstFrame() {
     }
     if (gm) gm->LevelManager = &object();
     goldStars.clear();
-    for (Underwater_GoldStar* star : engine().findObjectsOfType<Underwater_GoldStar>())
+    for (Underwater_GoldStar* star : engine().findComponents<Underwater_GoldStar>())
         goldStars.push_back(star);
     IncreaseDifficulty();
 }
@@ -130,12 +130,12 @@ void UnderwaterLevelManager::startARandomBubble() {
     int c = static_cast<int>(bubbles.size());
     // The draw leaves out the last column while others remain.
     auto i = static_cast<std::size_t>(engine().random().range(0, c - 1));
-    if (GameObject* column = bubbles[i].get()) column->setActive(true);
+    if (SceneObject* column = bubbles[i].get()) column->setActive(true);
     bubbles.erase(bubbles.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void UnderwaterLevelManager::SetBalloonsAlpha(float alpha) {
-    for (Underwater_BalloonHappy* balloon : engine().findObjectsOfType<Underwater_BalloonHappy>())
+    for (Underwater_BalloonHappy* balloon : engine().findComponents<Underwater_BalloonHappy>())
         if (auto* sprite = balloon->getComponent<SpriteRenderer>()) sprite->color.a = alpha;
 }
 
@@ -152,7 +152,7 @@ void UnderwaterLevelManager::setPlayerNoBalloon() {
 }
 
 void UnderwaterLevelManager::RespawnBalloon(Vec3 position, Quat rotation) {
-    if (GameObject* t = balloonTemplate.get()) engine().clone(*t, position, rotation);
+    if (SceneObject* t = balloonTemplate.get()) engine().clone(*t, position, rotation);
 }
 
 void UnderwaterLevelManager::Win() {

@@ -20,18 +20,18 @@ public:
     static constexpr float kBottom = -40;
     static constexpr float kRiseSpeed = 4;
 
-    Ref<GameObject> balloonTemplate;
+    Ref<SceneObject> balloonTemplate;
     std::int32_t balloonsToWin = 3;
     std::int32_t balloonsOnDreamer = 0;
     bool balloonOnPlayer = false;
     bool LevelStart = true;
-    Ref<GameObject> dreamer;
+    Ref<SceneObject> dreamer;
     std::vector<Ref<Underwater_GoldStar>> goldStars;
     std::vector<Ref<Underwater_GoldStar>> goldStarsLv1;
     std::vector<Ref<Underwater_GoldStar>> goldStarsLv2;
     std::vector<Ref<Underwater_GoldStar>> goldStarsLv3;
-    std::vector<Ref<GameObject>> bubbles;
-    Ref<GameObject> balloonRespawnFX;
+    std::vector<Ref<SceneObject>> bubbles;
+    Ref<SceneObject> balloonRespawnFX;
 
     static void describe(Describe<UnderwaterLevelManager>& d);
 

@@ -43,7 +43,7 @@ void Underwater_BalloonHappy::GoToDreamer(Collider& dreamerCollider) {
     touchedDreamer = true;
     if (UnderwaterLevelManager* manager = UnderwaterLevelManager::instance.get())
         manager->IncreaseBalloonsOnDreamer();
-    if (GameObject* fx = balloonDreamerFX.get())
+    if (SceneObject* fx = balloonDreamerFX.get())
         engine().clone(*fx, transform().position(), Quat::identity());
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("getballoon");
     engine().system<Device>()->vibrate();
@@ -53,8 +53,8 @@ void Underwater_BalloonHappy::Burst() {
     // Destroyed only at the end of the frame: a second star in the meantime must not burst it
     // (and replace it) again.
     burst_ = true;
-    for (const Ref<GameObject>& fx : {balloonBurstFX, balloonBurstFX2})
-        if (GameObject* t = fx.get()) engine().clone(*t, transform().position(), Quat::identity());
+    for (const Ref<SceneObject>& fx : {balloonBurstFX, balloonBurstFX2})
+        if (SceneObject* t = fx.get()) engine().clone(*t, transform().position(), Quat::identity());
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("pop");
     engine().system<Device>()->vibrate();
     GameManager* gm = GameManager::ins.get();

@@ -12,9 +12,9 @@ class HingeJoint;
 // touching the dreamer ties it to the dreamer for good.
 class Underwater_BalloonHappy : public Behaviour {
 public:
-    Ref<GameObject> balloonBurstFX;
-    Ref<GameObject> balloonBurstFX2;
-    Ref<GameObject> balloonDreamerFX;
+    Ref<SceneObject> balloonBurstFX;
+    Ref<SceneObject> balloonBurstFX2;
+    Ref<SceneObject> balloonDreamerFX;
     Ref<HingeJoint> ropeEnd;
     Vec3 startPos;
     Quat startRotation;

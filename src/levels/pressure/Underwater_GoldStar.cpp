@@ -43,7 +43,7 @@ void Underwater_GoldStar::onPhysicsStep() {
         if (j && motor.motorSpeed != 0) SetMotorSpeed(0);
         return;
     }
-    float step = speed * engine().time().deltaTime();
+    float step = speed * engine().time().frameTime();
     transform().translate(transform().right() * step);
     if (DesignMode) SetBounds();
     float x = transform().position().x;

@@ -32,7 +32,7 @@ void Underwater_GrabRopeOnCollision::onTriggerEnter(Collider& other) {
     if (HingeJoint* j = joint.get()) j->setConnectedBody(other.attachedBody());
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("getballoon");
     engine().system<Device>()->vibrate();
-    if (GameObject* parent = object().parentObject()) {
+    if (SceneObject* parent = object().parentObject()) {
         if (auto* sprite = parent->getComponent<SpriteRenderer>())
             sprite->color = Color{1, 1, 1, 1};
         for (Transform* child : parent->transform().children())

@@ -8,7 +8,7 @@ namespace nl {
 // and brings up the win panel, whose button leads back to the menu.
 class Exam_Goal : public Behaviour {
 public:
-    Ref<GameObject> winPanel;
+    Ref<SceneObject> winPanel;
 
     static void describe(Describe<Exam_Goal>& d);
 

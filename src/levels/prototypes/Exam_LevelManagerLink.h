@@ -8,7 +8,7 @@ namespace nl {
 // first frame, so that the walls find it there.
 class Exam_LevelManagerLink : public Behaviour {
 public:
-    Ref<GameObject> levelManager;
+    Ref<SceneObject> levelManager;
 
     static void describe(Describe<Exam_LevelManagerLink>& d);
 

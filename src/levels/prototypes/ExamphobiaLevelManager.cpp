@@ -44,7 +44,7 @@ bool& ExamphobiaLevelManager::Touched(int type) {
     }
 }
 
-std::vector<Ref<GameObject>>* ExamphobiaLevelManager::Nightmares(int type) {
+std::vector<Ref<SceneObject>>* ExamphobiaLevelManager::Nightmares(int type) {
     switch (type) {
         case 1:
             return &NightmareOne;
@@ -64,7 +64,7 @@ void ExamphobiaLevelManager::OrganizeList() {
     for (int type = 1; type <= 4; ++type) {
         auto& list = *Nightmares(type);
         auto gone =
-            std::find_if(list.begin(), list.end(), [](const Ref<GameObject>& n) { return !n; });
+            std::find_if(list.begin(), list.end(), [](const Ref<SceneObject>& n) { return !n; });
         if (gone != list.end()) list.erase(gone);
     }
 }
@@ -73,8 +73,8 @@ void ExamphobiaLevelManager::CheckAndCleanWalls() {
     for (int type = 1; type <= 4; ++type) {
         if (!Touched(type) || !Nightmares(type)->empty()) continue;
         auto i = static_cast<std::size_t>(type - 1);
-        GameObject* wall = i < Walls.size() ? Walls[i].get() : nullptr;
-        if (!wall || !wall->activeSelf()) continue;
+        SceneObject* wall = i < Walls.size() ? Walls[i].get() : nullptr;
+        if (!wall || !wall->activeFlag()) continue;
         wall->setActive(false);
         if (DreamerExamphobiaAnimation* d = dreamer.get()) d->UpdateAnimation();
     }
@@ -82,9 +82,9 @@ void ExamphobiaLevelManager::CheckAndCleanWalls() {
 
 void ExamphobiaLevelManager::CreateEnemies(int type) {
     auto i = static_cast<std::size_t>(type - 1);
-    GameObject* spawns =
+    SceneObject* spawns =
         i < NightmareTypeSpawnPos.size() ? NightmareTypeSpawnPos[i].get() : nullptr;
-    GameObject* original = i < NightmaresType.size() ? NightmaresType[i].get() : nullptr;
+    SceneObject* original = i < NightmaresType.size() ? NightmaresType[i].get() : nullptr;
     if (!spawns || !original) return;
     auto& list = *Nightmares(type);
     for (Transform* point : spawns->transform().children())

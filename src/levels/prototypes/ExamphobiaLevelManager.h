@@ -12,17 +12,17 @@ class DreamerExamphobiaAnimation;
 // type minus one (types 1 to 4).
 class ExamphobiaLevelManager : public LevelManager {
 public:
-    std::vector<Ref<GameObject>> Walls;
-    std::vector<Ref<GameObject>> NightmareTypeSpawnPos;
-    std::vector<Ref<GameObject>> NightmaresType;
+    std::vector<Ref<SceneObject>> Walls;
+    std::vector<Ref<SceneObject>> NightmareTypeSpawnPos;
+    std::vector<Ref<SceneObject>> NightmaresType;
     bool WallType1Touched = false;
     bool WallType2Touched = false;
     bool WallType3Touched = false;
     bool WallType4Touched = false;
-    std::vector<Ref<GameObject>> NightmareOne;
-    std::vector<Ref<GameObject>> NightmareTwo;
-    std::vector<Ref<GameObject>> NightmareThree;
-    std::vector<Ref<GameObject>> NightmareFour;
+    std::vector<Ref<SceneObject>> NightmareOne;
+    std::vector<Ref<SceneObject>> NightmareTwo;
+    std::vector<Ref<SceneObject>> NightmareThree;
+    std::vector<Ref<SceneObject>> NightmareFour;
     // Optional: the dreamer grows happier with every wall that goes.
     Ref<DreamerExamphobiaAnimation> dreamer;
 
@@ -38,7 +38,7 @@ public:
 
     // Type 1 to 4; anything else reads as a type that is never touched.
     bool& Touched(int type);
-    std::vector<Ref<GameObject>>* Nightmares(int type);
+    std::vector<Ref<SceneObject>>* Nightmares(int type);
 
 private:
     void OrganizeList();

@@ -14,7 +14,7 @@ NL_COMPONENT(ExamphobiaWallBehavior);
 namespace {
 ExamphobiaLevelManager* Manager() {
     GameManager* gm = GameManager::ins.get();
-    GameObject* o = gm ? gm->LevelManager.get() : nullptr;
+    SceneObject* o = gm ? gm->LevelManager.get() : nullptr;
     return o ? o->getComponent<ExamphobiaLevelManager>() : nullptr;
 }
 }  // namespace
@@ -24,7 +24,7 @@ void ExamphobiaWallBehavior::describe(Describe<ExamphobiaWallBehavior>& d) {
 }
 
 void ExamphobiaWallBehavior::onFirstFrame() {
-    if (GameObject* camera = engine().findWithTag("MainCamera"))
+    if (SceneObject* camera = engine().findWithTag("MainCamera"))
         cameraPan = camera->getComponent<CameraPan>();
 }
 

@@ -35,14 +35,14 @@ void LevelDesignPrototyper::onFrame() {
                 screen = t.position;
                 break;
             }
-    Vec3 p = camera->screenToWorldPoint({screen.x, screen.y, 0});
+    Vec3 p = camera->screenToWorld({screen.x, screen.y, 0});
     objectPos = {p.x, p.y, 0};
     if (held && isFarEnough()) CreateExamPapers();
 }
 
 bool LevelDesignPrototyper::isFarEnough() {
     if (!painted_) return true;
-    GameObject* last = newestObj.get();
+    SceneObject* last = newestObj.get();
     if (!last) return true;
     float distance = Vec2::distance(last->transform().position().xy(), objectPos.xy());
     Log::info(std::to_string(distance));
@@ -50,15 +50,15 @@ bool LevelDesignPrototyper::isFarEnough() {
 }
 
 void LevelDesignPrototyper::CreateExamPapers() {
-    GameObject* original = paperTemplate.get();
+    SceneObject* original = paperTemplate.get();
     if (!original) return;
-    GameObject& paper = engine().clone(*original, objectPos, Quat::identity());
+    SceneObject& paper = engine().clone(*original, objectPos, Quat::identity());
     newestObj = &paper;
     painted_ = true;
     if (rotateRandomly)
         paper.transform().setAngle(static_cast<float>(engine().random().range(0, 360)));
     paper.transform().setLocalScale(paper.transform().localScale() * brushSize);
-    if (GameObject* p = parent.get()) paper.transform().setParent(&p->transform());
+    if (SceneObject* p = parent.get()) paper.transform().setParent(&p->transform());
 }
 
 }  // namespace nl

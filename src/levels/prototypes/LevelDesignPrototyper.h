@@ -10,12 +10,12 @@ namespace nl {
 // children of the object named "PrototypedLevel".
 class LevelDesignPrototyper : public Behaviour {
 public:
-    Ref<GameObject> paperTemplate;
+    Ref<SceneObject> paperTemplate;
     float Spacing = 0.1f;
     bool rotateRandomly = true;
     float brushSize = 1;
-    Ref<GameObject> parent;
-    Ref<GameObject> newestObj;
+    Ref<SceneObject> parent;
+    Ref<SceneObject> newestObj;
     Vec3 objectPos;
 
     static void describe(Describe<LevelDesignPrototyper>& d);

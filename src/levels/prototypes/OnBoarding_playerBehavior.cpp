@@ -15,10 +15,10 @@ void OnBoarding_playerBehavior::describe(Describe<OnBoarding_playerBehavior>& d)
 }
 
 void OnBoarding_playerBehavior::onTriggerEnter(Collider& other) {
-    GameObject& o = other.object();
+    SceneObject& o = other.object();
     if (o.tag() == "PurifyTrap") {
         engine().destroy(o);
-        if (GameObject* shield = Shield.get()) shield->setActive(true);
+        if (SceneObject* shield = Shield.get()) shield->setActive(true);
         Shielded = true;
     }
     if (o.tag() != "Enemy_Pressure") return;

@@ -8,7 +8,7 @@ namespace nl {
 // onboarding, after it wins it.
 class OnBoarding_playerBehavior : public Behaviour {
 public:
-    Ref<GameObject> Shield;
+    Ref<SceneObject> Shield;
     bool Shielded = false;
 
     static void describe(Describe<OnBoarding_playerBehavior>& d);

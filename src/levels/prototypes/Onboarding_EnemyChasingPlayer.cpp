@@ -17,7 +17,7 @@ void Onboarding_EnemyChasingPlayer::onFirstFrame() {
 }
 
 void Onboarding_EnemyChasingPlayer::onPhysicsStep() {
-    GameObject* player = onboardingPlayer.get();
+    SceneObject* player = onboardingPlayer.get();
     if (!player) return;
     Vec2 here = transform().position().xy();
     Vec2 there = player->transform().position().xy();

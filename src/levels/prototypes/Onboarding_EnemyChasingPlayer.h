@@ -11,7 +11,7 @@ class Body;
 class Onboarding_EnemyChasingPlayer : public Behaviour {
 public:
     Ref<Body> rb2D;
-    Ref<GameObject> onboardingPlayer;
+    Ref<SceneObject> onboardingPlayer;
     float SlowDownSpeed = 0;  // the pull per unit of distance
 
     static void describe(Describe<Onboarding_EnemyChasingPlayer>& d);

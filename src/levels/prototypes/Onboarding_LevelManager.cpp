@@ -27,13 +27,13 @@ void Onboarding_LevelManager::onFirstFrame() {
     if (winPanel) winPanel->setActive(false);
     // Once explained, a fall and the reload that follows start again at once. (The canvas hides
     // itself when the tutorial is done or the game was restarted.)
-    GameObject* canvas = explanation.get();
-    if (explained && canvas && canvas->activeSelf()) StartOnboarding();
+    SceneObject* canvas = explanation.get();
+    if (explained && canvas && canvas->activeFlag()) StartOnboarding();
 }
 
 void Onboarding_LevelManager::onFrame() {
     GameManager* gm = GameManager::ins.get();
-    if (gm && gm->gameState == GameManager::GameState::WIN && winPanel && !winPanel->activeSelf())
+    if (gm && gm->gameState == GameManager::GameState::WIN && winPanel && !winPanel->activeFlag())
         winPanel->setActive(true);
 }
 
@@ -43,7 +43,7 @@ void Onboarding_LevelManager::ResetCheckpoints() {
 
 void Onboarding_LevelManager::StartOnboarding() {
     explained = true;
-    if (GameObject* canvas = explanation.get()) canvas->setActive(false);
+    if (SceneObject* canvas = explanation.get()) canvas->setActive(false);
     if (GameManager* gm = GameManager::ins.get())
         gm->UnFreezeWholeGame();
     else

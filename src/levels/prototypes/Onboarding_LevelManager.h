@@ -14,8 +14,8 @@ namespace nl {
 // started once starts again at once.
 class Onboarding_LevelManager : public LevelManager {
 public:
-    Ref<GameObject> explanation;  // the "TiltOnboardingCanvas"
-    Ref<GameObject> winPanel;
+    Ref<SceneObject> explanation;  // the "TiltOnboardingCanvas"
+    Ref<SceneObject> winPanel;
     std::string nextScene = "LoadingScreen";
 
     static bool explained;

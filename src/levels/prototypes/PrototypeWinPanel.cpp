@@ -17,7 +17,7 @@ void PrototypeWinPanel::onFirstFrame() {
 
 void PrototypeWinPanel::onFrame() {
     GameManager* gm = GameManager::ins.get();
-    if (gm && gm->gameState == GameManager::GameState::WIN && panel && !panel->activeSelf())
+    if (gm && gm->gameState == GameManager::GameState::WIN && panel && !panel->activeFlag())
         panel->setActive(true);
 }
 

@@ -8,7 +8,7 @@ namespace nl {
 // its buttons lead on.
 class PrototypeWinPanel : public Behaviour {
 public:
-    Ref<GameObject> panel;
+    Ref<SceneObject> panel;
 
     static void describe(Describe<PrototypeWinPanel>& d);
 

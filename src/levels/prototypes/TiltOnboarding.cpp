@@ -12,7 +12,7 @@ void TiltOnboarding::describe(Describe<TiltOnboarding>& d) {
 }
 
 void TiltOnboarding::onTriggerEnter(Collider&) {
-    if (GameObject* hint = TiltAnimatedObject.get()) engine().destroy(*hint);
+    if (SceneObject* hint = TiltAnimatedObject.get()) engine().destroy(*hint);
     engine().destroy(object());
 }
 

@@ -8,7 +8,7 @@ namespace nl {
 // away, and the trigger with it.
 class TiltOnboarding : public Behaviour {
 public:
-    Ref<GameObject> TiltAnimatedObject;
+    Ref<SceneObject> TiltAnimatedObject;
 
     static void describe(Describe<TiltOnboarding>& d);
 

@@ -28,12 +28,12 @@ void Trials01LevelManager::onCreate() {
 void Trials01LevelManager::onFirstFrame() {
     if (GameManager* gm = GameManager::ins.get()) gm->LevelManager = &object();
     ShowCollected();
-    GameObject* original = star.get();
+    SceneObject* original = star.get();
     for (int i = 0; original && i < totalStars; ++i) {
         Random& random = engine().random();
         int x = random.range(-areaWidth, areaWidth);
         int y = random.range(-areaHeight, areaHeight);
-        GameObject& clone = engine().clone(
+        SceneObject& clone = engine().clone(
             *original, Vec3(static_cast<float>(x), static_cast<float>(y), 0), Quat::identity());
         float s = random.range(0.5f, 1.0f);
         clone.transform().setLocalScale({s, s, s});

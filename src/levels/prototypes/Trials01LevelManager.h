@@ -14,7 +14,7 @@ class UIText;
 class Trials01LevelManager : public Behaviour {
 public:
     static Ref<Trials01LevelManager> instance;
-    Ref<GameObject> star;
+    Ref<SceneObject> star;
     int totalStars = 3;
     int areaWidth = 5;  // half-sizes of the scatter area
     int areaHeight = 5;

@@ -16,7 +16,7 @@ void WallTouchedBehavior::describe(Describe<WallTouchedBehavior>& d) {
 void WallTouchedBehavior::onCollisionEnter(const Collision& collision) {
     if (!collision.otherObject || collision.otherObject->tag() != "Player") return;
     GameManager* gm = GameManager::ins.get();
-    GameObject* o = gm ? gm->LevelManager.get() : nullptr;
+    SceneObject* o = gm ? gm->LevelManager.get() : nullptr;
     if (auto* m = o ? o->getComponent<ExamphobiaLevelManager>() : nullptr)
         m->Touched(WallType) = true;
 }

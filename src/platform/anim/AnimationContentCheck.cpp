@@ -32,7 +32,7 @@ bool argumentFits(OpArgKind kind, const OpArg& a) {
     return false;
 }
 
-const OpInfo* offeredBy(GameObject& o, const std::string& operation) {
+const OpInfo* offeredBy(SceneObject& o, const std::string& operation) {
     for (auto& c : o.components())
         if (dynamic_cast<Behaviour*>(c.get()) && c->typeInfo())
             if (const OpInfo* op = c->typeInfo()->op(operation)) return op;
@@ -41,7 +41,7 @@ const OpInfo* offeredBy(GameObject& o, const std::string& operation) {
 
 // States that no path of transitions leads to from the default state; any-state transitions
 // leave every state that can be reached.
-std::vector<std::string> unreachableStates(const AnimatorController& c) {
+std::vector<std::string> unreachableStates(const AnimatorGraph& c) {
     std::vector<bool> reached(c.states.size(), false);
     std::vector<int> todo;
     auto reach = [&](int s) {
@@ -66,28 +66,28 @@ std::vector<std::string> unreachableStates(const AnimatorController& c) {
 
 }  // namespace
 
-int AnimationContentCheck::check(const std::string& file, GameObject& root) {
+int AnimationContentCheck::check(const std::string& file, SceneObject& root) {
     auto* system = root.engine().system<AnimationSystem>();
     if (!system) return 0;
     int problems = 0;
     for (Animator* a : root.getComponentsInChildren<Animator>(true)) {
-        GameObject& o = a->object();
+        SceneObject& o = a->object();
         auto say = [&](const std::string& what) {
             Log::warning(file + ": " + o.path() + ": Animator: " + what);
             ++problems;
         };
-        if (a->controllerName().empty()) {
-            say("names no \"controller\"");
+        if (a->graphName().empty()) {
+            say("names no \"graph\"");
             continue;
         }
-        const AnimatorController* c = system->library().get(a->controllerName());
+        const AnimatorGraph* c = system->library().get(a->graphName());
         if (!c) {  // the library has said why; this says who needed it
-            say("its controller \"" + a->controllerName() + "\" could not be loaded");
+            say("its graph \"" + a->graphName() + "\" could not be loaded");
             continue;
         }
         for (const std::string& state : unreachableStates(*c))
-            say("controller \"" + a->controllerName() + "\" (" + c->file + "): the state \"" +
-                state + "\" cannot be reached: no transition leads to it from \"" +
+            say("graph \"" + a->graphName() + "\" (" + c->file + "): the state \"" + state +
+                "\" cannot be reached: no transition leads to it from \"" +
                 c->states[static_cast<std::size_t>(c->defaultState)].name + "\"");
         for (const AnimationClip& clip : c->clips) {
             std::string in = c->file + ", clip \"" + clip.name + "\": ";

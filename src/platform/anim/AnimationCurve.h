@@ -32,7 +32,7 @@ public:
     Target target = Target::Field;
     bool stepped = false;
     std::vector<Key> keys;
-    std::size_t property = 0;  // the animated property's index in its controller
+    std::size_t property = 0;  // the animated property's index in its graph
 
     AnimValue evaluate(float time) const;
     float endTime() const { return keys.empty() ? 0.0f : keys.back().time; }

@@ -5,23 +5,23 @@
 
 namespace nl {
 
-const AnimatorController* AnimationLibrary::get(const std::string& name) {
+const AnimatorGraph* AnimationLibrary::get(const std::string& name) {
     if (auto it = byName_.find(name); it != byName_.end()) return it->second.get();
     if (failed_.count(name)) return nullptr;
     std::string file = filePath(name);
     auto doc = ContentFiles::parse(file);
-    std::unique_ptr<AnimatorController> controller;
+    std::unique_ptr<AnimatorGraph> graph;
     if (doc)
-        controller = AnimatorController::parse(
-            name, file, *doc, [&](const std::string& where, const std::string& what) {
-                Log::error(file + ": " + where + ": " + what);
-            });
-    if (!controller) {
+        graph = AnimatorGraph::parse(name, file, *doc,
+                                     [&](const std::string& where, const std::string& what) {
+                                         Log::error(file + ": " + where + ": " + what);
+                                     });
+    if (!graph) {
         failed_.insert(name);
         return nullptr;
     }
     auto& slot = byName_[name];
-    slot = std::move(controller);
+    slot = std::move(graph);
     return slot.get();
 }
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorGraph.h"
 
 namespace nl {
 
@@ -14,10 +14,10 @@ class AnimationLibrary {
 public:
     static std::string filePath(const std::string& name) { return "animations/" + name + ".json"; }
 
-    const AnimatorController* get(const std::string& name);
+    const AnimatorGraph* get(const std::string& name);
 
 private:
-    std::map<std::string, std::unique_ptr<AnimatorController>> byName_;
+    std::map<std::string, std::unique_ptr<AnimatorGraph>> byName_;
     std::set<std::string> failed_;
 };
 

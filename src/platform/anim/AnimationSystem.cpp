@@ -19,12 +19,12 @@ void AnimationSystem::remove(Animator& animator) {
 
 void AnimationSystem::update(float dt) {
     std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
-    float real = engine().time().unscaledDeltaTime();
+    float real = engine().time().realFrameTime();
     // Events may enable, disable or destroy animators: walk a copy.
     auto list = animators_;
     for (auto& ref : list) {
         Animator* a = ref.get();
-        if (!a || !a->isActiveAndEnabled() || a->isDestroyed()) continue;
+        if (!a || !a->activeAndEnabled() || a->isDestroyed()) continue;
         a->advance(a->updateMode() == AnimatorUpdateMode::Real ? real : dt);
     }
 }

@@ -36,34 +36,34 @@ std::span<const char* const> enumNames(AnimatorUpdateMode) {
 }
 
 void Animator::describe(Describe<Animator>& d) {
-    d.field("controller", &Animator::controllerName_)
+    d.field("graph", &Animator::graphName_)
         .field("updateMode", &Animator::updateMode_)
         .field("speed", &Animator::speed_);
 }
 
 // ---- lifecycle and the graph
 
-const AnimatorController* Animator::controller() {
+const AnimatorGraph* Animator::graph() {
     if (!loaded_) {
         loaded_ = true;
         auto* system = engine().system<AnimationSystem>();
-        if (system && !controllerName_.empty()) {
-            controller_ = system->library().get(controllerName_);
-            if (!controller_)
-                Log::error(object().path() + ": Animator: its controller \"" + controllerName_ +
+        if (system && !graphName_.empty()) {
+            graph_ = system->library().get(graphName_);
+            if (!graph_)
+                Log::error(object().path() + ": Animator: its graph \"" + graphName_ +
                            "\" could not be loaded; the object is not animated");
         }
-        bindings_.assign(controller_ ? controller_->propertyCount : 0, PropertyBinding{});
+        bindings_.assign(graph_ ? graph_->propertyCount : 0, PropertyBinding{});
     }
-    return controller_;
+    return graph_;
 }
 
-void Animator::setController(std::string name) {
-    controllerName_ = std::move(name);
+void Animator::setGraph(std::string name) {
+    graphName_ = std::move(name);
     loaded_ = false;
-    controller_ = nullptr;
+    graph_ = nullptr;
     state_ = -1;
-    if (isActiveAndEnabled()) restart();
+    if (activeAndEnabled()) restart();
 }
 
 void Animator::onEnable() {
@@ -78,10 +78,10 @@ void Animator::onDisable() {
 void Animator::restart() {
     values_.clear();
     state_ = -1;
-    if (!controller()) return;
-    for (auto& p : controller_->parameters)
+    if (!graph()) return;
+    for (auto& p : graph_->parameters)
         values_.push_back(p.defaultValue);
-    enter(controller_->defaultState);
+    enter(graph_->defaultState);
 }
 
 void Animator::enter(int state, double time) {
@@ -94,12 +94,12 @@ void Animator::enter(int state, double time) {
 }
 
 double Animator::clipLength() const {
-    const AnimationClip* clip = controller_ ? controller_->clipOf(state_) : nullptr;
+    const AnimationClip* clip = graph_ ? graph_->clipOf(state_) : nullptr;
     return clip ? clip->length : 0.0;
 }
 
 double Animator::stateSpeed() const {
-    return controller_->states[static_cast<std::size_t>(state_)].speed;
+    return graph_->states[static_cast<std::size_t>(state_)].speed;
 }
 
 // ---- parameters
@@ -109,7 +109,7 @@ void Animator::warnOnce(const std::string& key, const std::string& message) {
 }
 
 int Animator::parameter(std::string_view name, ParameterKind kind) {
-    const AnimatorController* c = controller();
+    const AnimatorGraph* c = graph();
     int i = c ? c->parameterIndex(name) : -1;
     if (i >= 0 && c->parameters[static_cast<std::size_t>(i)].kind == kind) return i;
     std::string where = c ? " in " + c->file : " (it has no animation graph)";
@@ -140,35 +140,35 @@ int Animator::getInteger(std::string_view name) {
     return i >= 0 ? values_[std::size_t(i)] : 0;
 }
 bool Animator::hasParameter(std::string_view name) {
-    return controller() && controller_->parameterIndex(name) >= 0;
+    return graph() && graph_->parameterIndex(name) >= 0;
 }
 
 // ---- states
 
-void Animator::play(std::string_view state, float normalizedTime) {
-    int i = controller() ? controller_->stateIndex(state) : -1;
+void Animator::play(std::string_view state, float clipProgress) {
+    int i = graph() ? graph_->stateIndex(state) : -1;
     if (i < 0) {
         warnOnce("state:" + std::string(state), "The animator of \"" + object().path() +
                                                     "\" has no state \"" + std::string(state) +
                                                     "\".");
         return;
     }
-    if (values_.size() != controller_->parameters.size()) restart();
+    if (values_.size() != graph_->parameters.size()) restart();
     enter(i, 0);
-    time_ = std::max(0.0f, normalizedTime) * clipLength();
+    time_ = std::max(0.0f, clipProgress) * clipLength();
 }
 
 std::string_view Animator::currentState() {
-    if (!controller() || state_ < 0) return {};
-    return controller_->states[static_cast<std::size_t>(state_)].name;
+    if (!graph() || state_ < 0) return {};
+    return graph_->states[static_cast<std::size_t>(state_)].name;
 }
 
 bool Animator::isInState(std::string_view state) {
     return state_ >= 0 && currentState() == state;
 }
 
-float Animator::normalizedTime() {
-    double length = controller() ? clipLength() : 0.0;
+float Animator::clipProgress() {
+    double length = graph() ? clipLength() : 0.0;
     return length > 0 ? static_cast<float>(time_ / length) : 0.0f;
 }
 
@@ -209,7 +209,7 @@ double Animator::exitPoint(const AnimatorTransition& t) const {
 }
 
 bool Animator::exitRepeats(const AnimatorTransition& t) const {
-    const AnimationClip* clip = controller_->clipOf(state_);
+    const AnimationClip* clip = graph_->clipOf(state_);
     return clip && clip->loop && clip->length > 0 && t.exitTime < 1.0f;
 }
 
@@ -224,9 +224,9 @@ const AnimatorTransition* Animator::dueNow() const {
         if (!exitRepeats(t)) return time_ + kEpsilon >= exitPoint(t);
         return entering_ && std::fabs(std::fmod(time_, clipLength()) - exitPoint(t)) < kEpsilon;
     };
-    for (const auto& t : controller_->anyState)
+    for (const auto& t : graph_->anyState)
         if (due(t, true)) return &t;
-    for (const auto& t : controller_->states[static_cast<std::size_t>(state_)].transitions)
+    for (const auto& t : graph_->states[static_cast<std::size_t>(state_)].transitions)
         if (due(t, false)) return &t;
     return nullptr;
 }
@@ -246,16 +246,16 @@ const AnimatorTransition* Animator::nextExit(double from, double to, double& at)
             at = std::min(p, to);
         }
     };
-    for (const auto& t : controller_->anyState)
+    for (const auto& t : graph_->anyState)
         consider(t, true);
-    for (const auto& t : controller_->states[static_cast<std::size_t>(state_)].transitions)
+    for (const auto& t : graph_->states[static_cast<std::size_t>(state_)].transitions)
         consider(t, false);
     return best;
 }
 
 void Animator::take(const AnimatorTransition& t) {
     for (const auto& c : t.conditions)
-        if (controller_->parameters[static_cast<std::size_t>(c.parameter)].kind ==
+        if (graph_->parameters[static_cast<std::size_t>(c.parameter)].kind ==
             ParameterKind::Trigger)
             values_[static_cast<std::size_t>(c.parameter)] = 0;
     enter(t.to);
@@ -264,11 +264,11 @@ void Animator::take(const AnimatorTransition& t) {
 // ---- time, events and the pose
 
 bool Animator::stillHere(std::uint32_t entry) const {
-    return entry == entries_ && isActiveAndEnabled() && !isDestroyed() && !object().isDestroyed();
+    return entry == entries_ && activeAndEnabled() && !isDestroyed() && !object().isDestroyed();
 }
 
 void Animator::advance(float seconds) {
-    if (!(seconds > 0) || !controller()) return;
+    if (!(seconds > 0) || !graph()) return;
     if (state_ < 0) restart();
     double budget = static_cast<double>(seconds) * speed_;
     for (int hops = 0;;) {
@@ -302,11 +302,11 @@ void Animator::advance(float seconds) {
         take(*exit);
         ++hops;
     }
-    if (isActiveAndEnabled() && !isDestroyed() && !object().isDestroyed()) applyPose();
+    if (activeAndEnabled() && !isDestroyed() && !object().isDestroyed()) applyPose();
 }
 
 bool Animator::runEvents(double from, double to, bool inclusive) {
-    const AnimationClip* clip = controller_->clipOf(state_);
+    const AnimationClip* clip = graph_->clipOf(state_);
     if (!clip || clip->events.empty()) return true;
     double length = clip->length;
     long first = 0, last = 0;
@@ -347,7 +347,7 @@ void Animator::fire(const AnimationEvent& event) {
 }
 
 void Animator::applyPose() {
-    const AnimationClip* clip = controller_ ? controller_->clipOf(state_) : nullptr;
+    const AnimationClip* clip = graph_ ? graph_->clipOf(state_) : nullptr;
     if (clip) {
         auto t = static_cast<float>(clip->clipTime(time_));
         for (const AnimationCurve& curve : clip->curves)

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorGraph.h"
 #include "platform/anim/PropertyBinding.h"
 #include "platform/core/Component.h"
 
@@ -17,10 +17,10 @@ namespace nl {
 enum class AnimatorUpdateMode { Scaled, Real };
 std::span<const char* const> enumNames(AnimatorUpdateMode);
 
-// Plays an object's state graph (content/animations/NAME.json, see AnimatorController): it
+// Plays an object's state graph (content/animations/NAME.json, see AnimatorGraph): it
 // moves between states on its parameters, samples the current state's clip onto the object and
 // its children, and calls the clip's events on the object's behaviours. Authored fields:
-// "controller" (the file's name), "updateMode" ("scaled" or "real"), "speed".
+// "graph" (the file's name), "updateMode" ("scaled" or "real"), "speed".
 //
 // Each time it is enabled it starts over: default state, parameters at their defaults. Triggers
 // stay set until a transition that tests them is taken. Events fire once per pass at their time,
@@ -43,16 +43,16 @@ public:
     bool hasParameter(std::string_view name);
 
     // Jumps to a state now, at a fraction of its clip.
-    void play(std::string_view state, float normalizedTime = 0);
+    void play(std::string_view state, float clipProgress = 0);
     std::string_view currentState();
     bool isInState(std::string_view state);
     // Lengths of the current clip played so far (past 1 for a clip that loops or has ended).
-    float normalizedTime();
+    float clipProgress();
 
-    const std::string& controllerName() const { return controllerName_; }
-    void setController(std::string name);
+    const std::string& graphName() const { return graphName_; }
+    void setGraph(std::string name);
     // Null (reported once) when the graph cannot be loaded.
-    const AnimatorController* controller();
+    const AnimatorGraph* graph();
     AnimatorUpdateMode updateMode() const { return updateMode_; }
     void setUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
     float speed() const { return speed_; }
@@ -82,11 +82,11 @@ private:
     double clipLength() const;
     double stateSpeed() const;
 
-    std::string controllerName_;
+    std::string graphName_;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Scaled;
     float speed_ = 1;
 
-    const AnimatorController* controller_ = nullptr;
+    const AnimatorGraph* graph_ = nullptr;
     bool loaded_ = false;
     std::vector<int> values_;
     int state_ = -1;

@@ -7,8 +7,8 @@
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldContext.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -19,7 +19,7 @@ namespace {
 // Collects what a field's loader says about a value the animator gives it.
 class BindingContext : public FieldContext {
 public:
-    GameObject* resolveObject(const nlohmann::json&) override { return nullptr; }
+    SceneObject* resolveObject(const nlohmann::json&) override { return nullptr; }
     void report(const std::string& message) override {
         if (problem.empty()) problem = message;
     }
@@ -81,7 +81,7 @@ nlohmann::json shaped(const nlohmann::json& current, const AnimValue& v, int cha
 
 }  // namespace
 
-bool PropertyBinding::resolve(GameObject& root, const AnimationCurve& curve, std::string* why) {
+bool PropertyBinding::resolve(SceneObject& root, const AnimationCurve& curve, std::string* why) {
     auto fail = [&](std::string text) {
         if (why) *why = std::move(text);
         return false;
@@ -116,7 +116,7 @@ bool PropertyBinding::resolve(GameObject& root, const AnimationCurve& curve, std
     return true;
 }
 
-std::string PropertyBinding::problem(GameObject& root, const AnimationCurve& curve) {
+std::string PropertyBinding::problem(SceneObject& root, const AnimationCurve& curve) {
     PropertyBinding b;
     std::string why;
     if (!b.resolve(root, curve, &why)) return why;
@@ -129,7 +129,7 @@ std::string PropertyBinding::problem(GameObject& root, const AnimationCurve& cur
     return why;
 }
 
-void PropertyBinding::write(GameObject& root, const AnimationCurve& curve, const AnimValue& value,
+void PropertyBinding::write(SceneObject& root, const AnimationCurve& curve, const AnimValue& value,
                             bool force) {
     if (!force && hasLast_ && last_ == value && target_) return;
     bool lost = !target_ || (curve.target == AnimationCurve::Target::Field && !component_);
@@ -143,7 +143,7 @@ void PropertyBinding::write(GameObject& root, const AnimationCurve& curve, const
     }
     last_ = value;
     hasLast_ = true;
-    GameObject& target = *target_;
+    SceneObject& target = *target_;
     switch (curve.target) {
         case AnimationCurve::Target::Active:
             target.setActive(value.numbers[0] > 0.5f);
@@ -161,7 +161,7 @@ void PropertyBinding::write(GameObject& root, const AnimationCurve& curve, const
     }
 }
 
-void PropertyBinding::writeTransform(GameObject& target, const std::string& field,
+void PropertyBinding::writeTransform(SceneObject& target, const std::string& field,
                                      const AnimValue& v) {
     Transform& t = target.transform();
     const auto& n = v.numbers;

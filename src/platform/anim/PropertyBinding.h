@@ -9,7 +9,7 @@ namespace nl {
 
 class AnimationCurve;
 class Component;
-class GameObject;
+class SceneObject;
 struct FieldInfo;
 
 // Where one animated property lives on an animator's object tree, found on first use (and again
@@ -18,18 +18,18 @@ struct FieldInfo;
 class PropertyBinding {
 public:
     // Why the curve cannot be written on the tree below `root`; empty when it can.
-    static std::string problem(GameObject& root, const AnimationCurve& curve);
+    static std::string problem(SceneObject& root, const AnimationCurve& curve);
 
     // Writes the value if it differs from the last one written, or when forced. A property that
     // cannot be found is reported once and skipped.
-    void write(GameObject& root, const AnimationCurve& curve, const AnimValue& value, bool force);
+    void write(SceneObject& root, const AnimationCurve& curve, const AnimValue& value, bool force);
 
 private:
-    bool resolve(GameObject& root, const AnimationCurve& curve, std::string* why);
-    void writeTransform(GameObject& target, const std::string& field, const AnimValue& v);
+    bool resolve(SceneObject& root, const AnimationCurve& curve, std::string* why);
+    void writeTransform(SceneObject& target, const std::string& field, const AnimValue& v);
     bool writeField(const AnimValue& v, std::string* why);
 
-    Ref<GameObject> target_;
+    Ref<SceneObject> target_;
     Ref<Component> component_;
     const FieldInfo* field_ = nullptr;
     int channel_ = -1;

@@ -14,8 +14,8 @@ namespace nl {
 
 bool HeadlessRunner::prepare(const AppOptions& options) {
     if (options.developer) DeveloperMode::set(true);
-    if (!options.contentDir.empty()) Paths::setContentPath(options.contentDir);
-    Paths::setPersistentDataPath(
+    if (!options.contentDir.empty()) Paths::setContentFolder(options.contentDir);
+    Paths::setDataFolder(
         DataFolder::prepare(DataFolder::choose(options.dataDir, options.platformDataDir)));
     return true;
 }

@@ -19,15 +19,15 @@ std::vector<std::pair<std::string, RunDump::Section>>& sections() {
     return s;
 }
 
-void addObject(GameObject& o, nlohmann::json& out) {
+void addObject(SceneObject& o, nlohmann::json& out) {
     Vec3 p = o.transform().position();
     nlohmann::json types = nlohmann::json::array();
     for (auto& c : o.components())
         types.push_back(c->typeInfo() ? c->typeInfo()->name : std::string("(unregistered)"));
     out.push_back({{"path", o.path()},
                    {"tag", o.tag()},
-                   {"active", o.activeSelf()},
-                   {"activeInHierarchy", o.activeInHierarchy()},
+                   {"active", o.activeFlag()},
+                   {"activeInScene", o.activeInScene()},
                    {"position", {p.x, p.y, p.z}},
                    {"components", std::move(types)}});
     for (Transform* child : o.transform().children())
@@ -42,7 +42,7 @@ void RunDump::addSection(std::string name, Section section) {
 
 nlohmann::json RunDump::of(Engine& engine) {
     nlohmann::json objects = nlohmann::json::array();
-    for (GameObject* root : engine.roots())
+    for (SceneObject* root : engine.roots())
         if (!root->isDestroyed()) addObject(*root, objects);
     nlohmann::json dump = {
         {"scene", engine.sceneName()},

@@ -9,7 +9,7 @@ class Engine;
 
 // What a run ended with, as JSON, for scripts, bug reports and tests: the scene, the clocks, the
 // screen, every object in tree order (path, tag, its own active flag and whether it is active in
-// the hierarchy, world position, the types of its components) and the sections that other layers
+// the scene, world position, the types of its components) and the sections that other layers
 // add (the game adds its game manager's state). The engine knows no section's contents.
 class RunDump {
 public:

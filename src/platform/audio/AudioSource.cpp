@@ -50,7 +50,7 @@ AudioBackend::Voice AudioSource::voice(AudioSystem& audio) {
 }
 
 void AudioSource::play() {
-    if (!isActiveAndEnabled()) {
+    if (!activeAndEnabled()) {
         Log::warning("The audio source of \"" + object().path() +
                      "\" is disabled or inactive and cannot play.");
         return;
@@ -77,7 +77,7 @@ void AudioSource::clipReady() {
     waiting_ = false;
     AudioSystem* audio = system();
     const AudioClip* data = audio ? audio->clips().ready(clip_) : nullptr;
-    if (data && isActiveAndEnabled()) start(*audio, *data);
+    if (data && activeAndEnabled()) start(*audio, *data);
 }
 
 void AudioSource::stop() {

@@ -80,7 +80,7 @@ void AudioSystem::waitForClip(AudioSource& source) {
 
 void AudioSystem::update(float) {
     // Sound runs on real time: a frozen game still finishes the sounds it started.
-    if (backend_) backend_->advance(engine().time().unscaledDeltaTime());
+    if (backend_) backend_->advance(engine().time().realFrameTime());
     if (startingFrames_ > 0) --startingFrames_;
     if (!clips_.busy() && waiting_.empty()) return;
     clips_.work(kSynthesisBudgetMs);

@@ -7,7 +7,7 @@
 namespace nl {
 
 std::uint32_t Behaviour::start(Routine routine) {
-    if (!object().activeInHierarchy()) {
+    if (!object().activeInScene()) {
         Log::warning("A routine cannot start on the inactive object \"" + object().path() + "\".");
         return 0;
     }
@@ -25,18 +25,18 @@ void Behaviour::callLater(float seconds, std::function<void()> fn, std::string k
     engine().callLater(*this, seconds, std::move(fn), std::move(key));
 }
 
-void Behaviour::invoke(const std::string& operation, float seconds, OpArg arg) {
+void Behaviour::callOperationLater(const std::string& operation, float seconds, OpArg arg) {
     callLater(
         seconds, [this, operation, arg] { callOperation(operation, arg); }, operation);
 }
 
-void Behaviour::cancelInvoke(const std::string& operationOrKey) {
+void Behaviour::cancelCalls(const std::string& operationOrKey) {
     engine().cancelCalls(*this, operationOrKey);
 }
-void Behaviour::cancelAllInvokes() {
+void Behaviour::cancelAllCalls() {
     engine().cancelCalls(*this, {});
 }
-bool Behaviour::isInvoking(const std::string& operationOrKey) const {
+bool Behaviour::hasCalls(const std::string& operationOrKey) const {
     return engine().hasCalls(*this, operationOrKey);
 }
 

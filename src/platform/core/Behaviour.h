@@ -39,10 +39,10 @@ public:
     // Delayed calls in scaled seconds; they end with this behaviour.
     void callLater(float seconds, std::function<void()> fn, std::string key = {});
     // Calls one of this behaviour's named operations after a delay.
-    void invoke(const std::string& operation, float seconds, OpArg arg = {});
-    void cancelInvoke(const std::string& operationOrKey);
-    void cancelAllInvokes();
-    bool isInvoking(const std::string& operationOrKey) const;
+    void callOperationLater(const std::string& operation, float seconds, OpArg arg = {});
+    void cancelCalls(const std::string& operationOrKey);
+    void cancelAllCalls();
+    bool hasCalls(const std::string& operationOrKey) const;
 
     // Calls a named operation of this behaviour now; false (and a warning) if it has none by that
     // name.

@@ -17,8 +17,8 @@ void Component::setEnabled(bool enabled) {
     if (object_ && object_->inWorld_) object_->engine().componentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && object_ && object_->activeInHierarchy();
+bool Component::activeAndEnabled() const {
+    return enabled_ && object_ && object_->activeInScene();
 }
 
 }  // namespace nl

@@ -7,7 +7,7 @@
 namespace nl {
 
 class Engine;
-class GameObject;
+class SceneObject;
 class Transform;
 struct TypeInfo;
 template <typename T>
@@ -20,14 +20,14 @@ public:
     Component() = default;
     ~Component() override = default;
 
-    GameObject& object() const { return *object_; }
+    SceneObject& object() const { return *object_; }
     Transform& transform() const;
     Engine& engine() const;
     const TypeInfo* typeInfo() const { return type_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool activeAndEnabled() const;
     bool isDestroyed() const;
     bool created() const { return created_; }
 
@@ -58,10 +58,10 @@ private:
     template <typename T>
     friend class Describe;
     friend class Engine;
-    friend class GameObject;
+    friend class SceneObject;
     friend struct TypeInfo;
     friend class SceneBuilder;
-    GameObject* object_ = nullptr;
+    SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
@@ -72,7 +72,7 @@ private:
 
 }  // namespace nl
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace nl {
 template <typename T>

@@ -30,7 +30,7 @@ namespace {
 std::vector<std::string> filesIn(const std::string& folder) {
     std::vector<std::string> out;
     std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(Paths::contentPath() + "/" + folder, ec))
+    for (auto& e : std::filesystem::directory_iterator(Paths::contentFolder() + "/" + folder, ec))
         if (e.path().extension() == ".json") out.push_back(e.path().stem().string());
     std::sort(out.begin(), out.end());
     return out;
@@ -45,14 +45,14 @@ int ContentCheck::run(Engine& engine) {
     LogCapture capture;
     Log::setEcho(true);
     int problems = 0;
-    auto checkTree = [&](const std::string& file, GameObject& root) {
+    auto checkTree = [&](const std::string& file, SceneObject& root) {
         for (auto& rule : rules())
             problems += rule(file, root);
     };
     // Scene templates are checked in the scenes made of them.
     for (const std::string& name : filesIn("templates"))
         if (!isSceneTemplate(name))
-            if (GameObject* t = engine.templateObject(name))
+            if (SceneObject* t = engine.templateObject(name))
                 checkTree(ContentFiles::templatePath(name), *t);
     const auto& order = engine.buildOrder();
     for (const std::string& name : order) {
@@ -60,13 +60,13 @@ int ContentCheck::run(Engine& engine) {
         auto doc = ContentFiles::parse(file);
         if (!doc) continue;
         SceneBuilder builder(
-            engine, file, [&](const std::string& n) -> GameObject& { return engine.newObject(n); },
+            engine, file, [&](const std::string& n) -> SceneObject& { return engine.newObject(n); },
             false);
         // Every root is checked before any is dropped: references may point into later roots.
         auto roots = builder.buildScene(*doc);
-        for (GameObject* root : roots)
+        for (SceneObject* root : roots)
             checkTree(file, *root);
-        for (GameObject* root : roots)
+        for (SceneObject* root : roots)
             engine.discard(*root);
     }
     BuildOrder files = BuildOrder::read(true);

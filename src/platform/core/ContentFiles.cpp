@@ -19,13 +19,13 @@ std::string ContentFiles::templatePath(const std::string& name) {
 
 bool ContentFiles::exists(const std::string& relativePath) {
     if (relativePath.empty()) return false;
-    std::ifstream in(Paths::contentPath() + "/" + relativePath);
+    std::ifstream in(Paths::contentFolder() + "/" + relativePath);
     return bool(in);
 }
 
 std::optional<std::string> ContentFiles::read(const std::string& relativePath) {
     if (relativePath.empty()) return std::nullopt;
-    std::ifstream in(Paths::contentPath() + "/" + relativePath, std::ios::binary);
+    std::ifstream in(Paths::contentFolder() + "/" + relativePath, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream s;
     s << in.rdbuf();

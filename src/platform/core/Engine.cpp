@@ -20,8 +20,7 @@ Engine*& currentEngine() {
     static Engine* e = nullptr;
     return e;
 }
-constexpr int kMaxStepsPerFrame =
-    static_cast<int>(Time::kMaximumDeltaTime / Time::kFixedDeltaTime) + 1;
+constexpr int kMaxStepsPerFrame = static_cast<int>(Time::kLongestFrame / Time::kPhysicsStep) + 1;
 }  // namespace
 
 Engine::Engine() : templates_(std::make_unique<TemplateStore>(*this)) {
@@ -42,7 +41,7 @@ void Engine::makeSystems() {
 
 Engine::~Engine() {
     inFrame_ = true;
-    for (GameObject* r : roots())
+    for (SceneObject* r : roots())
         r->persistent_ = false;
     unloadScene();
     routines_.clear();
@@ -60,22 +59,22 @@ Engine* Engine::current() {
 void Engine::runFrame(float realDeltaSeconds) {
     inFrame_ = true;
     float real = std::max(0.0f, realDeltaSeconds);
-    time_.unscaledDeltaTime_ = real;
-    time_.deltaTime_ = std::min(real, Time::kMaximumDeltaTime) * time_.timeScale_;
-    time_.time_ += time_.deltaTime_;
-    time_.unscaledTime_ += real;
+    time_.realFrameTime_ = real;
+    time_.frameTime_ = std::min(real, Time::kLongestFrame) * time_.timeScale_;
+    time_.time_ += time_.frameTime_;
+    time_.realTime_ += real;
     ++time_.frameCount_;
 
     firstFramePhase();
     physicsPhase();
     behaviourPhase(FrameHookLists::kFrame, &Behaviour::onFrame);
-    routines_.update(time_.time_, time_.unscaledTime_, time_.frameCount_);
+    routines_.update(time_.time_, time_.realTime_, time_.frameCount_);
     delayedCallPhase();
     for (EngineSystem* s : systemOrder_)
-        s->update(time_.deltaTime_);
+        s->update(time_.frameTime_);
     behaviourPhase(FrameHookLists::kLateFrame, &Behaviour::onLateFrame);
     for (EngineSystem* s : systemOrder_)
-        s->lateUpdate(time_.deltaTime_);
+        s->lateUpdate(time_.frameTime_);
     destructionPhase();
     scenePhase();
     for (EngineSystem* s : systemOrder_)
@@ -92,7 +91,7 @@ void Engine::firstFramePhase() {
         for (Behaviour* b : queue) {
             b->queuedForFirstFrame_ = false;
             if (b->started_ || b->isDestroyed()) continue;
-            if (!b->isActiveAndEnabled()) continue;  // queued again when it becomes active
+            if (!b->activeAndEnabled()) continue;  // queued again when it becomes active
             b->started_ = true;
             b->onFirstFrame();
         }
@@ -105,20 +104,20 @@ void Engine::firstFramePhase() {
 }
 
 void Engine::physicsPhase() {
-    time_.accumulator_ += time_.deltaTime_;
+    time_.accumulator_ += time_.frameTime_;
     int steps = 0;
-    while (time_.accumulator_ >= Time::kFixedDeltaTime - 1e-6 && steps < kMaxStepsPerFrame) {
+    while (time_.accumulator_ >= Time::kPhysicsStep - 1e-6 && steps < kMaxStepsPerFrame) {
         time_.inPhysicsStep_ = true;
         behaviourPhase(FrameHookLists::kPhysicsStep, &Behaviour::onPhysicsStep);
         for (EngineSystem* s : systemOrder_)
-            s->fixedStep(Time::kFixedDeltaTime);
+            s->fixedStep(Time::kPhysicsStep);
         time_.inPhysicsStep_ = false;
-        time_.accumulator_ -= Time::kFixedDeltaTime;
-        time_.fixedTime_ += Time::kFixedDeltaTime;
+        time_.accumulator_ -= Time::kPhysicsStep;
+        time_.physicsTime_ += Time::kPhysicsStep;
         ++steps;
     }
     if (steps == kMaxStepsPerFrame)
-        time_.accumulator_ = std::min<double>(time_.accumulator_, Time::kFixedDeltaTime);
+        time_.accumulator_ = std::min<double>(time_.accumulator_, Time::kPhysicsStep);
 }
 
 void Engine::behaviourPhase(FrameHookLists::Phase phase, void (Behaviour::*hook)()) {
@@ -129,8 +128,8 @@ void Engine::behaviourPhase(FrameHookLists::Phase phase, void (Behaviour::*hook)
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
         if (!b->started_ || !b->enabled_ || b->destroyRequested_) continue;
-        GameObject& o = *b->object_;
-        if (!o.activeInHierarchy_ || o.destroyRequested_) continue;
+        SceneObject& o = *b->object_;
+        if (!o.activeInScene_ || o.destroyRequested_) continue;
         (b->*hook)();
     }
 }

@@ -14,10 +14,10 @@
 #include "platform/core/Event.h"
 #include "platform/core/FieldContext.h"
 #include "platform/core/FrameHookLists.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneLoadOperation.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
 namespace nl {
@@ -65,41 +65,41 @@ public:
     std::uint64_t frameCount() const { return time_.frameCount(); }
 
     // ---- objects
-    GameObject& createObject(std::string name, GameObject* parent = nullptr);
-    GameObject& clone(GameObject& original, std::optional<Vec3> position = {},
-                      std::optional<Quat> rotation = {}, GameObject* parent = nullptr);
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject& clone(SceneObject& original, std::optional<Vec3> position = {},
+                       std::optional<Quat> rotation = {}, SceneObject* parent = nullptr);
     // Clones a template from content/templates; null (and an error) if there is no such template.
-    GameObject* cloneTemplate(const std::string& name, std::optional<Vec3> position = {},
-                              std::optional<Quat> rotation = {}, GameObject* parent = nullptr);
-    GameObject* templateObject(const std::string& name);
-    void destroy(GameObject& object);
+    SceneObject* cloneTemplate(const std::string& name, std::optional<Vec3> position = {},
+                               std::optional<Quat> rotation = {}, SceneObject* parent = nullptr);
+    SceneObject* templateObject(const std::string& name);
+    void destroy(SceneObject& object);
     void destroy(Component& component);
-    void destroy(GameObject& object, float delaySeconds);
-    void keepAcrossLoads(GameObject& object);
+    void destroy(SceneObject& object, float delaySeconds);
+    void keepAcrossLoads(SceneObject& object);
 
-    GameObject* findWithTag(std::string_view tag) const;
-    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    SceneObject* findWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     // By name, or by a path of names from a root ("Canvas/PausePanel"); active objects only.
-    GameObject* find(std::string_view nameOrPath) const;
+    SceneObject* find(std::string_view nameOrPath) const;
     template <typename T>
-    T* findObjectOfType(bool includeInactive = false) const {
-        for (GameObject* o : liveObjects())
-            if (includeInactive || o->activeInHierarchy())
+    T* findComponent(bool includeInactive = false) const {
+        for (SceneObject* o : liveObjects())
+            if (includeInactive || o->activeInScene())
                 if (auto* c = o->getComponent<T>()) return c;
         return nullptr;
     }
     template <typename T>
-    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> findComponents(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (GameObject* o : liveObjects())
-            if (includeInactive || o->activeInHierarchy())
+        for (SceneObject* o : liveObjects())
+            if (includeInactive || o->activeInScene())
                 for (T* c : o->getComponents<T>())
                     out.push_back(c);
         return out;
     }
     // Every object in the world (loaded scene and kept ones), in creation order.
-    std::vector<GameObject*> liveObjects() const;
-    std::vector<GameObject*> roots() const;
+    std::vector<SceneObject*> liveObjects() const;
+    std::vector<SceneObject*> roots() const;
     std::size_t objectCount() const { return objects_.size(); }
 
     // ---- scenes
@@ -107,8 +107,8 @@ public:
     // Every load request cancels the background loads still pending: the latest request wins.
     void loadScene(const std::string& name);
     void loadScene(int buildIndex);
-    std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name);
-    std::shared_ptr<SceneLoadOperation> loadSceneAsync(int buildIndex);
+    std::shared_ptr<SceneLoadOperation> loadSceneInBackground(const std::string& name);
+    std::shared_ptr<SceneLoadOperation> loadSceneInBackground(int buildIndex);
     // Loads now; for start-up and tests, never from inside a hook. False when the scene is missing
     // or unreadable, and also when its content had problems: those were reported, and the scene
     // is loaded all the same, without the values in question (sceneName() tells).
@@ -132,20 +132,20 @@ public:
     }
     TemplateStore& templates() { return *templates_; }
 
-    // ---- used by GameObject, Component and the scene builder
-    void objectActivityChanged(GameObject& object);
-    void componentAttached(GameObject& object, Component& component);
+    // ---- used by SceneObject, Component and the scene builder
+    void objectActivityChanged(SceneObject& object);
+    void componentAttached(SceneObject& object, Component& component);
     void componentEnabledChanged(Component& component);
-    void tagChanged(GameObject& object, const std::string& oldTag);
+    void tagChanged(SceneObject& object, const std::string& oldTag);
     // Moves on whenever a component joins or leaves an object in the world, so that what is kept
     // about the objects' components can tell in one comparison that it still holds.
     std::uint64_t componentsEpoch() const { return componentsEpoch_; }
     // Moves whenever an object or a component is marked destroyed.
     std::uint64_t destroyRequests() const { return destroyRequests_; }
-    void bringIntoWorld(GameObject& root);
-    GameObject& newObject(std::string name);          // owned, not yet in the world
-    GameObject& cloneDetached(GameObject& original);  // a copy that has not entered the world
-    void discard(GameObject& root);  // drops an object that never entered the world
+    void bringIntoWorld(SceneObject& root);
+    SceneObject& newObject(std::string name);           // owned, not yet in the world
+    SceneObject& cloneDetached(SceneObject& original);  // a copy that has not entered the world
+    void discard(SceneObject& root);  // drops an object that never entered the world
 
 private:
     struct DelayedCall {
@@ -167,18 +167,18 @@ private:
     void advanceAsyncLoads();
     void cancelBackgroundLoads();
 
-    void refreshActivity(GameObject& object, bool parentActive);
-    void enterWorld(GameObject& object);
+    void refreshActivity(SceneObject& object, bool parentActive);
+    void enterWorld(SceneObject& object);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
-    void destroyNow(GameObject& object);
+    void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& c);
-    void freeObject(GameObject& object);
-    void collectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void freeObject(SceneObject& object);
+    void collectSubtree(SceneObject& object, std::vector<SceneObject*>& out);
     bool sceneExists(const std::string& name, const char* action) const;
     void unloadScene();
     bool buildScene(const std::string& name, const nlohmann::json& document);
-    GameObject& cloneTree(GameObject& original, CloneMap& map);
+    SceneObject& cloneTree(SceneObject& original, CloneMap& map);
 
     Time time_;
     Random random_;
@@ -187,14 +187,14 @@ private:
     std::array<EngineSystem*, std::tuple_size_v<Systems>> systemOrder_{};
     std::unique_ptr<TemplateStore> templates_;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;  // in the world
-    std::vector<GameObject*> rootOrder_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;  // in the world
+    std::vector<SceneObject*> rootOrder_;
     FrameHookLists hooked_;
     std::vector<Behaviour*> firstFrameQueue_;
-    std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
-    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::unordered_map<std::string, std::vector<SceneObject*>> tagIndex_;
+    std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
-    std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;
+    std::vector<std::pair<Ref<SceneObject>, double>> timedDestroys_;
     std::vector<std::shared_ptr<DelayedCall>> delayedCalls_;
     std::uint64_t delayedOrder_ = 0;
     std::uint64_t componentsEpoch_ = 1;

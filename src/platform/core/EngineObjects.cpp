@@ -9,22 +9,22 @@
 
 namespace nl {
 
-GameObject& Engine::newObject(std::string name) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+SceneObject& Engine::newObject(std::string name) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     return *objects_.back();
 }
 
-GameObject& Engine::createObject(std::string name, GameObject* parent) {
-    GameObject& o = newObject(std::move(name));
+SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
+    SceneObject& o = newObject(std::move(name));
     if (parent) o.transform().setParent(&parent->transform(), false);
     bringIntoWorld(o);
     return o;
 }
 
-GameObject& Engine::cloneTree(GameObject& original, CloneMap& map) {
-    GameObject& n = newObject(original.name_);
+SceneObject& Engine::cloneTree(SceneObject& original, CloneMap& map) {
+    SceneObject& n = newObject(original.name_);
     n.tag_ = original.tag_;
-    n.activeSelf_ = original.activeSelf_;
+    n.activeFlag_ = original.activeFlag_;
     Transform& t = n.transform();
     t.setLocalPosition(original.transform().localPosition());
     t.setLocalRotation(original.transform().localRotation());
@@ -42,15 +42,15 @@ GameObject& Engine::cloneTree(GameObject& original, CloneMap& map) {
         map.add(c.get(), &n.attach(std::move(copy)));
     }
     for (Transform* child : original.transform().children()) {
-        GameObject& cc = cloneTree(child->object(), map);
+        SceneObject& cc = cloneTree(child->object(), map);
         cc.transform().setParent(&t, false);
     }
     return n;
 }
 
-GameObject& Engine::cloneDetached(GameObject& original) {
+SceneObject& Engine::cloneDetached(SceneObject& original) {
     CloneMap map;
-    GameObject& root = cloneTree(original, map);
+    SceneObject& root = cloneTree(original, map);
     for (auto& [from, to] : map.pairs()) {
         auto* src = dynamic_cast<const Component*>(from);
         auto* dst = dynamic_cast<Component*>(to);
@@ -61,9 +61,9 @@ GameObject& Engine::cloneDetached(GameObject& original) {
     return root;
 }
 
-GameObject& Engine::clone(GameObject& original, std::optional<Vec3> position,
-                          std::optional<Quat> rotation, GameObject* parent) {
-    GameObject& c = cloneDetached(original);
+SceneObject& Engine::clone(SceneObject& original, std::optional<Vec3> position,
+                           std::optional<Quat> rotation, SceneObject* parent) {
+    SceneObject& c = cloneDetached(original);
     if (parent) c.transform().setParent(&parent->transform(), false);
     if (position) c.transform().setPosition(*position);
     if (rotation) c.transform().setRotation(*rotation);
@@ -71,17 +71,17 @@ GameObject& Engine::clone(GameObject& original, std::optional<Vec3> position,
     return c;
 }
 
-GameObject* Engine::templateObject(const std::string& name) {
+SceneObject* Engine::templateObject(const std::string& name) {
     return templates_->get(name);
 }
 
-GameObject* Engine::cloneTemplate(const std::string& name, std::optional<Vec3> position,
-                                  std::optional<Quat> rotation, GameObject* parent) {
-    GameObject* t = templates_->get(name);
+SceneObject* Engine::cloneTemplate(const std::string& name, std::optional<Vec3> position,
+                                   std::optional<Quat> rotation, SceneObject* parent) {
+    SceneObject* t = templates_->get(name);
     return t ? &clone(*t, position, rotation, parent) : nullptr;
 }
 
-void Engine::enterWorld(GameObject& o) {
+void Engine::enterWorld(SceneObject& o) {
     o.inWorld_ = true;
     tagIndex_[o.tag_].push_back(&o);
     for (auto& c : o.components_)
@@ -90,12 +90,12 @@ void Engine::enterWorld(GameObject& o) {
         enterWorld(child->object());
 }
 
-void Engine::bringIntoWorld(GameObject& root) {
+void Engine::bringIntoWorld(SceneObject& root) {
     if (root.inWorld_) return;
     enterWorld(root);
-    GameObject* parent = root.parentObject();
+    SceneObject* parent = root.parentObject();
     if (!parent) rootOrder_.push_back(&root);
-    refreshActivity(root, parent ? parent->activeInHierarchy_ : true);
+    refreshActivity(root, parent ? parent->activeInScene_ : true);
 }
 
 void Engine::enableComponent(Component& c) {
@@ -113,14 +113,14 @@ void Engine::disableComponent(Component& c) {
     c.onDisable();
 }
 
-void Engine::refreshActivity(GameObject& o, bool parentActive) {
-    bool now = parentActive && o.activeSelf_ && o.inWorld_ && !o.template_;
-    if (now != o.activeInHierarchy_) {
-        o.activeInHierarchy_ = now;
+void Engine::refreshActivity(SceneObject& o, bool parentActive) {
+    bool now = parentActive && o.activeFlag_ && o.inWorld_ && !o.template_;
+    if (now != o.activeInScene_) {
+        o.activeInScene_ = now;
         // Hooks may add components: walk by index.
         for (std::size_t i = 0; i < o.components_.size(); ++i) {
             Component& c = *o.components_[i];
-            if (!o.activeInHierarchy_) {  // a hook may have switched it back
+            if (!o.activeInScene_) {  // a hook may have switched it back
                 if (c.live_) disableComponent(c);
                 if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.stopAll(b);
                 continue;
@@ -129,36 +129,36 @@ void Engine::refreshActivity(GameObject& o, bool parentActive) {
                 c.created_ = true;
                 c.onCreate();
             }
-            if (c.enabled_ && !c.live_ && o.activeInHierarchy_) enableComponent(c);
+            if (c.enabled_ && !c.live_ && o.activeInScene_) enableComponent(c);
         }
     }
     auto children = o.transform().children();  // hooks may re-parent
     for (Transform* child : children)
-        refreshActivity(child->object(), o.activeInHierarchy_);
+        refreshActivity(child->object(), o.activeInScene_);
 }
 
-void Engine::objectActivityChanged(GameObject& o) {
-    GameObject* parent = o.parentObject();
-    refreshActivity(o, parent ? parent->activeInHierarchy_ : true);
+void Engine::objectActivityChanged(SceneObject& o) {
+    SceneObject* parent = o.parentObject();
+    refreshActivity(o, parent ? parent->activeInScene_ : true);
     if (!parent && o.inWorld_ &&
         std::find(rootOrder_.begin(), rootOrder_.end(), &o) == rootOrder_.end())
         rootOrder_.push_back(&o);
     if (parent) std::erase(rootOrder_, &o);
 }
 
-void Engine::componentAttached(GameObject& o, Component& c) {
+void Engine::componentAttached(SceneObject& o, Component& c) {
     ++componentsEpoch_;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) hooked_.add(*b);
-    if (!o.activeInHierarchy_) return;
+    if (!o.activeInScene_) return;
     if (!c.created_) {
         c.created_ = true;
         c.onCreate();
     }
-    if (c.enabled_ && !c.live_ && o.activeInHierarchy_) enableComponent(c);
+    if (c.enabled_ && !c.live_ && o.activeInScene_) enableComponent(c);
 }
 
 void Engine::componentEnabledChanged(Component& c) {
-    if (c.enabled_ && c.object_->activeInHierarchy_ && !c.live_) {
+    if (c.enabled_ && c.object_->activeInScene_ && !c.live_) {
         if (!c.created_) {
             c.created_ = true;
             c.onCreate();
@@ -169,22 +169,22 @@ void Engine::componentEnabledChanged(Component& c) {
     }
 }
 
-void Engine::tagChanged(GameObject& o, const std::string& oldTag) {
+void Engine::tagChanged(SceneObject& o, const std::string& oldTag) {
     auto& list = tagIndex_[oldTag];
     std::erase(list, &o);
     tagIndex_[o.tag_].push_back(&o);
 }
 
-void Engine::destroy(GameObject& o) {
+void Engine::destroy(SceneObject& o) {
     if (o.template_) {
         Log::error("The template \"" + o.path() +
                    "\" cannot be destroyed; destroy its clones instead.");
         return;
     }
     if (o.destroyRequested_) return;
-    std::vector<GameObject*> tree;
+    std::vector<SceneObject*> tree;
     collectSubtree(o, tree);
-    for (GameObject* g : tree)
+    for (SceneObject* g : tree)
         g->destroyRequested_ = true;
     ++destroyRequests_;
     pendingDestroy_.push_back(&o);
@@ -197,11 +197,11 @@ void Engine::destroy(Component& c) {
     pendingComponentDestroy_.push_back(&c);
 }
 
-void Engine::destroy(GameObject& o, float delaySeconds) {
+void Engine::destroy(SceneObject& o, float delaySeconds) {
     timedDestroys_.emplace_back(&o, time_.time_ + std::max(0.0f, delaySeconds));
 }
 
-void Engine::keepAcrossLoads(GameObject& o) {
+void Engine::keepAcrossLoads(SceneObject& o) {
     if (o.parentObject()) {
         Log::warning("\"" + o.path() + "\" is kept across loads as a root object of its own.");
         o.transform().setParent(nullptr, true);
@@ -209,7 +209,7 @@ void Engine::keepAcrossLoads(GameObject& o) {
     o.persistent_ = true;
 }
 
-void Engine::collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
+void Engine::collectSubtree(SceneObject& o, std::vector<SceneObject*>& out) {
     out.push_back(&o);
     for (Transform* c : o.transform().children())
         collectSubtree(c->object(), out);
@@ -220,7 +220,7 @@ void Engine::destructionPhase() {
         if (!it->first) {
             it = timedDestroys_.erase(it);
         } else if (it->second <= time_.time_ + 1e-9) {
-            GameObject* o = it->first.get();
+            SceneObject* o = it->first.get();
             it = timedDestroys_.erase(it);
             destroy(*o);
         } else {
@@ -238,7 +238,7 @@ void Engine::destructionPhase() {
         auto objs = std::move(pendingDestroy_);
         pendingDestroy_.clear();
         for (auto& o : objs)
-            if (GameObject* p = o.get()) destroyNow(*p);
+            if (SceneObject* p = o.get()) destroyNow(*p);
     }
     if (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty())
         Log::warning("Destroy hooks went on destroying more for " + std::to_string(kMaxHookRounds) +
@@ -248,7 +248,7 @@ void Engine::destructionPhase() {
 }
 
 void Engine::destroyComponentNow(Component& c) {
-    GameObject& o = *c.object_;
+    SceneObject& o = *c.object_;
     if (c.live_) disableComponent(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         routines_.stopAll(b);
@@ -260,33 +260,33 @@ void Engine::destroyComponentNow(Component& c) {
     ++componentsEpoch_;
 }
 
-void Engine::destroyNow(GameObject& o) {
-    std::vector<GameObject*> tree;
+void Engine::destroyNow(SceneObject& o) {
+    std::vector<SceneObject*> tree;
     collectSubtree(o, tree);
     ++destroyRequests_;
-    for (GameObject* g : tree) {
+    for (SceneObject* g : tree) {
         g->destroyRequested_ = true;
-        bool wasActive = g->activeInHierarchy_;
-        g->activeInHierarchy_ = false;
+        bool wasActive = g->activeInScene_;
+        g->activeInScene_ = false;
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
             if (c.live_ && wasActive) disableComponent(c);
             if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.stopAll(b);
         }
     }
-    for (GameObject* g : tree)
+    for (SceneObject* g : tree)
         for (std::size_t i = 0; i < g->components_.size(); ++i)
             if (g->components_[i]->created_) g->components_[i]->onDestroy();
     freeObject(o);
 }
 
-void Engine::freeObject(GameObject& o) {
-    std::vector<GameObject*> tree;
+void Engine::freeObject(SceneObject& o) {
+    std::vector<SceneObject*> tree;
     collectSubtree(o, tree);
     if (Transform* p = o.transform().parent()) p->detachChild(&o.transform());
     std::erase(rootOrder_, &o);
     std::unordered_set<const void*> gone;
-    for (GameObject* g : tree) {
+    for (SceneObject* g : tree) {
         gone.insert(g);
         std::erase(tagIndex_[g->tag_], g);
         for (auto& c : g->components_)
@@ -299,49 +299,49 @@ void Engine::freeObject(GameObject& o) {
     ++componentsEpoch_;
 }
 
-GameObject* Engine::findWithTag(std::string_view tag) const {
+SceneObject* Engine::findWithTag(std::string_view tag) const {
     auto it = tagIndex_.find(std::string(tag));
     if (it == tagIndex_.end()) return nullptr;
-    for (GameObject* o : it->second)
-        if (o->activeInHierarchy_) return o;
+    for (SceneObject* o : it->second)
+        if (o->activeInScene_) return o;
     return nullptr;
 }
 
-std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
     auto it = tagIndex_.find(std::string(tag));
     if (it == tagIndex_.end()) return out;
     out.reserve(it->second.size());
-    for (GameObject* o : it->second)
-        if (o->activeInHierarchy_) out.push_back(o);
+    for (SceneObject* o : it->second)
+        if (o->activeInScene_) out.push_back(o);
     return out;
 }
 
-GameObject* Engine::find(std::string_view nameOrPath) const {
+SceneObject* Engine::find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
         auto slash = nameOrPath.find('/');
         std::string_view first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
-        for (GameObject* r : rootOrder_) {
-            if (r->name_ != first || !r->activeInHierarchy_) continue;
-            if (Transform* t = r->transform().find(rest); t && t->object().activeInHierarchy_)
+        for (SceneObject* r : rootOrder_) {
+            if (r->name_ != first || !r->activeInScene_) continue;
+            if (Transform* t = r->transform().find(rest); t && t->object().activeInScene_)
                 return &t->object();
         }
         return nullptr;
     }
     for (auto& o : objects_)
-        if (o->inWorld_ && o->activeInHierarchy_ && o->name_ == nameOrPath) return o.get();
+        if (o->inWorld_ && o->activeInScene_ && o->name_ == nameOrPath) return o.get();
     return nullptr;
 }
 
-std::vector<GameObject*> Engine::liveObjects() const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Engine::liveObjects() const {
+    std::vector<SceneObject*> out;
     out.reserve(objects_.size());
     for (auto& o : objects_)
         if (o->inWorld_) out.push_back(o.get());
     return out;
 }
 
-std::vector<GameObject*> Engine::roots() const {
+std::vector<SceneObject*> Engine::roots() const {
     return rootOrder_;
 }
 

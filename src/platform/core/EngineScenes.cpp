@@ -59,7 +59,7 @@ void Engine::loadScene(int buildIndex) {
     loadScene(name);
 }
 
-std::shared_ptr<SceneLoadOperation> Engine::loadSceneAsync(const std::string& name) {
+std::shared_ptr<SceneLoadOperation> Engine::loadSceneInBackground(const std::string& name) {
     auto op = std::make_shared<SceneLoadOperation>();
     op->name_ = name;
     if (!sceneExists(name, "loaded")) {
@@ -71,8 +71,8 @@ std::shared_ptr<SceneLoadOperation> Engine::loadSceneAsync(const std::string& na
     return op;
 }
 
-std::shared_ptr<SceneLoadOperation> Engine::loadSceneAsync(int buildIndex) {
-    return loadSceneAsync(sceneNameAt(buildIndex));
+std::shared_ptr<SceneLoadOperation> Engine::loadSceneInBackground(int buildIndex) {
+    return loadSceneInBackground(sceneNameAt(buildIndex));
 }
 
 bool Engine::loadSceneNow(const std::string& name) {
@@ -101,7 +101,7 @@ void Engine::advanceAsyncLoads() {
             op->progress_ = 0.9f;
             continue;  // activation waits at least one frame, so the progress is seen
         }
-        if (op->stage_ == 1 && op->allowSceneActivation && !pendingLoad_) {
+        if (op->stage_ == 1 && op->allowBuild && !pendingLoad_) {
             unloadScene();
             buildScene(op->name_, op->document_);
             op->document_ = nullptr;
@@ -131,7 +131,7 @@ void Engine::unloadScene() {
     for (EngineSystem* s : systemOrder_)
         s->sceneUnloading();
     auto roots = rootOrder_;
-    for (GameObject* r : roots)
+    for (SceneObject* r : roots)
         if (!r->persistent_) destroyNow(*r);
     // Objects of the scene that were asked to go this frame are gone already; kept ones still wait.
     std::erase_if(pendingDestroy_, [](const auto& r) { return !r; });
@@ -141,10 +141,10 @@ void Engine::unloadScene() {
 bool Engine::buildScene(const std::string& name, const nlohmann::json& document) {
     SceneBuilder builder(
         *this, ContentFiles::scenePath(name),
-        [this](const std::string& n) -> GameObject& { return newObject(n); }, false);
+        [this](const std::string& n) -> SceneObject& { return newObject(n); }, false);
     auto roots = builder.buildScene(document);
     sceneName_ = name;
-    for (GameObject* r : roots)
+    for (SceneObject* r : roots)
         bringIntoWorld(*r);
     for (EngineSystem* s : systemOrder_)
         s->sceneLoaded();
@@ -152,7 +152,7 @@ bool Engine::buildScene(const std::string& name, const nlohmann::json& document)
     return builder.issueCount() == 0;
 }
 
-void Engine::discard(GameObject& root) {
+void Engine::discard(SceneObject& root) {
     freeObject(root);
 }
 

@@ -5,7 +5,7 @@
 
 namespace nl {
 
-class GameObject;
+class SceneObject;
 class EngineObject;
 
 // What a field needs while it is read from content: a way to resolve references and to report
@@ -15,7 +15,7 @@ public:
     virtual ~FieldContext() = default;
     // Resolves a reference value (a path, or {"template": name}); reports and returns null if
     // nothing matches.
-    virtual GameObject* resolveObject(const nlohmann::json& value) = 0;
+    virtual SceneObject* resolveObject(const nlohmann::json& value) = 0;
     virtual void report(const std::string& message) = 0;
 
     // The field being read, with list indices and nested members: "sounds[2].name".

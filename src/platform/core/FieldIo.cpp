@@ -136,9 +136,9 @@ bool componentIndex(const nlohmann::json& j, const nlohmann::json*& object, int&
     return true;
 }
 
-std::string severalOfType(const GameObject& go, std::size_t count) {
-    return "the object \"" + go.path() + "\" holds " + std::to_string(count) +
-           " components of the field's type: name one with {\"path\": \"" + go.path() +
+std::string severalOfType(const SceneObject& target, std::size_t count) {
+    return "the object \"" + target.path() + "\" holds " + std::to_string(count) +
+           " components of the field's type: name one with {\"path\": \"" + target.path() +
            "\", \"index\": n}";
 }
 

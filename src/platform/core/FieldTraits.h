@@ -10,9 +10,9 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/FieldContext.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 
@@ -175,7 +175,7 @@ namespace fieldio {
 // when the index is not a whole number from 0.
 bool componentIndex(const nlohmann::json& j, const nlohmann::json*& object, int& index,
                     FieldContext& ctx);
-std::string severalOfType(const GameObject& go, std::size_t count);
+std::string severalOfType(const SceneObject& target, std::size_t count);
 }  // namespace fieldio
 
 template <typename T>
@@ -188,22 +188,22 @@ struct FieldTraits<Ref<T>> {
         const nlohmann::json* where = &j;
         int index = -1;
         if (!fieldio::componentIndex(j, where, index, c)) return false;
-        GameObject* go = c.resolveObject(*where);
-        if (!go) return false;
-        if constexpr (std::is_same_v<T, GameObject>) {
-            v = go;
+        SceneObject* target = c.resolveObject(*where);
+        if (!target) return false;
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            v = target;
         } else {
-            std::vector<T*> all = go->getComponents<T>();
+            std::vector<T*> all = target->getComponents<T>();
             if (all.empty()) {
-                c.report("the object \"" + go->path() + "\" has no component of the field's type");
+                c.report("the object \"" + target->path() + "\" has no component of the field's type");
                 return false;
             }
             if (index < 0 && all.size() > 1) {
-                c.report(fieldio::severalOfType(*go, all.size()));
+                c.report(fieldio::severalOfType(*target, all.size()));
                 return false;
             }
             if (index >= static_cast<int>(all.size())) {
-                c.report("the object \"" + go->path() + "\" has " + std::to_string(all.size()) +
+                c.report("the object \"" + target->path() + "\" has " + std::to_string(all.size()) +
                          " components of the field's type, so no index " + std::to_string(index));
                 return false;
             }
@@ -213,7 +213,7 @@ struct FieldTraits<Ref<T>> {
     }
     static nlohmann::json dump(const Ref<T>& v) {
         if (!v) return nullptr;
-        if constexpr (std::is_same_v<T, GameObject>) {
+        if constexpr (std::is_same_v<T, SceneObject>) {
             return v->path();
         } else {
             std::vector<T*> all = v->object().template getComponents<T>();

@@ -19,16 +19,16 @@ std::string& content() {
 }
 }  // namespace
 
-const std::string& Paths::persistentDataPath() {
+const std::string& Paths::dataFolder() {
     return persistent();
 }
-void Paths::setPersistentDataPath(std::string path) {
+void Paths::setDataFolder(std::string path) {
     persistent() = std::move(path);
 }
-const std::string& Paths::contentPath() {
+const std::string& Paths::contentFolder() {
     return content();
 }
-void Paths::setContentPath(std::string path) {
+void Paths::setContentFolder(std::string path) {
     content() = std::move(path);
 }
 

@@ -7,11 +7,11 @@ namespace nl {
 // persistent folder at the user's data directory; tests point it at a temporary folder.
 class Paths {
 public:
-    static const std::string& persistentDataPath();
-    static void setPersistentDataPath(std::string path);
+    static const std::string& dataFolder();
+    static void setDataFolder(std::string path);
 
-    static const std::string& contentPath();
-    static void setContentPath(std::string path);
+    static const std::string& contentFolder();
+    static void setContentFolder(std::string path);
 };
 
 }  // namespace nl

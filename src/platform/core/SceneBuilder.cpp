@@ -15,10 +15,10 @@ namespace nl {
 
 namespace {
 // The object at a path of names whose first is one of the roots'.
-GameObject* fromRoots(const std::vector<GameObject*>& roots, const std::string& path) {
+SceneObject* fromRoots(const std::vector<SceneObject*>& roots, const std::string& path) {
     auto slash = path.find('/');
     std::string first = path.substr(0, slash);
-    for (GameObject* r : roots) {
+    for (SceneObject* r : roots) {
         if (r->name() != first) continue;
         if (slash == std::string::npos) return r;
         if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->object();
@@ -44,7 +44,7 @@ bool SceneBuilder::isSceneTemplate(const nlohmann::json& document) {
     return document.is_object() && document.contains("objects");
 }
 
-std::vector<GameObject*> SceneBuilder::buildScene(const nlohmann::json& document) {
+std::vector<SceneObject*> SceneBuilder::buildScene(const nlohmann::json& document) {
     const nlohmann::json* list = &document;
     if (document.is_object()) {
         auto it = document.find("objects");
@@ -73,7 +73,7 @@ std::vector<GameObject*> SceneBuilder::buildScene(const nlohmann::json& document
 
 void SceneBuilder::buildRoots(const nlohmann::json& list) {
     for (auto& entry : list)
-        if (GameObject* o = buildObject(entry, nullptr, "")) roots_.push_back(o);
+        if (SceneObject* o = buildObject(entry, nullptr, "")) roots_.push_back(o);
 }
 
 // The template's objects come first, built as its file says and reported under its name; then
@@ -106,15 +106,15 @@ bool SceneBuilder::buildSceneTemplate(const nlohmann::json& document) {
     return true;
 }
 
-GameObject* SceneBuilder::buildTemplate(const nlohmann::json& document) {
-    GameObject* root = buildObject(document, nullptr, "");
+SceneObject* SceneBuilder::buildTemplate(const nlohmann::json& document) {
+    SceneObject* root = buildObject(document, nullptr, "");
     if (root) roots_.push_back(root);
     loadFields();
     return root;
 }
 
-GameObject* SceneBuilder::buildObject(const nlohmann::json& entry, GameObject* parent,
-                                      const std::string& parentPath, int depth) {
+SceneObject* SceneBuilder::buildObject(const nlohmann::json& entry, SceneObject* parent,
+                                       const std::string& parentPath, int depth) {
     objectPath_ = parentPath.empty() ? "(object)" : parentPath + "/(object)";
     if (depth > kMaxDepth) {
         report("objects nest deeper than " + std::to_string(kMaxDepth) +
@@ -135,7 +135,7 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& entry, GameObject* p
             pop();
         }
     }
-    GameObject* object = nullptr;
+    SceneObject* object = nullptr;
     if (auto t = entry.find("template"); t != entry.end()) {
         if (template_) {
             push("template");
@@ -145,7 +145,7 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& entry, GameObject* p
             push("template");
             report("expected a template name");
             pop();
-        } else if (GameObject* original = engine_.templateObject(t->get<std::string>())) {
+        } else if (SceneObject* original = engine_.templateObject(t->get<std::string>())) {
             object = &engine_.cloneDetached(*original);
         } else {
             push("template");
@@ -196,7 +196,7 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& entry, GameObject* p
     return object;
 }
 
-void SceneBuilder::applyObjectFields(GameObject& object, const nlohmann::json& entry) {
+void SceneBuilder::applyObjectFields(SceneObject& object, const nlohmann::json& entry) {
     if (auto tag = entry.find("tag"); tag != entry.end()) {
         std::string value;
         push("tag");
@@ -206,13 +206,13 @@ void SceneBuilder::applyObjectFields(GameObject& object, const nlohmann::json& e
     if (auto active = entry.find("active"); active != entry.end()) {
         bool value = true;
         push("active");
-        if (FieldTraits<bool>::load(*active, value, *this)) object.activeSelf_ = value;
+        if (FieldTraits<bool>::load(*active, value, *this)) object.activeFlag_ = value;
         pop();
     }
     applyPose(object, entry);
 }
 
-void SceneBuilder::applyOverrides(const nlohmann::json& overrides, GameObject* base,
+void SceneBuilder::applyOverrides(const nlohmann::json& overrides, SceneObject* base,
                                   const std::string& basePath) {
     if (!overrides.is_object()) {
         push("overrides");
@@ -221,7 +221,7 @@ void SceneBuilder::applyOverrides(const nlohmann::json& overrides, GameObject* b
         return;
     }
     for (auto& [path, fields] : overrides.items()) {
-        GameObject* target = nullptr;
+        SceneObject* target = nullptr;
         if (base) {
             if (Transform* t = base->transform().find(path)) target = &t->object();
         } else {
@@ -239,7 +239,7 @@ void SceneBuilder::applyOverrides(const nlohmann::json& overrides, GameObject* b
     }
 }
 
-void SceneBuilder::overrideObject(GameObject& object, const nlohmann::json& fields,
+void SceneBuilder::overrideObject(SceneObject& object, const nlohmann::json& fields,
                                   const std::string& path) {
     static const char* objectFields[] = {"tag", "active", "position", "rotation", "scale"};
     objectPath_ = path;
@@ -261,7 +261,7 @@ void SceneBuilder::overrideObject(GameObject& object, const nlohmann::json& fiel
 }
 
 // "Type" or "Type[n]": the first or the n-th component of that type on the object.
-Component* SceneBuilder::componentNamed(GameObject& object, const std::string& key) {
+Component* SceneBuilder::componentNamed(SceneObject& object, const std::string& key) {
     std::string type = key;
     std::size_t index = 0;
     if (auto open = key.find('['); open != std::string::npos && key.back() == ']') {
@@ -289,7 +289,7 @@ Component* SceneBuilder::componentNamed(GameObject& object, const std::string& k
     return nullptr;
 }
 
-void SceneBuilder::applyPose(GameObject& object, const nlohmann::json& entry) {
+void SceneBuilder::applyPose(SceneObject& object, const nlohmann::json& entry) {
     Transform& t = object.transform();
     if (auto p = entry.find("position"); p != entry.end()) {
         Vec3 v = t.localPosition();
@@ -335,7 +335,7 @@ void SceneBuilder::applyPose(GameObject& object, const nlohmann::json& entry) {
     }
 }
 
-void SceneBuilder::addComponents(GameObject& object, const nlohmann::json& entry,
+void SceneBuilder::addComponents(SceneObject& object, const nlohmann::json& entry,
                                  const std::string& path) {
     auto list = entry.find("components");
     if (list == entry.end()) return;
@@ -401,19 +401,19 @@ void SceneBuilder::loadFields() {
     pending_.clear();
 }
 
-GameObject* SceneBuilder::findPath(const std::string& path) const {
+SceneObject* SceneBuilder::findPath(const std::string& path) const {
     auto slash = path.find('/');
     std::string first = path.substr(0, slash);
     std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
     // A scene's own copy of an object kept from an earlier scene (the game manager, the sound
     // table) steps aside when it is created: what the scene says of it means the one that stays.
     if (!template_)
-        for (GameObject* r : engine_.roots()) {
+        for (SceneObject* r : engine_.roots()) {
             if (!r->isPersistent() || r->isDestroyed() || r->name() != first) continue;
             if (rest.empty()) return r;
             if (Transform* t = r->transform().find(rest)) return &t->object();
         }
-    for (GameObject* r : roots_) {
+    for (SceneObject* r : roots_) {
         if (r->name() != first) continue;
         if (rest.empty()) return r;
         if (Transform* t = r->transform().find(rest)) return &t->object();
@@ -425,15 +425,15 @@ GameObject* SceneBuilder::findPath(const std::string& path) const {
     return nullptr;
 }
 
-GameObject* SceneBuilder::resolveObject(const nlohmann::json& value) {
+SceneObject* SceneBuilder::resolveObject(const nlohmann::json& value) {
     if (value.is_string()) {
-        if (GameObject* o = findPath(value.get<std::string>())) return o;
+        if (SceneObject* o = findPath(value.get<std::string>())) return o;
         report("reference \"" + value.get<std::string>() + "\" matches no object in the file");
         return nullptr;
     }
     if (value.is_object() && value.contains("template") && value["template"].is_string()) {
         std::string name = value["template"].get<std::string>();
-        if (GameObject* t = engine_.templateObject(name)) return t;
+        if (SceneObject* t = engine_.templateObject(name)) return t;
         report("no template \"" + name + "\"");
         return nullptr;
     }

@@ -10,7 +10,7 @@ namespace nl {
 
 class Component;
 class Engine;
-class GameObject;
+class SceneObject;
 struct TypeInfo;
 
 // Builds object trees from content. An object is
@@ -34,19 +34,19 @@ struct TypeInfo;
 // and the value is left out.
 class SceneBuilder : public FieldContext {
 public:
-    using Maker = std::function<GameObject&(const std::string& name)>;
+    using Maker = std::function<SceneObject&(const std::string& name)>;
 
     SceneBuilder(Engine& engine, std::string file, Maker make, bool buildingTemplate);
 
-    std::vector<GameObject*> buildScene(const nlohmann::json& document);
-    GameObject* buildTemplate(const nlohmann::json& document);
+    std::vector<SceneObject*> buildScene(const nlohmann::json& document);
+    SceneObject* buildTemplate(const nlohmann::json& document);
     int issueCount() const { return issues_; }
     // Far deeper than any scene is made, and shallow enough that building never runs out of stack.
     static constexpr int kMaxDepth = 128;
     // A template file that holds a scene's objects rather than one object.
     static bool isSceneTemplate(const nlohmann::json& document);
 
-    GameObject* resolveObject(const nlohmann::json& value) override;
+    SceneObject* resolveObject(const nlohmann::json& value) override;
     void report(const std::string& message) override;
 
 private:
@@ -56,27 +56,27 @@ private:
         std::string objectPath;
         std::string file;
     };
-    GameObject* buildObject(const nlohmann::json& entry, GameObject* parent,
-                            const std::string& parentPath, int depth = 0);
-    void applyPose(GameObject& object, const nlohmann::json& entry);
-    void applyObjectFields(GameObject& object, const nlohmann::json& entry);
-    void addComponents(GameObject& object, const nlohmann::json& entry, const std::string& path);
+    SceneObject* buildObject(const nlohmann::json& entry, SceneObject* parent,
+                             const std::string& parentPath, int depth = 0);
+    void applyPose(SceneObject& object, const nlohmann::json& entry);
+    void applyObjectFields(SceneObject& object, const nlohmann::json& entry);
+    void addComponents(SceneObject& object, const nlohmann::json& entry, const std::string& path);
     bool buildSceneTemplate(const nlohmann::json& document);
     void buildRoots(const nlohmann::json& list);
     // Paths of `overrides` are found below `base`, or from the file's roots without one.
-    void applyOverrides(const nlohmann::json& overrides, GameObject* base,
+    void applyOverrides(const nlohmann::json& overrides, SceneObject* base,
                         const std::string& basePath);
-    void overrideObject(GameObject& object, const nlohmann::json& fields, const std::string& path);
-    Component* componentNamed(GameObject& object, const std::string& key);
+    void overrideObject(SceneObject& object, const nlohmann::json& fields, const std::string& path);
+    Component* componentNamed(SceneObject& object, const std::string& key);
     static Component* takeInherited(std::vector<Component*>& inherited, const TypeInfo* info);
     void loadFields();
-    GameObject* findPath(const std::string& path) const;
+    SceneObject* findPath(const std::string& path) const;
 
     Engine& engine_;
     std::string file_;
     Maker make_;
     bool template_;
-    std::vector<GameObject*> roots_;
+    std::vector<SceneObject*> roots_;
     std::vector<Pending> pending_;
     nlohmann::json sceneTemplate_;  // kept while the fields that point into it load
     std::string objectPath_;

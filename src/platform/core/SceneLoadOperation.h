@@ -11,7 +11,7 @@ class SceneLoadOperation {
 public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
-    bool allowSceneActivation = true;
+    bool allowBuild = true;
     const std::string& sceneName() const { return name_; }
     bool failed() const { return failed_; }
     bool cancelled() const { return cancelled_; }

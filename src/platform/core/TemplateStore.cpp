@@ -1,9 +1,9 @@
 #include "platform/core/TemplateStore.h"
 
 #include "platform/core/ContentFiles.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
+#include "platform/core/SceneObject.h"
 
 namespace nl {
 
@@ -13,20 +13,20 @@ TemplateStore::~TemplateStore() {
         objects_.pop_back();
 }
 
-GameObject& TemplateStore::newTemplateObject(const std::string& name) {
-    objects_.push_back(std::make_unique<GameObject>(engine_, name));
-    GameObject& o = *objects_.back();
+SceneObject& TemplateStore::newTemplateObject(const std::string& name) {
+    objects_.push_back(std::make_unique<SceneObject>(engine_, name));
+    SceneObject& o = *objects_.back();
     o.template_ = true;
     return o;
 }
 
-GameObject& TemplateStore::create(const std::string& name) {
-    GameObject& o = newTemplateObject(name);
+SceneObject& TemplateStore::create(const std::string& name) {
+    SceneObject& o = newTemplateObject(name);
     byName_[name] = &o;
     return o;
 }
 
-GameObject* TemplateStore::get(const std::string& name) {
+SceneObject* TemplateStore::get(const std::string& name) {
     if (auto it = byName_.find(name); it != byName_.end()) return it->second;
     if (failed_.count(name)) return nullptr;
     if (auto it = loading_.find(name); it != loading_.end()) {
@@ -51,14 +51,14 @@ GameObject* TemplateStore::get(const std::string& name) {
     loading_[name] = nullptr;
     SceneBuilder builder(
         engine_, file,
-        [this, name](const std::string& n) -> GameObject& {
-            GameObject& o = newTemplateObject(n);
-            GameObject*& root = loading_[name];
+        [this, name](const std::string& n) -> SceneObject& {
+            SceneObject& o = newTemplateObject(n);
+            SceneObject*& root = loading_[name];
             if (!root) root = &o;  // a template's first object is its root
             return o;
         },
         true);
-    GameObject* root = builder.buildTemplate(*doc);
+    SceneObject* root = builder.buildTemplate(*doc);
     loading_.erase(name);
     if (!root) {
         failed_.insert(name);

@@ -8,7 +8,7 @@
 namespace nl {
 
 class Engine;
-class GameObject;
+class SceneObject;
 
 // Templates from content/templates, loaded on first use and kept for the engine's life. Template
 // objects never enter the world: they get no hooks and are not found by searches; clones of them
@@ -18,19 +18,19 @@ public:
     explicit TemplateStore(Engine& engine) : engine_(engine) {}
     ~TemplateStore();
 
-    GameObject* get(const std::string& name);
+    SceneObject* get(const std::string& name);
     // Registers a template made in code (tests, tools).
-    GameObject& create(const std::string& name);
+    SceneObject& create(const std::string& name);
     bool has(const std::string& name) const { return byName_.count(name) > 0; }
 
 private:
-    GameObject& newTemplateObject(const std::string& name);
+    SceneObject& newTemplateObject(const std::string& name);
 
     Engine& engine_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::unordered_map<std::string, GameObject*> byName_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::unordered_map<std::string, SceneObject*> byName_;
     std::set<std::string> failed_;
-    std::unordered_map<std::string, GameObject*> loading_;  // the roots being built
+    std::unordered_map<std::string, SceneObject*> loading_;  // the roots being built
 };
 
 }  // namespace nl

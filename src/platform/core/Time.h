@@ -6,18 +6,16 @@ namespace nl {
 // The engine's clocks. Scaled time stands still at a time scale of 0; real time always runs.
 class Time {
 public:
-    static constexpr float kFixedDeltaTime = 0.02f;
-    static constexpr float kMaximumDeltaTime =
-        1.0f / 3.0f;  // a long frame counts as at most this much
+    static constexpr float kPhysicsStep = 0.02f;
+    static constexpr float kLongestFrame = 1.0f / 3.0f;  // a long frame counts as at most this much
 
     // The frame's scaled duration; inside physics-step hooks, the step's duration.
-    float deltaTime() const { return inPhysicsStep_ ? kFixedDeltaTime : deltaTime_; }
-    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    float fixedDeltaTime() const { return kFixedDeltaTime; }
+    float frameTime() const { return inPhysicsStep_ ? kPhysicsStep : frameTime_; }
+    float realFrameTime() const { return realFrameTime_; }
+    float physicsStep() const { return kPhysicsStep; }
     double time() const { return time_; }
-    double unscaledTime() const { return unscaledTime_; }
-    double realtimeSinceStartup() const { return unscaledTime_; }
-    double fixedTime() const { return fixedTime_; }
+    double realTime() const { return realTime_; }
+    double physicsTime() const { return physicsTime_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     std::uint64_t frameCount() const { return frameCount_; }
@@ -25,8 +23,8 @@ public:
 
 private:
     friend class Engine;
-    float deltaTime_ = 0, unscaledDeltaTime_ = 0;
-    double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
+    float frameTime_ = 0, realFrameTime_ = 0;
+    double time_ = 0, realTime_ = 0, physicsTime_ = 0;
     float timeScale_ = 1;
     double accumulator_ = 0;
     std::uint64_t frameCount_ = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace nl {
 
@@ -20,30 +20,30 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    return parent_ ? parent_->toWorld(localPosition_) : localPosition_;
 }
 
 Quat Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
-Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::scale(parent_->lossyScale(), localScale_) : localScale_;
+Vec3 Transform::worldScale() const {
+    return parent_ ? Vec3::scale(parent_->worldScale(), localScale_) : localScale_;
 }
 
-Vec3 Transform::transformPoint(Vec3 local) const {
-    return position() + rotation().rotate(Vec3::scale(lossyScale(), local));
+Vec3 Transform::toWorld(Vec3 local) const {
+    return position() + rotation().rotate(Vec3::scale(worldScale(), local));
 }
 
-Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+Vec3 Transform::toLocal(Vec3 world) const {
     Vec3 d = rotation().inverse().rotate(world - position());
-    Vec3 s = lossyScale();
+    Vec3 s = worldScale();
     auto safe = [](float v, float k) { return k != 0 ? v / k : 0.0f; };
     return {safe(d.x, s.x), safe(d.y, s.y), safe(d.z, s.z)};
 }
 
 void Transform::setPosition(Vec3 p) {
-    setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
+    setLocalPosition(parent_ ? parent_->toLocal(p) : p);
 }
 
 void Transform::setRotation(Quat q) {
@@ -65,17 +65,16 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
     if (newParent && (newParent == this || newParent->isChildOf(*this))) return;
     Vec3 worldPos = position();
     Quat worldRot = rotation();
-    Vec3 worldScale = lossyScale();
+    Vec3 scale = worldScale();
     if (parent_) parent_->detachChild(this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPose) {
         setPosition(worldPos);
         setRotation(worldRot);
-        Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+        Vec3 ps = parent_ ? parent_->worldScale() : Vec3{1, 1, 1};
         auto safe = [](float v, float k) { return k != 0 ? v / k : v; };
-        setLocalScale(
-            {safe(worldScale.x, ps.x), safe(worldScale.y, ps.y), safe(worldScale.z, ps.z)});
+        setLocalScale({safe(scale.x, ps.x), safe(scale.y, ps.y), safe(scale.z, ps.z)});
     }
     ++version_;
     owner_->parentChanged();

@@ -8,17 +8,17 @@
 
 namespace nl {
 
-class GameObject;
+class SceneObject;
 
 // Local pose of an object and its place in the tree. World values are composed from the parents
 // on request; the trees in this game are shallow.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(SceneObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    GameObject& object() const { return *owner_; }
+    SceneObject& object() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
@@ -29,7 +29,7 @@ public:
 
     Vec3 position() const;
     Quat rotation() const;
-    Vec3 lossyScale() const;
+    Vec3 worldScale() const;
     void setPosition(Vec3 p);
     void setRotation(Quat q);
     void setPositionAndRotation(Vec3 p, Quat q);
@@ -43,8 +43,8 @@ public:
     Vec3 right() const { return rotation().rotate({1, 0, 0}); }
     Vec3 up() const { return rotation().rotate({0, 1, 0}); }
 
-    Vec3 transformPoint(Vec3 local) const;
-    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 toWorld(Vec3 local) const;
+    Vec3 toLocal(Vec3 world) const;
 
     Transform* parent() const { return parent_; }
     // keepWorldPose: the object stays where it is on screen; otherwise its local pose is kept.
@@ -64,11 +64,11 @@ public:
     std::uint32_t version() const { return version_; }
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class Engine;
     void detachChild(Transform* c);
 
-    GameObject* owner_;
+    SceneObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{};

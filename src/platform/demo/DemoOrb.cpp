@@ -19,7 +19,7 @@ void DemoOrb::onCreate() {
 }
 
 void DemoOrb::onFrame() {
-    transform().translate({0, riseSpeed * engine().time().deltaTime(), 0});
+    transform().translate({0, riseSpeed * engine().time().frameTime(), 0});
 }
 
 }  // namespace nl

@@ -7,7 +7,7 @@ namespace nl {
 class DemoOrb : public Behaviour {
 public:
     float riseSpeed = 0.5f;
-    Ref<GameObject> glow;  // a child of the template; clones point at their own
+    Ref<SceneObject> glow;  // a child of the template; clones point at their own
 
     static void describe(Describe<DemoOrb>& d);
     void onCreate() override;

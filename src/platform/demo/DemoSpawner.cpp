@@ -21,7 +21,7 @@ Routine DemoSpawner::Spawn() {
     for (int i = 0; i < count; ++i) {
         co_await seconds(interval);
         Vec3 at{static_cast<float>(i) * 1.5f, 0, 0};
-        GameObject* orb =
+        SceneObject* orb =
             engine().cloneTemplate(templateName, at, Quat::fromZ(0), spawnParent.get());
         Log::info("[DemoSpawner] frame " + std::to_string(engine().frameCount()) + ": cloned " +
                   (orb ? orb->name() : std::string("nothing")) + " #" + std::to_string(i + 1));

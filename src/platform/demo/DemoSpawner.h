@@ -10,7 +10,7 @@ namespace nl {
 class DemoSpawner : public Behaviour {
 public:
     std::string templateName = "demo-orb";
-    Ref<GameObject> spawnParent;
+    Ref<SceneObject> spawnParent;
     int count = 3;
     float interval = 0.5f;
 

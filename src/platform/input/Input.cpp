@@ -170,7 +170,7 @@ void Input::endOfFrame() {
     for (auto& event : waiting)
         event();
     if (script_) script_->apply(*this, engine().frameCount() + 1);
-    advanceAxis(engine().time().unscaledDeltaTime());
+    advanceAxis(engine().time().realFrameTime());
 }
 
 void Input::advanceAxis(float dt) {

@@ -179,7 +179,7 @@ void Body::setConstraints(BodyConstraints constraints) {
 // comes back; such pushes are dropped instead.
 namespace {
 b2Body* pushable(const Body& body, b2Body* b) {
-    return b && body.simulated() && body.isActiveAndEnabled() && body.type() == BodyType::Dynamic
+    return b && body.simulated() && body.activeAndEnabled() && body.type() == BodyType::Dynamic
                ? b
                : nullptr;
 }

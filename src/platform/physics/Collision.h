@@ -11,7 +11,7 @@ namespace nl {
 class Body;
 class Collider;
 class ContactTracker;
-class GameObject;
+class SceneObject;
 
 // What a collision hook learns about the contact: the other side, and where and how hard the two
 // touch. The points and the relative velocity are worked out when first asked for during the
@@ -21,7 +21,7 @@ struct Collision {
     static constexpr int kMaxPoints = 8;
 
     Collider* other = nullptr;  // the other collider
-    GameObject* otherObject = nullptr;
+    SceneObject* otherObject = nullptr;
     Body* otherBody = nullptr;        // null when the other collider has no body (scenery)
     Collider* ownCollider = nullptr;  // the collider of the receiving side
 

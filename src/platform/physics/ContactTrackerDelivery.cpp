@@ -17,8 +17,8 @@ namespace {
 // reaches them: the whole line of parents is looked at.
 bool hears(const Behaviour& b) {
     if (!b.enabled() || b.isDestroyed()) return false;
-    for (const GameObject* o = &b.object(); o; o = o->parentObject())
-        if (!o->activeInHierarchy()) return false;
+    for (const SceneObject* o = &b.object(); o; o = o->parentObject())
+        if (!o->activeInScene()) return false;
     return true;
 }
 

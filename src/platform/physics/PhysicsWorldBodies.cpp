@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Box2dMath.h"
 #include "platform/physics/ContactTracker.h"
@@ -162,7 +162,7 @@ void PhysicsWorld::syncPose(Body& b) {
     if (Vec2::distance(p, fromB2(now)) > 1e-6f ||
         std::fabs(physics::angleDifference(a, b.body_->GetAngle())) > 1e-6f)
         teleport(b, p, a);
-    Vec3 scale = t.lossyScale();
+    Vec3 scale = t.worldScale();
     if (scale == b.builtScale_) return;
     b.builtScale_ = scale;
     std::vector<Collider*> carried = b.colliders_;

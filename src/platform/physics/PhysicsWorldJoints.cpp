@@ -3,8 +3,8 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Box2dMath.h"
 #include "platform/physics/HingeJoint.h"
@@ -83,12 +83,12 @@ void PhysicsWorld::buildJoint(HingeJoint& j) {
     b2Body* b = self ? self->body_ : nullptr;
     b2Body* a = other ? other->body_ : anchor_;
     if (!b || !a || a == b) return;  // waits for its bodies
-    Vec2 worldAnchor = j.transform().transformPoint(Vec3(j.anchor_)).xy();
+    Vec2 worldAnchor = j.transform().toWorld(Vec3(j.anchor_)).xy();
     if (j.autoConfigureConnectedAnchor_)
         j.connectedAnchor_ =
-            other ? other->transform().inverseTransformPoint(Vec3(worldAnchor)).xy() : worldAnchor;
-    Vec2 worldConnected = other ? other->transform().transformPoint(Vec3(j.connectedAnchor_)).xy()
-                                : j.connectedAnchor_;
+            other ? other->transform().toLocal(Vec3(worldAnchor)).xy() : worldAnchor;
+    Vec2 worldConnected =
+        other ? other->transform().toWorld(Vec3(j.connectedAnchor_)).xy() : j.connectedAnchor_;
     b2RevoluteJointDef def;
     def.bodyA = a;
     def.bodyB = b;

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Box2dMath.h"
 #include "platform/physics/ContactTracker.h"
@@ -139,7 +139,7 @@ void PhysicsWorld::endContactsOf(Body& b) {
 }
 
 Body* PhysicsWorld::nearestBody(const Collider& c) const {
-    for (GameObject* o = &c.object(); o; o = o->parentObject())
+    for (SceneObject* o = &c.object(); o; o = o->parentObject())
         if (Body* b = o->getComponent<Body>()) return b;
     return nullptr;
 }
@@ -164,7 +164,7 @@ void PhysicsWorld::realize(Body& b) {
                       b.gravityScale_, b.linearDrag_, b.angularDrag_, BodyConstraints::None};
         b.writtenPosition_ = t.position().xy();
         b.writtenAngle_ = def.angle;
-        b.builtScale_ = t.lossyScale();
+        b.builtScale_ = t.worldScale();
         PoseSignature s = PoseSignature::of(t);
         b.pose_.take(t, s);
         b.depth_ = s.depth;
@@ -224,7 +224,7 @@ void PhysicsWorld::destroyFixtures(Collider& c, bool leaving) {
 
 ShapeFrame PhysicsWorld::frameFor(const Collider& c) const {
     const Transform& t = c.transform();
-    Vec3 scale = t.lossyScale();
+    Vec3 scale = t.worldScale();
     ShapeFrame f;
     f.scale = {scale.x, scale.y};
     if (!c.owner_) return f;  // scenery has a body of its own at its object's pose
@@ -275,7 +275,7 @@ void PhysicsWorld::buildFixtures(Collider& c) {
         c.fixtures_.push_back(body->CreateFixture(&def));
     }
     c.builtDigest_ = c.fullDigest();
-    Vec3 scale = c.transform().lossyScale();
+    Vec3 scale = c.transform().worldScale();
     c.builtScale_ = {scale.x, scale.y};
     c.builtTrigger_ = c.isTrigger_;
     c.builtFriction_ = c.friction_;

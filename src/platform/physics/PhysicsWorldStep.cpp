@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Box2dMath.h"
 #include "platform/physics/ContactTracker.h"
@@ -208,7 +208,7 @@ void PhysicsWorld::syncColliderPose(Collider& c) {
         attach(c);
         return;
     }
-    Vec3 scale = c.transform().lossyScale();
+    Vec3 scale = c.transform().worldScale();
     if (c.owner_ || Vec2{scale.x, scale.y} != c.builtScale_) {
         destroyFixtures(c, false);
         buildFixtures(c);

@@ -6,7 +6,7 @@
 namespace nl {
 
 class Body;
-class GameObject;
+class SceneObject;
 
 // The first collider a ray met; empty (false) when it met none. Safe to keep: the collider reads
 // as empty once it is destroyed.
@@ -18,7 +18,7 @@ struct RaycastHit {
     float fraction = 0;  // of the ray's length; 0 for an unbounded ray
 
     explicit operator bool() const { return static_cast<bool>(collider); }
-    GameObject* object() const { return collider ? &collider->object() : nullptr; }
+    SceneObject* object() const { return collider ? &collider->object() : nullptr; }
     Body* body() const { return collider ? collider->attachedBody() : nullptr; }
 };
 

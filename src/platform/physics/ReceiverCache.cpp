@@ -1,12 +1,12 @@
 #include "platform/physics/ReceiverCache.h"
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeInfo.h"
 
 namespace nl {
 
-void ReceiverCache::rebuild(const GameObject& object) {
+void ReceiverCache::rebuild(const SceneObject& object) {
     mark_ = markOf(object);
     receivers_.clear();
     hooks_ = 0;

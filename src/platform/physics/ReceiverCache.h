@@ -22,7 +22,7 @@ public:
         std::uint32_t hooks;  // BehaviourHook bits
     };
 
-    void refresh(const GameObject& object) {
+    void refresh(const SceneObject& object) {
         if (markOf(object) != mark_) rebuild(object);
     }
     const std::vector<Receiver>& receivers() const { return receivers_; }
@@ -30,19 +30,19 @@ public:
 
 private:
     struct Mark {
-        const GameObject* object = nullptr;
+        const SceneObject* object = nullptr;
         std::size_t count = 0;
         std::uint32_t lastSlot = 0;
         std::uint32_t lastGeneration = 0;
         bool operator==(const Mark&) const = default;
     };
-    static Mark markOf(const GameObject& object) {
+    static Mark markOf(const SceneObject& object) {
         const auto& components = object.components();
         if (components.empty()) return {&object, 0, 0, 0};
         const Component& last = *components.back();
         return {&object, components.size(), last.slot(), last.generation()};
     }
-    void rebuild(const GameObject& object);
+    void rebuild(const SceneObject& object);
 
     Mark mark_;
     std::vector<Receiver> receivers_;

@@ -31,8 +31,8 @@ Camera* Camera::main() {
     Engine* e = Engine::current();
     if (!e) return nullptr;
     Camera* fallback = nullptr;
-    for (GameObject* o : e->findAllWithTag("MainCamera")) {
-        if (!o->activeInHierarchy()) continue;
+    for (SceneObject* o : e->findAllWithTag("MainCamera")) {
+        if (!o->activeInScene()) continue;
         if (Camera* c = o->getComponent<Camera>()) {
             if (c->enabled()) return c;
             if (!fallback) fallback = c;
@@ -85,14 +85,14 @@ CameraView Camera::view() const {
     return v;
 }
 
-Vec3 Camera::viewportToWorldPoint(Vec3 p) const {
+Vec3 Camera::viewportToWorld(Vec3 p) const {
     CameraView v = view();
     return v.screenToWorld({static_cast<float>(v.pixelX) + p.x * static_cast<float>(v.pixelWidth),
                             static_cast<float>(v.pixelY) + p.y * static_cast<float>(v.pixelHeight),
                             p.z});
 }
 
-Vec3 Camera::worldToViewportPoint(Vec3 world) const {
+Vec3 Camera::worldToViewport(Vec3 world) const {
     CameraView v = view();
     Vec3 s = v.worldToScreen(world);
     return {(s.x - static_cast<float>(v.pixelX)) / static_cast<float>(v.pixelWidth),

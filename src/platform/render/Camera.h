@@ -45,11 +45,11 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const { return view().aspect(); }
-    Vec3 screenToWorldPoint(Vec3 screen) const { return view().screenToWorld(screen); }
-    Vec3 worldToScreenPoint(Vec3 world) const { return view().worldToScreen(world); }
+    Vec3 screenToWorld(Vec3 screen) const { return view().screenToWorld(screen); }
+    Vec3 worldToScreen(Vec3 world) const { return view().worldToScreen(world); }
     // Viewport points run from (0, 0) to (1, 1) over the camera's viewport.
-    Vec3 viewportToWorldPoint(Vec3 point) const;
-    Vec3 worldToViewportPoint(Vec3 world) const;
+    Vec3 viewportToWorld(Vec3 point) const;
+    Vec3 worldToViewport(Vec3 world) const;
     bool drawsLayer(const SortingLayer& layer) const;
 
     // The projection onto the camera's target as things stand.

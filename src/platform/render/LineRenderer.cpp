@@ -35,7 +35,7 @@ void LineRenderer::collect(DrawList& list, const CameraView& view) {
     std::vector<Vec3> world(points);
     if (!useWorldSpace)
         for (Vec3& p : world)
-            p = transform().transformPoint(p);
+            p = transform().toWorld(p);
     const SpriteFrame& white = SpriteAtlas::shared().white();
     float u = (white.u0 + white.u1) / 2, v = (white.v0 + white.v1) / 2;
     auto segments = static_cast<std::uint32_t>(world.size() - 1);

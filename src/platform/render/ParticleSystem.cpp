@@ -18,9 +18,9 @@ NL_COMPONENT(ParticleSystem);
 
 void ParticleSystem::describe(Describe<ParticleSystem>& d) {
     d.inherit<Renderable>();
-    NL_FIELDS(d, duration, looping, playOnAwake, startLifetime, startLifetimeVariation, startSpeed,
+    NL_FIELDS(d, duration, looping, playOnCreate, startLifetime, startLifetimeVariation, startSpeed,
               startSpeedVariation, startSize, startSizeVariation, startColor, colorOverLifetime,
-              sizeOverLifetime, gravityModifier, emissionRate, bursts, direction, spread, radius,
+              sizeOverLifetime, gravityScale, emissionRate, bursts, direction, spread, radius,
               maxParticles, worldSpace, sprite, seed);
     d.op("Play", &ParticleSystem::play);
     d.op("Clear", &ParticleSystem::clear);
@@ -32,7 +32,7 @@ void ParticleSystem::onCreate() {
         Log::warning(object().path() + ": ParticleSystem.maxParticles " +
                      std::to_string(maxParticles) + " is more than a system may hold; it holds " +
                      std::to_string(kMaxParticles));
-    if (playOnAwake) play();
+    if (playOnCreate) play();
 }
 
 void ParticleSystem::play() {
@@ -87,7 +87,7 @@ void ParticleSystem::emitOne() {
     Vec3 dir{std::cos(a), std::sin(a), 0};
     float speed = vary(startSpeed, startSpeedVariation);
     if (worldSpace) {
-        p.position = transform().transformPoint(local);
+        p.position = transform().toWorld(local);
         p.velocity = transform().rotation().rotate(dir) * speed;
     } else {
         p.position = local;
@@ -100,7 +100,7 @@ void ParticleSystem::emitOne() {
 
 void ParticleSystem::advance(float dt) {
     if (dt <= 0) return;
-    Vec3 gravity{0, -9.81f * gravityModifier, 0};
+    Vec3 gravity{0, -9.81f * gravityScale, 0};
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;
@@ -161,7 +161,7 @@ void ParticleSystem::collect(DrawList& list, const CameraView& view) {
         const Particle& p = particles_[i];
         float t = p.age / p.lifetime;
         float half = p.size * sizeAt(t) / 2;
-        Vec3 c = worldSpace ? p.position : transform().transformPoint(p.position);
+        Vec3 c = worldSpace ? p.position : transform().toWorld(p.position);
         Vec3 r = right * half, u = up * half;
         const Vec3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
         DrawList::quad(out + i * 4, corners, f.u0, f.v1, f.u1, f.v0, colorAt(t));

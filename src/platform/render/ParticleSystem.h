@@ -13,14 +13,14 @@ namespace nl {
 // Emits particles from its object: bursts at set times of each cycle and a continuous rate, in a
 // cone around `direction` (degrees; 90 is up, a `spread` of 180 is every way) from a circle of
 // `radius`. Each particle lives `startLifetime` seconds, starts at `startSpeed` and `startSize`
-// (each varied by up to the `...Variation` share), falls with `gravityModifier` × 9.81, and takes
+// (each varied by up to the `...Variation` share), falls with `gravityScale` × 9.81, and takes
 // its colour and size from the lists over its life (evenly spaced keys, multiplying the start
 // values). Runs in scaled time.
 class ParticleSystem : public Renderable {
 public:
     float duration = 5;
     bool looping = true;
-    bool playOnAwake = true;
+    bool playOnCreate = true;
     float startLifetime = 1;
     float startLifetimeVariation = 0;
     float startSpeed = 5;
@@ -30,7 +30,7 @@ public:
     Color startColor;
     std::vector<Color> colorOverLifetime;
     std::vector<float> sizeOverLifetime;
-    float gravityModifier = 0;
+    float gravityScale = 0;
     float emissionRate = 10;
     std::vector<ParticleBurst> bursts;
     float direction = 90;

@@ -1,8 +1,8 @@
 #include "platform/render/RenderContentRules.h"
 
 #include "platform/core/ContentCheck.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,7 +16,7 @@ namespace {
     return true;
 }();
 
-int checkName(const std::string& file, const GameObject& o, const char* where,
+int checkName(const std::string& file, const SceneObject& o, const char* where,
               const std::string& sprite) {
     if (sprite.empty() || SpriteAtlas::shared().find(sprite)) return 0;
     Log::warning(file + ": " + o.path() + ": " + where + ".sprite: there is no sprite \"" + sprite +
@@ -24,7 +24,7 @@ int checkName(const std::string& file, const GameObject& o, const char* where,
     return 1;
 }
 
-int visit(const std::string& file, GameObject& o) {
+int visit(const std::string& file, SceneObject& o) {
     int problems = 0;
     for (auto* s : o.getComponents<SpriteRenderer>())
         problems += checkName(file, o, "SpriteRenderer", s->sprite);
@@ -38,7 +38,7 @@ int visit(const std::string& file, GameObject& o) {
 }
 }  // namespace
 
-int RenderContentRules::checkSprites(const std::string& file, GameObject& root) {
+int RenderContentRules::checkSprites(const std::string& file, SceneObject& root) {
     // Without an atlas every name would be reported; its absence is reported once instead.
     if (SpriteAtlas::shared().source() == "(built in)") return 0;
     return visit(file, root);

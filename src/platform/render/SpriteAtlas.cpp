@@ -112,8 +112,8 @@ void SpriteAtlas::readSprites(const nlohmann::json& list) {
                                 num(s, "h", 0), static_cast<float>(w), static_cast<float>(h));
         f.page = page;
         f.pixelsPerUnit = std::max(1.0f, num(s, "pixelsPerUnit", 100));
-        if (s.contains("pivot") && s["pivot"].is_array() && s["pivot"].size() == 2)
-            f.pivot = {s["pivot"][0].get<float>(), s["pivot"][1].get<float>()};
+        if (s.contains("origin") && s["origin"].is_array() && s["origin"].size() == 2)
+            f.origin = {s["origin"][0].get<float>(), s["origin"][1].get<float>()};
         sprites_[name] = f;
     }
 }

@@ -11,7 +11,7 @@ struct SpriteFrame {
     int page = 0;                          // the atlas page it is drawn from
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // texture coordinates, v from the top
     int width = 0, height = 0;             // pixels
-    Vec2 pivot{0.5f, 0.5f};                // 0..1 from the bottom left
+    Vec2 origin{0.5f, 0.5f};               // 0..1 from the bottom left
     float pixelsPerUnit = 100;
 
     Vec2 worldSize() const {

@@ -45,7 +45,7 @@ Vec2 SpriteRenderer::drawnSize() const {
 void SpriteRenderer::collect(DrawList& list, const CameraView& view) {
     Texture* tex = nullptr;
     float u0, v0, u1, v1;  // (u0, v0) at the picture's bottom left
-    Vec2 pivot{0.5f, 0.5f};
+    Vec2 origin{0.5f, 0.5f};
     if (!texture.empty()) {
         auto* rs = engine().system<RenderSystem>();
         tex = rs ? rs->findTexture(texture) : nullptr;
@@ -58,12 +58,12 @@ void SpriteRenderer::collect(DrawList& list, const CameraView& view) {
         if (!f) return;
         tex = &GraphicsDevice::get().atlasTexture(f->page);
         u0 = f->u0, u1 = f->u1, v0 = f->v1, v1 = f->v0;
-        pivot = f->pivot;
+        origin = f->origin;
     }
     Vec2 s = drawnSize();
-    float xl = -pivot.x * s.x, xr = (1 - pivot.x) * s.x;
-    float yb = -pivot.y * s.y, yt = (1 - pivot.y) * s.y;
-    if (flipX) {  // mirrored about the pivot
+    float xl = -origin.x * s.x, xr = (1 - origin.x) * s.x;
+    float yb = -origin.y * s.y, yt = (1 - origin.y) * s.y;
+    if (flipX) {  // mirrored about the origin
         std::swap(u0, u1);
         std::swap(xl, xr);
         xl = -xl, xr = -xr;
@@ -74,7 +74,7 @@ void SpriteRenderer::collect(DrawList& list, const CameraView& view) {
         yb = -yb, yt = -yt;
     }
     Transform& t = transform();
-    Vec3 p = t.position(), sc = t.lossyScale();
+    Vec3 p = t.position(), sc = t.worldScale();
     Quat r = t.rotation();
     auto corner = [&](float x, float y) { return p + r.rotate({x * sc.x, y * sc.y, 0}); };
     const Vec3 corners[4] = {corner(xl, yb), corner(xr, yb), corner(xr, yt), corner(xl, yt)};

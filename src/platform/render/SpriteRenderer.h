@@ -11,7 +11,7 @@ struct SpriteFrame;
 class Texture;
 
 // Draws a sprite of the atlas (named by its SVG's file stem) at its object, tinted by `color`,
-// mirrored about its pivot by the flips. An empty sprite draws nothing; an unknown one draws as
+// mirrored about its origin by the flips. An empty sprite draws nothing; an unknown one draws as
 // the placeholder. With `texture` set it shows that texture instead (a shared texture, or a
 // render texture's picture by its name), `pixelsPerUnit` of its pixels to a world unit.
 class SpriteRenderer : public Renderable {

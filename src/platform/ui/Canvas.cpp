@@ -13,7 +13,7 @@ namespace nl {
 NL_COMPONENT(Canvas);
 
 void Canvas::describe(Describe<Canvas>& d) {
-    NL_FIELDS(d, referenceResolution, matchWidthOrHeight, sortingOrder, keepAcrossLoads);
+    NL_FIELDS(d, designSize, fitWidthToHeight, drawOrder, keepAcrossLoads);
 }
 
 void Canvas::onCreate() {
@@ -29,10 +29,10 @@ void Canvas::onDisable() {
 }
 
 float Canvas::scaleFactor() const {
-    float rw = std::max(1.0f, referenceResolution.x), rh = std::max(1.0f, referenceResolution.y);
+    float rw = std::max(1.0f, designSize.x), rh = std::max(1.0f, designSize.y);
     float byWidth = std::log2(static_cast<float>(Screen::width()) / rw);
     float byHeight = std::log2(static_cast<float>(Screen::height()) / rh);
-    float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    float m = std::clamp(fitWidthToHeight, 0.0f, 1.0f);
     return std::exp2(byWidth + (byHeight - byWidth) * m);
 }
 
@@ -43,7 +43,7 @@ UIRect Canvas::rootRect() const {
 }
 
 bool Canvas::isRoot() const {
-    for (GameObject* o = object().parentObject(); o; o = o->parentObject())
+    for (SceneObject* o = object().parentObject(); o; o = o->parentObject())
         if (o->getComponent<Canvas>()) return false;
     return true;
 }

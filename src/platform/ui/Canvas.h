@@ -7,14 +7,14 @@
 namespace nl {
 
 // The root of a screen-space UI, drawn over every camera. It is laid out for
-// `referenceResolution` and scales with the screen: by the width when `matchWidthOrHeight` is 0,
+// `designSize` and scales with the screen: by the width when `fitWidthToHeight` is 0,
 // by the height when it is 1, and between them (geometrically) in between. Canvases draw in order
-// of `sortingOrder`. A canvas below another canvas is part of that one.
+// of `drawOrder`. A canvas below another canvas is part of that one.
 class Canvas : public Component {
 public:
-    Vec2 referenceResolution{2960, 1440};
-    float matchWidthOrHeight = 0.5f;
-    int sortingOrder = 0;
+    Vec2 designSize{2960, 1440};
+    float fitWidthToHeight = 0.5f;
+    int drawOrder = 0;
     bool keepAcrossLoads = false;  // its root object survives scene loads
 
     static void describe(Describe<Canvas>& d);

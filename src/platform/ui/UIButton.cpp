@@ -1,6 +1,6 @@
 #include "platform/ui/UIButton.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIGraphic.h"
 
@@ -22,11 +22,11 @@ Event<>::Token UIButton::addListener(std::function<void()> listener, const void*
 }
 
 void UIButton::click() {
-    if (!interactable || !isActiveAndEnabled()) return;
+    if (!interactable || !activeAndEnabled()) return;
     std::string owner = "UIButton " + object().path();
     auto listeners = onClick;  // a listener may change the list
     for (const UIListener& l : listeners)
-        l.invoke(owner);
+        l.call(owner);
     clicked_.fire();
 }
 

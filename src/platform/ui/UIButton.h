@@ -10,10 +10,10 @@
 
 namespace nl {
 
-// A button: a pointer pressed on its element (on a raycast target of its object or below it) and
-// released over it clicks it, which calls the listeners authored in `onClick`, then those added in
-// code. While pressed, and while not interactable, it tints the graphics of its own object.
-// Clicks work at a time scale of 0 (the pause panel).
+// A button: a pointer pressed on its element (on a graphic that takes touches, on its object or
+// below it) and released over it clicks it, which calls the listeners authored in `onClick`, then
+// those added in code. While pressed, and while not interactable, it tints the graphics of its own
+// object. Clicks work at a time scale of 0 (the pause panel).
 class UIButton : public Component {
 public:
     bool interactable = true;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/ContentCheck.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPointerHandler.h"
 
@@ -16,7 +16,7 @@ namespace {
     return true;
 }();
 
-int checkList(const std::string& file, const GameObject& o, const std::string& field,
+int checkList(const std::string& file, const SceneObject& o, const std::string& field,
               const std::vector<UIListener>& listeners) {
     int problems = 0;
     for (std::size_t i = 0; i < listeners.size(); ++i)
@@ -30,7 +30,7 @@ int checkList(const std::string& file, const GameObject& o, const std::string& f
     return problems;
 }
 
-int visit(const std::string& file, GameObject& o) {
+int visit(const std::string& file, SceneObject& o) {
     int problems = 0;
     for (auto* b : o.getComponents<UIButton>())
         problems += checkList(file, o, "UIButton.onClick", b->onClick);
@@ -44,7 +44,7 @@ int visit(const std::string& file, GameObject& o) {
 }
 }  // namespace
 
-int UIContentRules::checkListeners(const std::string& file, GameObject& root) {
+int UIContentRules::checkListeners(const std::string& file, SceneObject& root) {
     return visit(file, root);
 }
 

@@ -3,7 +3,7 @@
 namespace nl {
 
 void UIGraphic::describe(Describe<UIGraphic>& d) {
-    NL_FIELDS(d, color, raycastTarget);
+    NL_FIELDS(d, color, takesTouches);
 }
 
 }  // namespace nl

@@ -7,12 +7,12 @@ namespace nl {
 
 struct UIDrawContext;
 
-// Something a canvas draws in its element's rectangle: images and texts. A raycast target catches
-// the pointer for the buttons on its object and above it.
+// Something a canvas draws in its element's rectangle: images and texts. One that takes touches
+// catches the pointer for the buttons on its object and above it.
 class UIGraphic : public Component {
 public:
     Color color;
-    bool raycastTarget = true;
+    bool takesTouches = true;
 
     static void describe(Describe<UIGraphic>& d);
     virtual void draw(const UIDrawContext& context) = 0;

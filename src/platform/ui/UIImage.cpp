@@ -17,7 +17,7 @@ NL_COMPONENT(UIImage);
 
 void UIImage::describe(Describe<UIImage>& d) {
     d.inherit<UIGraphic>();
-    NL_FIELDS(d, sprite, fillAmount, fillOrigin, preserveAspect, texture);
+    NL_FIELDS(d, sprite, filled, fillOrigin, keepAspect, texture);
 }
 
 const SpriteFrame* UIImage::frame() const {
@@ -46,11 +46,11 @@ void UIImage::draw(const UIDrawContext& ctx) {
             aspect = static_cast<float>(f->width) / static_cast<float>(f->height);
     }
     UIRect r = ctx.rect;
-    if (preserveAspect && aspect > 0) {
+    if (keepAspect && aspect > 0) {
         float w = std::min(r.width, r.height * aspect), h = w / aspect;
         r = {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
     }
-    float fill = std::clamp(fillAmount, 0.0f, 1.0f);
+    float fill = std::clamp(filled, 0.0f, 1.0f);
     if (fill <= 0) return;
     float x0 = r.x, x1 = r.x + r.width;
     if (fillOrigin == FillOrigin::Left) {

@@ -1,23 +1,30 @@
 #pragma once
-#include <vector>
-
-#include "platform/ui/UINode.h"
+#include "platform/core/Component.h"
+#include "platform/core/Describe.h"
+#include "platform/core/Vec2.h"
+#include "platform/ui/UIRect.h"
 
 namespace nl {
 
-class Canvas;
-class GameObject;
-
-// Lays a canvas out: every active object under it with its rectangle and where it lands on the
-// screen, parents before children, children in order.
-class UILayout {
+// Where a UI element sits in its parent's rectangle. The anchors are points of the parent's
+// rectangle (0..1 from its bottom left); the element's origin sits `offset` canvas units
+// from the anchors' point, and `size` is its size beyond the anchors' span (with both anchors at
+// one point, simply its size). The object's scale and angle about z turn the element about its
+// origin; its transform's position is not used.
+class UILayout : public Component {
 public:
-    static std::vector<UINode> build(Canvas& canvas);
-    // The topmost node under a screen point that catches the pointer; null if none.
-    static const UINode* hit(const std::vector<UINode>& nodes, Vec2 screen);
+    Vec2 anchorLow{0.5f, 0.5f};
+    Vec2 anchorHigh{0.5f, 0.5f};
+    Vec2 origin{0.5f, 0.5f};
+    Vec2 offset;
+    Vec2 size{100, 100};
 
-private:
-    static void visit(GameObject& o, const UINode& parent, std::vector<UINode>& out);
+    static void describe(Describe<UILayout>& d);
+
+    // The element's rectangle in the coordinates of its parent's rectangle `parent`.
+    UIRect rectIn(const UIRect& parent) const;
+    // Anchors at the parent's corners and no margins: fills the parent.
+    void stretchToParent();
 };
 
 }  // namespace nl

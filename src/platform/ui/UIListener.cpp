@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeInfo.h"
 
 namespace nl {
@@ -42,7 +42,7 @@ void UIListener::describe(Describe<UIListener>& d) {
 }
 
 namespace {
-std::vector<Component*> candidates(GameObject& target, const std::string& type,
+std::vector<Component*> candidates(SceneObject& target, const std::string& type,
                                    const std::string& op) {
     std::vector<Component*> out;
     for (auto& c : target.components()) {
@@ -53,7 +53,7 @@ std::vector<Component*> candidates(GameObject& target, const std::string& type,
     return out;
 }
 
-Component* findComponent(GameObject& target, const std::string& type, const std::string& op,
+Component* findComponent(SceneObject& target, const std::string& type, const std::string& op,
                          int index) {
     auto all = candidates(target, type, op);
     auto at = static_cast<std::size_t>(std::max(index, 0));
@@ -62,8 +62,8 @@ Component* findComponent(GameObject& target, const std::string& type, const std:
 }  // namespace
 
 std::string UIListener::ambiguity() const {
-    GameObject* t = target.get();
-    if (!t || index >= 0 || component == "GameObject") return {};
+    SceneObject* t = target.get();
+    if (!t || index >= 0 || component == "SceneObject") return {};
     auto all = candidates(*t, component, operation);
     if (all.size() < 2) return {};
     std::string what = component.empty() ? "with the operation \"" + operation + "\"" : component;
@@ -72,10 +72,10 @@ std::string UIListener::ambiguity() const {
 }
 
 std::string UIListener::problem() const {
-    GameObject* t = target.get();
+    SceneObject* t = target.get();
     if (!t) return "its target object is missing";
     if (operation.empty()) return "it names no operation";
-    if (component == "GameObject") {
+    if (component == "SceneObject") {
         if (operation == "SetActive") return {};
         return "objects have no operation \"" + operation + "\" (only SetActive)";
     }
@@ -90,13 +90,13 @@ std::string UIListener::problem() const {
     return {};
 }
 
-bool UIListener::invoke(const std::string& owner) const {
+bool UIListener::call(const std::string& owner) const {
     if (std::string p = problem(); !p.empty()) {
         Log::warning("[" + owner + "] a listener is skipped: " + p + ".");
         return false;
     }
-    GameObject& t = *target.get();
-    if (component == "GameObject") {
+    SceneObject& t = *target.get();
+    if (component == "SceneObject") {
         const bool* on = std::get_if<bool>(&argument);
         t.setActive(on ? *on : true);
         return true;

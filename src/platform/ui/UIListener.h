@@ -20,11 +20,11 @@ struct FieldTraits<OpArg> {
 // through the type's reflection, with the optional argument:
 //   { "target": "GameManager", "component": "GameManager", "operation": "LoadNextLevel",
 //     "argument": true }
-// The component "GameObject" stands for the object itself, with the operation "SetActive" (bool).
+// The component "SceneObject" stands for the object itself, with the operation "SetActive" (bool).
 // Without "component", the first component of the target that has the operation is used. A
 // target with several components of the type names one with "index" (0 for the first).
 struct UIListener {
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
     std::string component;
     std::string operation;
     OpArg argument;
@@ -34,7 +34,7 @@ struct UIListener {
 
     // Calls it; a warning (naming `owner`) and false when the target, component or operation is
     // not there.
-    bool invoke(const std::string& owner) const;
+    bool call(const std::string& owner) const;
     // What is wrong with it, or empty when it can be called.
     std::string problem() const;
     // Why the component it calls is a guess (the target holds several that fit), or empty.

@@ -4,16 +4,16 @@
 
 namespace nl {
 
-class GameObject;
+class SceneObject;
 
 // One active object of a canvas as laid out this frame, in drawing order.
 struct UINode {
-    GameObject* object;
+    SceneObject* object;
     Affine2 toScreen;  // its rectangle's units to screen pixels
     UIRect rect;
-    float alpha;        // of the canvas groups above it, its own included
+    float alpha;        // of the fade groups above it, its own included
     bool interactable;  // no group above it turns interaction off
-    bool blocksRaycasts;
+    bool blocksTouches;
 };
 
 }  // namespace nl

@@ -1,6 +1,6 @@
 #include "platform/ui/UIPointerHandler.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace nl {
@@ -20,7 +20,7 @@ void UIPointerHandler::pointerDown(Vec2 screen) {
     std::string owner = "UIPointerHandler " + object().path();
     auto listeners = onPress;
     for (const UIListener& l : listeners)
-        l.invoke(owner);
+        l.call(owner);
     pressed.fire(screen);
 }
 
@@ -29,7 +29,7 @@ void UIPointerHandler::pointerUp(Vec2 screen) {
     std::string owner = "UIPointerHandler " + object().path();
     auto listeners = onRelease;
     for (const UIListener& l : listeners)
-        l.invoke(owner);
+        l.call(owner);
     released.fire(screen);
 }
 

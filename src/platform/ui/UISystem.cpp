@@ -7,10 +7,10 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasLayout.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIDrawContext.h"
 #include "platform/ui/UIGraphic.h"
-#include "platform/ui/UILayout.h"
 #include "platform/ui/UIPointerHandler.h"
 
 namespace nl {
@@ -38,17 +38,16 @@ std::vector<Canvas*> UISystem::canvasesInOrder() const {
     std::vector<Canvas*> out;
     for (Canvas* c : canvases_)
         if (c->isRoot()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->drawOrder < b->drawOrder; });
     return out;
 }
 
-GameObject* UISystem::raycast(Vec2 screen) const {
+SceneObject* UISystem::raycast(Vec2 screen) const {
     auto order = canvasesInOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        auto nodes = UILayout::build(**it);
-        if (const UINode* n = UILayout::hit(nodes, screen)) return n->object;
+        auto nodes = CanvasLayout::build(**it);
+        if (const UINode* n = CanvasLayout::hit(nodes, screen)) return n->object;
     }
     return nullptr;
 }
@@ -56,12 +55,12 @@ GameObject* UISystem::raycast(Vec2 screen) const {
 UIButton* UISystem::buttonAt(Vec2 screen, bool& interactable) const {
     auto order = canvasesInOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        auto nodes = UILayout::build(**it);
-        const UINode* n = UILayout::hit(nodes, screen);
+        auto nodes = CanvasLayout::build(**it);
+        const UINode* n = CanvasLayout::hit(nodes, screen);
         if (!n) continue;
         interactable = n->interactable;
-        for (GameObject* o = n->object; o; o = o->parentObject()) {
-            if (auto* b = o->getComponent<UIButton>(); b && b->isActiveAndEnabled()) return b;
+        for (SceneObject* o = n->object; o; o = o->parentObject()) {
+            if (auto* b = o->getComponent<UIButton>(); b && b->activeAndEnabled()) return b;
             if (o == &(*it)->object()) break;
         }
         return nullptr;  // the topmost graphic hides whatever lies below it
@@ -77,9 +76,9 @@ void UISystem::pointerDown(int id, Vec2 screen) {
         p.button = b;
         b->setPressed(true);
     }
-    if (GameObject* o = raycast(screen))
-        for (GameObject* g = o; g; g = g->parentObject())
-            if (auto* h = g->getComponent<UIPointerHandler>(); h && h->isActiveAndEnabled()) {
+    if (SceneObject* o = raycast(screen))
+        for (SceneObject* g = o; g; g = g->parentObject())
+            if (auto* h = g->getComponent<UIPointerHandler>(); h && h->activeAndEnabled()) {
                 p.handler = h;
                 h->pointerDown(screen);
                 break;
@@ -130,9 +129,9 @@ void UISystem::update(float) {
     }
 }
 
-bool UISystem::screenRect(const GameObject& object, UIRect& out) const {
+bool UISystem::screenRect(const SceneObject& object, UIRect& out) const {
     for (Canvas* c : canvasesInOrder())
-        for (const UINode& n : UILayout::build(*c)) {
+        for (const UINode& n : CanvasLayout::build(*c)) {
             if (n.object != &object) continue;
             Vec2 a = n.toScreen.apply(n.rect.min()), b = n.toScreen.apply(n.rect.max());
             Vec2 d = n.toScreen.apply({n.rect.x, n.rect.y + n.rect.height});
@@ -148,7 +147,7 @@ bool UISystem::screenRect(const GameObject& object, UIRect& out) const {
 void UISystem::draw(DrawList& list) {
     std::uint32_t sequence = 0;
     for (Canvas* c : canvasesInOrder())
-        for (const UINode& n : UILayout::build(*c)) {
+        for (const UINode& n : CanvasLayout::build(*c)) {
             if (auto* b = n.object->getComponent<UIButton>()) b->applyTint(n.interactable);
             if (n.alpha <= 0) continue;
             for (auto& comp : n.object->components())

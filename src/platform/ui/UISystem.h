@@ -11,7 +11,7 @@ namespace nl {
 
 class Canvas;
 class DrawList;
-class GameObject;
+class SceneObject;
 class RenderSystem;
 class UIButton;
 class UIPointerHandler;
@@ -35,10 +35,10 @@ public:
     void pointerUp(int pointerId, Vec2 screen);
 
     // The object whose graphic catches the pointer at a screen point; null if none.
-    GameObject* raycast(Vec2 screen) const;
+    SceneObject* raycast(Vec2 screen) const;
     bool isPointerOverUI(Vec2 screen) const { return raycast(screen) != nullptr; }
     // Where an object of a canvas lies on the screen (its rectangle's bounds, pixels).
-    bool screenRect(const GameObject& object, UIRect& out) const;
+    bool screenRect(const SceneObject& object, UIRect& out) const;
     std::vector<Canvas*> canvasesInOrder() const;
 
     // Adds the canvases' quads, in screen pixels, in drawing order.

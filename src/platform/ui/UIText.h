@@ -9,7 +9,7 @@ namespace nl {
 
 // Text in its element's rectangle, in the font of the atlas: `fontSize` canvas units to the em,
 // placed by `alignment`, wrapped at spaces to the rectangle's width when `wrap` is on (lines that
-// do not fit its height still show). Texts do not catch the pointer unless `raycastTarget` is set.
+// do not fit its height still show). Texts do not catch the pointer unless `takesTouches` is set.
 class UIText : public UIGraphic {
 public:
     std::string text;
@@ -18,7 +18,7 @@ public:
     bool wrap = true;
     float lineSpacing = 1;
 
-    UIText() { raycastTarget = false; }
+    UIText() { takesTouches = false; }
     static void describe(Describe<UIText>& d);
     void draw(const UIDrawContext& context) override;
 

@@ -143,7 +143,7 @@ void WebApp::measure(double stepMs, double drawMs) {
 const std::string& WebApp::debugState() {
     char buf[512];
     std::string scene = engine_ ? engine_->sceneName() : "";
-    GameObject* player = engine_ ? engine_->findWithTag("Player") : nullptr;
+    SceneObject* player = engine_ ? engine_->findWithTag("Player") : nullptr;
     Vec3 p = player ? player->transform().position() : Vec3{};
     Vec3 r = input_ ? input_->reading() : Vec3{0, 0, -1};
     std::snprintf(
@@ -164,7 +164,7 @@ const std::string& WebApp::debugState() {
 const std::string& WebApp::debugComponent(const std::string& type, const std::string& op) {
     debug_ = "null";
     if (!engine_) return debug_;
-    for (GameObject* o : engine_->liveObjects())
+    for (SceneObject* o : engine_->liveObjects())
         for (const auto& c : o->components()) {
             const TypeInfo* info = c->typeInfo();
             if (!info || info->name != type) continue;

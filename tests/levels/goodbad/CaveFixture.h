@@ -22,14 +22,14 @@ protected:
     GoodBadLevelManager& manager() const { return *GoodBadLevelManager::instance; }
     bool held() const { return Player::ins->playerRb->type() == BodyType::Static; }
     void clearEnemies() {
-        for (GameObject* enemy : engine->findAllWithTag("Enemy"))
+        for (SceneObject* enemy : engine->findAllWithTag("Enemy"))
             engine->destroy(*enemy);
     }
     int count(const std::vector<std::string>& sounds, const std::string& name) const {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
     }
     std::string counterText() const {
-        GameObject* o = engine->find("CaveCanvas/Counter/Count");
+        SceneObject* o = engine->find("CaveCanvas/Counter/Count");
         return o ? o->getComponent<UIText>()->text : "";
     }
     // Frames played by the autoplay pilot's plan for the cave until the condition holds.

@@ -46,7 +46,7 @@ TEST_F(CaveLevel, TheAutopilotCatchesTheThreeNightmaresAndWinsAtTheDreamer) {
     pilotUntil([&] { return gm().gameState == GameManager::GameState::WIN; }, 20);
     ASSERT_TRUE(runUntil([&] { return gm().gameState == GameManager::GameState::WIN; }, 2));
     EXPECT_EQ(gm().sceneToLoad, "3_CandyChase");
-    EXPECT_TRUE(gm().NextLvl->activeSelf());
+    EXPECT_TRUE(gm().NextLvl->activeFlag());
     EXPECT_EQ(gm().GetVignetteData("House1_GoodBad")->miniLevel, 2) << "two levels won";
     AllVignetteData saved = SaveGameData::LoadVignetteData(gm().HouseNames());
     const VignetteData* house = saved.saved_Dictionary.find("House1_GoodBad");

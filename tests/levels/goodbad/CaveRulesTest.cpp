@@ -102,7 +102,7 @@ TEST_F(CaveRules, ASecondManagerGivesWayAfterTakingTheBaseInstance) {
     frame();
     GoodBadLevelManager* first = GoodBadLevelManager::instance.get();
     ASSERT_NE(first, nullptr);
-    GameObject& o = engine->createObject("GoodBadLevelManager2");
+    SceneObject& o = engine->createObject("GoodBadLevelManager2");
     auto& second = o.addComponent<GoodBadLevelManager>();
     EXPECT_EQ(LevelManager::BaseInstance(), &second);
     EXPECT_EQ(GoodBadLevelManager::instance.get(), first);
@@ -115,13 +115,13 @@ TEST_F(CaveRules, ASecondManagerGivesWayAfterTakingTheBaseInstance) {
 }
 
 TEST_F(CaveRules, ACaveWithNoEnemyIsClearedOnItsFirstFrame) {
-    for (GameObject* enemy : engine->findAllWithTag("Enemy"))
+    for (SceneObject* enemy : engine->findAllWithTag("Enemy"))
         enemy->setActive(false);
     frame();
     GoodBadLevelManager& m = manager();
     EXPECT_TRUE(m.ClearedEnemies);
-    EXPECT_TRUE(m.GoodBackground->activeSelf());
-    EXPECT_TRUE(m.WinFX->activeSelf());
+    EXPECT_TRUE(m.GoodBackground->activeFlag());
+    EXPECT_TRUE(m.WinFX->activeFlag());
     EXPECT_TRUE(m.Dreamer->getComponent<CapsuleCollider>()->enabled());
     frame();
     for (const char* hand : {"LeftHand", "RightHand"})

@@ -32,7 +32,7 @@ protected:
         return *GoodBad_CandyJarLevelManager::Current();
     }
     CandyJarHand& hand() const { return *engine->find("Hand")->getComponent<CandyJarHand>(); }
-    GameObject& girl() const { return *engine->find("Girl"); }
+    SceneObject& girl() const { return *engine->find("Girl"); }
     float tipX() const { return engine->find("Hand/Fingertip")->transform().position().x; }
     std::string handState() const {
         return std::string(engine->find("Hand/Art")->getComponent<Animator>()->currentState());

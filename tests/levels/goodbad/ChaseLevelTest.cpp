@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(runUntil([&] { return gm().gameState == GameManager::GameState::WIN; }, 3));
         EXPECT_EQ(GoodBad_CandyJarLevelManager::checkpointIndex, -1);
         EXPECT_EQ(gm().sceneToLoad, "0_Bedroom") << "back to the house's bedroom";
-        EXPECT_TRUE(gm().NextLvl->activeSelf());
+        EXPECT_TRUE(gm().NextLvl->activeFlag());
         EXPECT_EQ(gm().GetVignetteData("House1_GoodBad")->miniLevel, 3);
     }
 };

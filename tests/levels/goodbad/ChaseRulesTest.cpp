@@ -1,8 +1,8 @@
 #include "levels/goodbad/CandyJarFollowPlayer.h"
 #include "levels/goodbad/CandyJarProgressUI.h"
 #include "levels/goodbad/ChaseFixture.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
 #include "support/CaseName.h"
 
 namespace nl::test {
@@ -36,11 +36,11 @@ TEST_F(ChaseRules, AfterALossEveryoneReappearsAtTheCheckpointAndTheHandMovesAtOn
     girl().transform().setPosition({60, 1, 0});
     steps(2);
     recorder->clearRequests();
-    Ref<GameObject> taken = &girl();
+    Ref<SceneObject> taken = &girl();
     hand().SetPosition(girl().transform().position().x + 0.2f);  // the hand reaches her
     steps(3);
     EXPECT_EQ(handState(), "Grab");
-    EXPECT_FALSE(taken->activeSelf()) << "the hand took her";
+    EXPECT_FALSE(taken->activeFlag()) << "the hand took her";
     EXPECT_FALSE(Player::ins->playerRb->simulated()) << "the world stops";
     EXPECT_EQ(Player::ins->PlayerAnimator->currentState(), "Sad");
     EXPECT_EQ(played().front(), "candydreamerdeath");
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ChaseLunge,
                                            LungeCase{"CloseStaysWhereItIs", 1, 1}));
 
 TEST_F(ChaseRules, TheBarTurnsToDangerAsTheFingertipReachesTheDreamer) {
-    auto* ui = engine->findObjectOfType<CandyJarProgressUI>();
+    auto* ui = engine->findComponent<CandyJarProgressUI>();
     ASSERT_NE(ui, nullptr);
     auto same = [](Color a, Color b) {
         return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f &&
@@ -139,8 +139,8 @@ TEST_F(ChaseRules, TheBarTurnsToDangerAsTheFingertipReachesTheDreamer) {
     EXPECT_TRUE(same(bar->color, ui->ColorFor(1)));
     auto markerX = [&](const char* m) {
         return engine->find(std::string("ChaseCanvas/Bar/") + m)
-            ->getComponent<RectTransform>()
-            ->anchoredPosition.x;
+            ->getComponent<UILayout>()
+            ->offset.x;
     };
     EXPECT_NEAR(markerX("GirlMarker"), (girlX - ui->startX) / ui->distance * ui->barWidth, 1e-3f);
     EXPECT_NEAR(markerX("HandMarker"), (girlX - 1 - ui->startX) / ui->distance * ui->barWidth,
@@ -168,9 +168,9 @@ TEST_F(ChaseRules, TheCandyJarCompletesTheLevelAndKeepsTheCheckpoint) {
 
 TEST_F(ChaseRules, AStarPushesThePlayerOnOnceAndIsUsedUp) {
     spawned();
-    GameObject* star = engine->find("Stars/Star1");
+    SceneObject* star = engine->find("Stars/Star1");
     ASSERT_NE(star, nullptr);
-    Ref<GameObject> used = star;
+    Ref<SceneObject> used = star;
     recorder->clearRequests();
     putPlayer(star->transform().position().xy());
     steps(3);
@@ -195,7 +195,7 @@ TEST_F(ChaseRules, TheGirlWaitsNearThePlayerAndSpeedsUpWithDistance) {
     putPlayer(g + Vec2{(lo + hi) / 2, 0});
     steps(1);
     float moved = girl().transform().position().x - g.x;
-    EXPECT_NEAR(moved, follower->speed / 2 * Time::kFixedDeltaTime, 1e-3f) << "half speed";
+    EXPECT_NEAR(moved, follower->speed / 2 * Time::kPhysicsStep, 1e-3f) << "half speed";
     EXPECT_FLOAT_EQ(follower->SpeedAt((lo + hi) / 2), follower->speed / 2);
     EXPECT_FLOAT_EQ(follower->SpeedAt(hi * 4), follower->speed);
 }

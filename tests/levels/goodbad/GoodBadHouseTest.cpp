@@ -92,7 +92,7 @@ protected:
     void playTheLaserLevel() {
         ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 8))
             << "the introduction ends";
-        FollowPlayer* child = engine->findObjectOfType<FollowPlayer>();
+        FollowPlayer* child = engine->findComponent<FollowPlayer>();
         ASSERT_NE(child, nullptr);
         ASSERT_TRUE(holdUntil(
             child->transform().position().xy(), [&] { return child->follow; }, 10));
@@ -111,7 +111,7 @@ protected:
     }
     // Whether the scene being left takes the picture the next one glides out of.
     bool takesAPicture() const {
-        return engine->findObjectOfType<TransitionScreenshotter>(true) != nullptr;
+        return engine->findComponent<TransitionScreenshotter>(true) != nullptr;
     }
     // The glide out of the last scene's picture plays, when it left one, then lands.
     void glidesIn(bool pictureTaken) {
@@ -125,9 +125,9 @@ protected:
     void goOn() {
         ASSERT_TRUE(runUntil([&] { return gm().gameState == GameManager::GameState::WIN; }, 6));
         frames(30);
-        GameObject* next = engine->find("GameManager/NextLvlCanvas/Panel/Buttons/Next");
+        SceneObject* next = engine->find("GameManager/NextLvlCanvas/Panel/Buttons/Next");
         ASSERT_NE(next, nullptr);
-        GameObject& finger = engine->createObject("Finger");
+        SceneObject& finger = engine->createObject("Finger");
         finger.addComponent<TapDuringTheFrame>().button = next->getComponent<UIButton>();
         frame();
     }

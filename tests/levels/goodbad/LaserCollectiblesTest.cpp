@@ -15,7 +15,7 @@ protected:
         GoodBad_LaserEyeLevelManager::collected.clear();
         gameManager();
         soundTable();
-        GameObject& m = engine->createObject("GoodBadLevelManager1");
+        SceneObject& m = engine->createObject("GoodBadLevelManager1");
         parent = &engine->createObject("Pieces");
         manager = &m.addComponent<GoodBad_LaserEyeLevelManager>();
         manager->collectiblesParent = parent;
@@ -26,8 +26,8 @@ protected:
         GameTest::TearDown();
         GoodBad_LaserEyeLevelManager::collected.clear();
     }
-    GoodBad_Collectibles& piece(const char* name, Vec2 at, GameObject* under) {
-        GameObject& o = engine->createObject(name, under);
+    GoodBad_Collectibles& piece(const char* name, Vec2 at, SceneObject* under) {
+        SceneObject& o = engine->createObject(name, under);
         o.transform().setPosition(Vec3(at));
         o.addComponent<SpriteRenderer>().sprite = "lvl_laser_piece1";
         o.addComponent<CircleCollider>().setRadius(0.3f);
@@ -42,7 +42,7 @@ protected:
         contact.otherObject = &Player::ins->object();
         c.onCollisionEnter(contact);
     }
-    GameObject* parent = nullptr;
+    SceneObject* parent = nullptr;
     GoodBad_LaserEyeLevelManager* manager = nullptr;
     GoodBad_Collectibles* inside = nullptr;
     GoodBad_Collectibles* outside = nullptr;
@@ -66,7 +66,7 @@ TEST_F(LaserPieces, ATouchedPieceCountsAtOnceAndFliesToThePlayerOnAnArc) {
     EXPECT_NEAR(inside->GetParabolicT(), 1, 0.02f) << "the widest at half time";
     EXPECT_LT(inside->transform().localScale().x, 0.6f);
     seconds(inside->lerpTime / 2 + 0.05f);
-    EXPECT_FALSE(inside->object().activeSelf()) << "collected on arrival";
+    EXPECT_FALSE(inside->object().activeFlag()) << "collected on arrival";
 }
 
 TEST_F(LaserPieces, ASecondTouchInFlightRestartsItButCountsNothingMore) {
@@ -88,7 +88,7 @@ TEST_F(LaserPieces, APieceOutsideTheParentFliesAndGoesButAddsNoPoint) {
     livePlayer({0, 0});
     touch(*outside);
     seconds(outside->lerpTime + 0.1f);
-    EXPECT_FALSE(outside->object().activeSelf());
+    EXPECT_FALSE(outside->object().activeFlag());
     EXPECT_EQ(GoodBad_LaserEyeLevelManager::Points(), 0);
 }
 

@@ -22,7 +22,7 @@ public:
     using GameTest::steps;
 
     GoodBad_LaserEye& eye(Vec2 at, Kind kind, Dir direction = Dir::Right) {
-        GameObject& o = engine->createObject("Eye");
+        SceneObject& o = engine->createObject("Eye");
         o.transform().setPosition(Vec3(at));
         engine->createObject("Look", &o);
         engine->createObject("Muzzle", &o);
@@ -37,8 +37,8 @@ public:
         e.CatchingPlayerTimer = 0.5f;
         return e;
     }
-    GameObject& wall(Vec2 at, Vec2 size) {
-        GameObject& o = engine->createObject("Wall");
+    SceneObject& wall(Vec2 at, Vec2 size) {
+        SceneObject& o = engine->createObject("Wall");
         o.transform().setPosition(Vec3(at));
         o.addComponent<BoxCollider>().setSize(size);
         return o;
@@ -52,7 +52,7 @@ public:
     bool over() const { return GameManager::ins->gameState == GameManager::GameState::GAMEOVER; }
     // Steps until the condition holds; false if it did not within the time.
     bool stepUntil(const std::function<bool()>& done, float within) {
-        for (int i = 0; i < static_cast<int>(within / Time::kFixedDeltaTime) + 1; ++i) {
+        for (int i = 0; i < static_cast<int>(within / Time::kPhysicsStep) + 1; ++i) {
             if (done()) return true;
             steps(1);
         }
@@ -154,10 +154,10 @@ const EyeCase kCases[] = {
          ASSERT_TRUE(e.Catching);
          Vec3 look = e.transform().child(0)->right();
          EXPECT_NEAR(look.x, -1, 1e-4f) << "the eye turned to the player";
-         EXPECT_TRUE(e.transform().child(2)->object().activeSelf()) << "the warning shows";
+         EXPECT_TRUE(e.transform().child(2)->object().activeFlag()) << "the warning shows";
          t.place({3, 2});
          ASSERT_TRUE(t.stepUntil([&] { return e.LaserOn; }, 1));
-         EXPECT_FALSE(e.transform().child(2)->object().activeSelf());
+         EXPECT_FALSE(e.transform().child(2)->object().activeFlag());
          EXPECT_TRUE(t.beamShown(e));
          EXPECT_NEAR(t.lineEnd(e).x, 7.5f, 1e-3f) << "to the wall's face";
          EXPECT_NEAR(t.lineEnd(e).y, 0, 1e-3f);

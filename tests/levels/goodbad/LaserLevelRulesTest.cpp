@@ -23,10 +23,10 @@ protected:
     // Past the introduction, into the bad dream.
     void turnBad() {
         run(5.2f);
-        engine->findObjectOfType<LevelTransition>()->GoodToBadLevelChange();
+        engine->findComponent<LevelTransition>()->GoodToBadLevelChange();
         run(1);
         ASSERT_TRUE(Player::ins->playerRb->simulated());
-        if (GameObject* shadow = engine->find("BadDreamStuff/Shadow"))
+        if (SceneObject* shadow = engine->find("BadDreamStuff/Shadow"))
             shadow->transform().setPosition({11.5f, 5, 0});
     }
     GoodBad_LaserEyeLevelManager& manager() { return *GoodBad_LaserEyeLevelManager::ins; }
@@ -35,13 +35,13 @@ protected:
         manager().PickupCollectible(piece(i));
         piece(i).SetCollected();
     }
-    GameObject* find(const std::string& path) const { return engine->find(path); }
-    GameObject& route(int k) {
+    SceneObject* find(const std::string& path) const { return engine->find(path); }
+    SceneObject& route(int k) {
         return *manager().FootprintRoute[static_cast<std::size_t>(k)].get();
     }
     std::vector<float> iconAlphas() const {
         std::vector<float> out;
-        if (GameObject* icons = find("LaserCanvas/Icons"))
+        if (SceneObject* icons = find("LaserCanvas/Icons"))
             for (Transform* t : icons->transform().children())
                 out.push_back(t->object().getComponent<UIImage>()->color.a);
         return out;
@@ -51,7 +51,7 @@ protected:
     // Restarts after a death, through the player's death animation.
     void die() {
         GoodBad_LaserEyeLevelManager::Lose();
-        Ref<GameObject> old = find("GoodBadLevelManager1");
+        Ref<SceneObject> old = find("GoodBadLevelManager1");
         ASSERT_TRUE(runUntil([&] { return !old; }, 3));
         frame();
     }
@@ -60,17 +60,17 @@ protected:
 TEST_F(LaserRules, PointsSurviveADeathAndTheLockOpensTheStepAfterTheThird) {
     turnBad();
     for (int k = 0; k < 4; ++k)
-        EXPECT_FALSE(route(k).activeSelf()) << "no route before the first piece";
+        EXPECT_FALSE(route(k).activeFlag()) << "no route before the first piece";
     pick(0);
     pick(1);
     EXPECT_EQ(points(), 2);
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(route(k).activeSelf(), k <= 2) << "route " << k;
+        EXPECT_EQ(route(k).activeFlag(), k <= 2) << "route " << k;
     die();
     EXPECT_EQ(points(), 2) << "kept across the death";
-    EXPECT_FALSE(piece(0).object().activeSelf()) << "gone at once";
-    EXPECT_FALSE(piece(1).object().activeSelf());
-    EXPECT_TRUE(piece(2).object().activeSelf());
+    EXPECT_FALSE(piece(0).object().activeFlag()) << "gone at once";
+    EXPECT_FALSE(piece(1).object().activeFlag());
+    EXPECT_TRUE(piece(2).object().activeFlag());
     EXPECT_EQ(iconAlphas(), (std::vector<float>{1, 1, 0.28f}));
 
     turnBad();
@@ -80,7 +80,7 @@ TEST_F(LaserRules, PointsSurviveADeathAndTheLockOpensTheStepAfterTheThird) {
     steps(1);
     EXPECT_FALSE(find("BadDreamStuff/Gate/Lock"));
     for (int k = 0; k < 4; ++k)
-        EXPECT_TRUE(route(k).activeSelf()) << "route " << k;
+        EXPECT_TRUE(route(k).activeFlag()) << "route " << k;
     EXPECT_EQ(iconAlphas(), (std::vector<float>{1, 1, 1}));
 }
 
@@ -88,11 +88,11 @@ TEST_F(LaserRules, ThePausePanelsRestartEmptiesThePoints) {
     turnBad();
     pick(0);
     pick(2);
-    engine->findObjectOfType<TiltSensitivityUI>(true)->RestartCurrentLevel();
+    engine->findComponent<TiltSensitivityUI>(true)->RestartCurrentLevel();
     frame();
     frame();
     EXPECT_EQ(points(), 0);
-    EXPECT_TRUE(piece(0).object().activeSelf());
+    EXPECT_TRUE(piece(0).object().activeFlag());
     EXPECT_EQ(iconAlphas(), (std::vector<float>{0.28f, 0.28f, 0.28f}));
 }
 
@@ -149,14 +149,14 @@ TEST_F(LaserRules, TheDoorCompletesTheLevelAfterItsAnimationAndAReplayStartsAtZe
     turnBad();
     EXPECT_EQ(points(), 0);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_TRUE(piece(i).object().activeSelf()) << "piece " << i;
+        EXPECT_TRUE(piece(i).object().activeFlag()) << "piece " << i;
     EXPECT_TRUE(find("BadDreamStuff/Gate/Lock"));
     EXPECT_EQ(iconAlphas(), (std::vector<float>{0.28f, 0.28f, 0.28f}));
 }
 
 TEST_F(LaserRules, APieceNotInUseHasNoIconButStillCounts) {
-    GameObject* bad = nullptr;
-    for (GameObject* o : engine->roots())
+    SceneObject* bad = nullptr;
+    for (SceneObject* o : engine->roots())
         if (o->name() == "BadDreamStuff") bad = o;
     ASSERT_NE(bad, nullptr);
     Transform* pants = bad->transform().find("Collectibles/Pants");

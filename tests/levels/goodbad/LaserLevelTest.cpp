@@ -37,7 +37,7 @@ protected:
         return held && !dead();
     }
     GoodBad_LaserEye& eye(const std::string& name) {
-        GameObject* o = engine->find("BadDreamStuff/" + name);
+        SceneObject* o = engine->find("BadDreamStuff/" + name);
         EXPECT_NE(o, nullptr) << name;
         return *o->getComponent<GoodBad_LaserEye>();
     }
@@ -64,7 +64,7 @@ protected:
     }
     bool dead() const { return GameManager::ins->gameState == GameManager::GameState::GAMEOVER; }
     float iconAlpha(std::size_t i) const {
-        GameObject* icons = engine->find("LaserCanvas/Icons");
+        SceneObject* icons = engine->find("LaserCanvas/Icons");
         Transform* icon = icons ? icons->transform().child(i) : nullptr;
         return icon ? icon->object().getComponent<UIImage>()->color.a : -1;
     }
@@ -102,7 +102,7 @@ protected:
         EXPECT_FALSE(engine->find("BadDreamStuff")) << "a good dream first";
         ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 8))
             << "the introduction ends";
-        FollowPlayer* child = engine->findObjectOfType<FollowPlayer>();
+        FollowPlayer* child = engine->findComponent<FollowPlayer>();
         ASSERT_NE(child, nullptr);
         Autopilot pilot(*engine);
         ASSERT_TRUE(runUntil(
@@ -182,7 +182,7 @@ TEST_F(LaserLevel, ABeamEndsTheAttemptAndTheRestartKeepsThePoints) {
         << "the lose sound, the table's entry named \"\"";
     EXPECT_FALSE(Player::ins->playerRb->simulated()) << "the game stops at once";
 
-    Ref<GameObject> oldManager = engine->find("GoodBadLevelManager1");
+    Ref<SceneObject> oldManager = engine->find("GoodBadLevelManager1");
     ASSERT_TRUE(runUntil([&] { return !oldManager; }, 3))
         << "the death animation restarts the level";
     frame();
@@ -190,7 +190,7 @@ TEST_F(LaserLevel, ABeamEndsTheAttemptAndTheRestartKeepsThePoints) {
     EXPECT_TRUE(inScene("1_SaveChild"));
     EXPECT_EQ(GameManager::ins->gameState, GameManager::GameState::RUNNING);
     EXPECT_EQ(points(), 1) << "kept across the death";
-    GameObject* sock = engine->find("BadDreamStuff");
+    SceneObject* sock = engine->find("BadDreamStuff");
     EXPECT_EQ(sock, nullptr) << "the dream is good again";
     EXPECT_EQ(iconAlpha(0), 1) << "the collected piece's icon";
     EXPECT_LT(iconAlpha(1), 1);

@@ -81,7 +81,7 @@ TEST_P(LaserPictures, TheGoodDreamTheChangeTheBadDreamAndTheCanvas) {
     Image good = shot("good-dream");
     expectNoClearColour(good);
 
-    auto* child = engine->findObjectOfType<FollowPlayer>();
+    auto* child = engine->findComponent<FollowPlayer>();
     ASSERT_NE(child, nullptr);
     Player::ins->transform().setPosition(child->transform().position());
     run(1.5f);

@@ -17,11 +17,11 @@ protected:
     }
     // An enemy at the origin with its eye (child 0) and sight line; no drag, no gravity.
     EnemyVision& enemy(float range = 3, float push = 4) {
-        GameObject& o = engine->createObject("Enemy");
+        SceneObject& o = engine->createObject("Enemy");
         Body& b = o.addComponent<Body>();
         b.setGravityScale(0);
         o.addComponent<CircleCollider>().setRadius(0.3f);
-        GameObject& eye = engine->createObject("Eye", &o);
+        SceneObject& eye = engine->createObject("Eye", &o);
         eye.transform().setLocalPosition({0, 0.1f, 0});
         eye.addComponent<LineRenderer>().setEnabled(false);
         auto& v = o.addComponent<EnemyVision>();
@@ -54,7 +54,7 @@ TEST_F(Watchers, AWallBlocksTheSightAndHidesTheLine) {
     livePlayer({3, 0});
     steps(2);
     ASSERT_TRUE(lineShown(e));
-    GameObject& wall = engine->createObject("Wall");
+    SceneObject& wall = engine->createObject("Wall");
     wall.transform().setPosition({1.5f, 0, 0});
     wall.addComponent<BoxCollider>().setSize({0.3f, 3});
     e.getComponent<Body>()->setVelocity({0, 0});
@@ -80,7 +80,7 @@ TEST_F(Watchers, OnlyASlowEnemyGetsTheExtraPush) {
 }
 
 TEST_F(Watchers, ADreamerPatrolsBetweenItsBoundsFacingTheWayItWalks) {
-    GameObject& o = engine->createObject("Sleepwalker");
+    SceneObject& o = engine->createObject("Sleepwalker");
     o.transform().setPosition({-3, 1, 5});
     auto& sr = o.addComponent<SpriteRenderer>();
     auto& d = o.addComponent<DreamerBehavior>();

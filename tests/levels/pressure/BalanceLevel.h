@@ -45,17 +45,17 @@ protected:
     }
 
     HealthyCycleLevelManager& manager() const { return *HealthyCycleLevelManager::Instance(); }
-    GameObject* plank() const { return engine->find("Balance/BottomPlane"); }
+    SceneObject* plank() const { return engine->find("Balance/BottomPlane"); }
     Body* plankBody() const {
-        GameObject* p = plank();
+        SceneObject* p = plank();
         return p ? p->getComponent<Body>() : nullptr;
     }
     TransitToPlaneControl& touchZone() const {
-        return *engine->findObjectOfType<TransitToPlaneControl>();
+        return *engine->findComponent<TransitToPlaneControl>();
     }
     // The text of a canvas element while it is shown; "" while it is hidden.
     std::string shownText(const std::string& path) const {
-        GameObject* o = engine->find(path);
+        SceneObject* o = engine->find(path);
         UIText* t = o ? o->getComponent<UIText>() : nullptr;
         return t ? t->text : std::string();
     }

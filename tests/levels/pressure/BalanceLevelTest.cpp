@@ -65,17 +65,17 @@ TEST_F(BalancePlay, APilotHoldingThePlankLevelWinsEveryWaveAndTheLevel) {
     EXPECT_EQ(completions,
               (std::vector<std::string>{"Wave 1 of 3 Completed!", "Wave 2 of 3 Completed!",
                                         "Wave 3 of 3 Completed!"}));
-    EXPECT_FALSE(Player::ins->object().activeSelf()) << "the player leaves with the last wave";
+    EXPECT_FALSE(Player::ins->object().activeFlag()) << "the player leaves with the last wave";
 
     // The dreamer's win animation clears the scene and completes the level.
     recorder->clearRequests();
-    ASSERT_TRUE(runUntil([&] { return gm().NextLvl->activeSelf(); }, 5));
+    ASSERT_TRUE(runUntil([&] { return gm().NextLvl->activeFlag(); }, 5));
     EXPECT_FALSE(shown("Balance/BottomPlane"));
     EXPECT_FALSE(shown("BoxHolder"));
     EXPECT_EQ(gm().gameState, GameManager::GameState::WIN);
     EXPECT_EQ(gm().sceneToLoad, "0_BedRoom");
-    GameObject& title = GameManager::ins->NextLvl->transform().find("Panel/Title")->object();
-    EXPECT_TRUE(title.activeSelf());
+    SceneObject& title = GameManager::ins->NextLvl->transform().find("Panel/Title")->object();
+    EXPECT_TRUE(title.activeFlag());
     EXPECT_EQ(title.transform().find("Text")->object().getComponent<UIText>()->text,
               "The plank holds level");
     EXPECT_EQ(gm().GetVignetteData("House2_Pressure")->miniLevel, 3);
@@ -101,7 +101,7 @@ TEST_F(BalancePlay, HoldingThePhoneStillLosesAndTheLevelRestartsAtTheWaveReached
         << "the plank keeps falling after the loss";
 
     // The player's sad animation reloads the level, which starts over at the second wave.
-    GameObject* before = &manager().object();
+    SceneObject* before = &manager().object();
     ASSERT_TRUE(runUntil(
         [&] { return HealthyCycleLevelManager::Instance() && &manager().object() != before; }, 4));
     EXPECT_EQ(gm().DieTimes, 1);

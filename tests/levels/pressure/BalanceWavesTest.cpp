@@ -22,8 +22,8 @@ protected:
     }
     // A box of the level's own template, let go at that point.
     Ref<DroppingBoxBehavior> drop(Vec2 where) {
-        GameObject& box = engine->clone(*manager().Cube, Vec3(where), Quat::identity(),
-                                        manager().BoxHolder.get());
+        SceneObject& box = engine->clone(*manager().Cube, Vec3(where), Quat::identity(),
+                                         manager().BoxHolder.get());
         return box.transform().child(0)->object().getComponent<DroppingBoxBehavior>();
     }
     // Drops the boxes together and holds the plank level until they have landed and settled.
@@ -87,7 +87,7 @@ TEST_F(BalanceWaves, ABoxFallingOffDuringTheCountdownHidesItAndRestoresTheFullHo
     EXPECT_EQ(shownText("BalanceCanvas/WaveComplete"), "Wave 1 of 2 Completed!");
     EXPECT_EQ(holdReports, (std::vector<bool>{true, false, true, false}));
     frame();
-    EXPECT_TRUE(engine->findObjectsOfType<DroppingBoxBehavior>().empty()) << "every box vanished";
+    EXPECT_TRUE(engine->findComponents<DroppingBoxBehavior>().empty()) << "every box vanished";
     EXPECT_EQ(shownText("BalanceCanvas/Wave"), "Wave: 2/2");
     EXPECT_EQ(counter(), "0/3");
     run(2.6f);
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BalanceWaves, APlankTurnedExactlySixtyDegreesStaysAndOneTurnedTheOtherWayLoses) {
     enterTheLevel();
-    GameObject& p = *plank();
+    SceneObject& p = *plank();
     const float w = std::sqrt(0.75f);
     gm().Pause();  // the plank's pose is the test's alone
     p.transform().setRotation({0, 0, 0.5f, w});
@@ -234,10 +234,10 @@ TEST_F(BalanceWaves, AVisitAfterALevelLeftDuringItsWinAnimationStartsAtTheFirstW
 
 TEST_F(BalanceWaves, HandingOverThePlankStartsTheWavesAndHidesTheDummyInOneStep) {
     flyToTheDreamer();
-    GameObject* fake = engine->find("Balance/FakePlane");
-    ASSERT_TRUE(runUntil([&] { return !fake->activeSelf() || manager().PlaneControl(); }, 6));
+    SceneObject* fake = engine->find("Balance/FakePlane");
+    ASSERT_TRUE(runUntil([&] { return !fake->activeFlag() || manager().PlaneControl(); }, 6));
     EXPECT_TRUE(manager().PlaneControl());
-    EXPECT_FALSE(fake->activeSelf());
+    EXPECT_FALSE(fake->activeFlag());
     EXPECT_EQ(engine->find("Balance/RotateCenter")->getComponent<Body>()->constraints(),
               BodyConstraints::FreezePosition);
     frame();
@@ -266,11 +266,11 @@ TEST_F(BalanceWaves, BoxesComeFromTheDropLineWithTheWavesSizesIntervalsAndPlaces
     balanceUntil(
         [&] {
             clock += 1.0f / 60;
-            for (DroppingBoxBehavior* box : engine->findObjectsOfType<DroppingBoxBehavior>()) {
+            for (DroppingBoxBehavior* box : engine->findComponents<DroppingBoxBehavior>()) {
                 if (std::any_of(seen.begin(), seen.end(), [&](auto& r) { return r.get() == box; }))
                     continue;
                 seen.emplace_back(box);
-                GameObject& root = *box->object().parentObject();
+                SceneObject& root = *box->object().parentObject();
                 EXPECT_EQ(root.transform().parent(), &manager().BoxHolder->transform());
                 Vec3 s = root.transform().localScale();
                 EXPECT_GE(s.x, 0.6f);

@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(waitForTheSpawn());
         Autopilot fly(*engine);
         Vec2 zone = at("Dreamer/TouchZone");
-        auto& touch = *engine->findObjectOfType<TransitToPlaneControl>();
+        auto& touch = *engine->findComponent<TransitToPlaneControl>();
         ASSERT_TRUE(runUntil(
             [&] {
                 fly.steer(zone, 0.1f);
@@ -105,7 +105,7 @@ protected:
         frames(2);
         EXPECT_EQ(gm().GetVignetteHouseLockState("House2_Pressure"), 2);
         EXPECT_EQ(gm().GetVignetteHouseLockState("House1_GoodBad"), 1);
-        EXPECT_TRUE(house("House2_Pressure").completedFX->activeSelf()) << "shown completed";
+        EXPECT_TRUE(house("House2_Pressure").completedFX->activeFlag()) << "shown completed";
         EXPECT_FALSE(house("House1_GoodBad").srLock->enabled()) << "the next house is open";
         newRun();
         EXPECT_EQ(gm().GetVignetteData("House2_Pressure")->miniLevel, 3)

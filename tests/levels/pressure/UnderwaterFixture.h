@@ -29,26 +29,26 @@ protected:
         return done();
     }
     UnderwaterLevelManager& manager() const { return *UnderwaterLevelManager::instance; }
-    GameObject* dreamer() const { return manager().dreamer.get(); }
+    SceneObject* dreamer() const { return manager().dreamer.get(); }
     // The balloons still free, in the scene's order.
     std::vector<Underwater_BalloonHappy*> freeBalloons() const {
         std::vector<Underwater_BalloonHappy*> out;
-        for (auto* b : engine->findObjectsOfType<Underwater_BalloonHappy>())
+        for (auto* b : engine->findComponents<Underwater_BalloonHappy>())
             if (!b->touchedDreamer && !b->object().isDestroyed()) out.push_back(b);
         return out;
     }
-    GameObject* grabPoint(Underwater_BalloonHappy& b) const {
+    SceneObject* grabPoint(Underwater_BalloonHappy& b) const {
         Transform* t = b.transform().parent()->find("GrabPoint");
         return t ? &t->object() : nullptr;
     }
     std::string text(const std::string& path) const {
-        GameObject* o = engine->find(path);
+        SceneObject* o = engine->find(path);
         return o ? o->getComponent<UIText>()->text : std::string("(none)");
     }
     int activeColumns() const {
         int n = 0;
         for (Transform* c : engine->find("Bubbles")->transform().children())
-            n += c->object().activeSelf();
+            n += c->object().activeFlag();
         return n;
     }
     bool moving(const char* star) const {
@@ -73,7 +73,7 @@ protected:
     }
     // Puts the player on the balloon's loop until it holds the string.
     void grab(Underwater_BalloonHappy& b) {
-        GameObject* loop = grabPoint(b);
+        SceneObject* loop = grabPoint(b);
         ASSERT_NE(loop, nullptr);
         for (int i = 0; i < 10 && !manager().balloonOnPlayer; ++i) {
             put(*Player::ins->playerRb, loop->transform().position().xy());

@@ -16,8 +16,8 @@ namespace {
 float pinGap(const HingeJoint& joint) {
     const Body* other = joint.connectedBody();
     if (!other) return 0;
-    Vec3 own = joint.transform().transformPoint(Vec3(joint.anchor()));
-    Vec3 theirs = other->transform().transformPoint(Vec3(joint.connectedAnchor()));
+    Vec3 own = joint.transform().toWorld(Vec3(joint.anchor()));
+    Vec3 theirs = other->transform().toWorld(Vec3(joint.connectedAnchor()));
     return Vec2::distance(own.xy(), theirs.xy());
 }
 
@@ -29,7 +29,7 @@ TEST_F(UnderwaterTest, TheStringHoldsTogetherCarriedAtFullSpeedForAMinute) {
     dreamer()->getComponent<BoxCollider>()->setEnabled(false);  // and hand it over
     Underwater_BalloonHappy* b = freeBalloons()[0];
     grab(*b);
-    Ref<GameObject> balloon = &b->object();
+    Ref<SceneObject> balloon = &b->object();
     std::vector<HingeJoint*> joints =
         b->transform().root().object().getComponentsInChildren<HingeJoint>();
     ASSERT_EQ(joints.size(), 9u) << "the loop's, seven links' and the balloon's";
@@ -59,7 +59,7 @@ TEST_F(UnderwaterTest, TheStringHoldsTogetherCarriedAtFullSpeedForAMinute) {
         for (HingeJoint* j : joints)
             worstGap = std::max(worstGap, pinGap(*j));
         for (CircleCollider* c : solids) {
-            Vec2 p = c->transform().transformPoint(Vec3(c->offset())).xy();
+            Vec2 p = c->transform().toWorld(Vec3(c->offset())).xy();
             float r = c->radius() - 0.02f;  // Box2D lets shapes sink in by its slop
             ASSERT_TRUE(p.x - r > -11.9f && p.x + r < 11.9f && p.y - r > -40.25f &&
                         p.y + r < -27.9f)

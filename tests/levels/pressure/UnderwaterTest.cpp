@@ -16,7 +16,7 @@ namespace {
 
 TEST_F(UnderwaterTest, TheDreamerSinksToTheBottomAndStopsThereExactly) {
     steps(1);
-    GameObject* d = dreamer();
+    SceneObject* d = dreamer();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(looping("1balloon"));
     EXPECT_TRUE(looping("Underwater"));
@@ -47,7 +47,7 @@ TEST_F(UnderwaterTest, OpensOnItsOwnWithoutAComplaint) {
 
 TEST_F(UnderwaterTest, CrossingTheSurfaceSplashesWhereThePlayerWent) {
     settle();
-    GameObject* splash = engine->find("Splash");
+    SceneObject* splash = engine->find("Splash");
     float surface = engine->find("Surface")->transform().position().y;
     struct Crossing {
         float fromY, velocityY;
@@ -107,7 +107,7 @@ TEST_F(UnderwaterTest, EveryBalloonHandedOverRaisesTheDifficultyAndTheThirdWins)
     EXPECT_FALSE(playing("3balloons"));
     std::vector<std::string> sounds = played();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "underwaterwin"), sounds.end());
-    for (auto* star : engine->findObjectsOfType<Underwater_GoldStar>())
+    for (auto* star : engine->findComponents<Underwater_GoldStar>())
         for (auto* c : star->object().getComponentsInChildren<Collider>())
             EXPECT_FALSE(c->enabled()) << star->object().name();
     float y = dreamer()->transform().position().y;
@@ -129,7 +129,7 @@ TEST_F(UnderwaterTest, AStarBurstsTheCarriedBalloonAndANewOneWaitsWhereItStarted
     EXPECT_FLOAT_EQ(b->getComponent<SpriteRenderer>()->color.a, 1);
     recorder->clearRequests();
     Vec2 star = engine->find("Stars/SwimLeft")->transform().position().xy();
-    Ref<GameObject> old = &b->transform().root().object();
+    Ref<SceneObject> old = &b->transform().root().object();
     for (int i = 0; i < 5 && old && !old->isDestroyed(); ++i) {
         put(*b->getComponent<Body>(), star - Vec2{0, 0.55f});
         steps(1);
@@ -157,7 +157,7 @@ TEST_F(UnderwaterTest, ABalloonOnTheDreamerIgnoresStarsAndALoopWhileCarryingIsIg
     settle();
     auto balloons = freeBalloons();
     grab(*balloons[0]);
-    GameObject* other = grabPoint(*balloons[1]);
+    SceneObject* other = grabPoint(*balloons[1]);
     put(*Player::ins->playerRb, other->transform().position().xy());
     steps(2);
     EXPECT_EQ(other->getComponent<HingeJoint>()->connectedBody(), nullptr)
@@ -165,7 +165,7 @@ TEST_F(UnderwaterTest, ABalloonOnTheDreamerIgnoresStarsAndALoopWhileCarryingIsIg
     handOver(*balloons[0]);
     EXPECT_EQ(grabPoint(*balloons[0])->getComponent<HingeJoint>()->connectedBody(),
               dreamer()->getComponent<Body>());
-    Ref<GameObject> given = &balloons[0]->object();
+    Ref<SceneObject> given = &balloons[0]->object();
     put(*balloons[0]->getComponent<Body>(),
         engine->find("Stars/StillTop")->transform().position().xy() - Vec2{0, 0.55f});
     steps(3);
@@ -209,12 +209,12 @@ struct ColumnCase {
 class BubbleColumn : public GameTest, public ::testing::WithParamInterface<ColumnCase> {};
 
 TEST_P(BubbleColumn, PushesThePlayerAndBalloonsHalfAsHard) {
-    GameObject& column = triggerAt("Column", {0, 0}, 200);
+    SceneObject& column = triggerAt("Column", {0, 0}, 200);
     auto& push = column.addComponent<Underwater_BubbleForce>();
     push.force = {0.1f, 1, 0};
     push.impulseMode = GetParam().impulse;
     auto body = [&](const char* name, const char* tag, Vec2 at) -> Body& {
-        GameObject& o = triggerAt(name, at, 0.2f);
+        SceneObject& o = triggerAt(name, at, 0.2f);
         o.setTag(tag);
         o.getComponent<CircleCollider>()->setTrigger(false);
         Body& b = o.addComponent<Body>();
@@ -229,7 +229,7 @@ TEST_P(BubbleColumn, PushesThePlayerAndBalloonsHalfAsHard) {
     float player0 = player.velocity().y, playerX0 = player.velocity().x;
     float balloon0 = balloon.velocity().y;
     steps(10);
-    float perStep = GetParam().impulse ? 1 : Time::kFixedDeltaTime;  // per unit of force
+    float perStep = GetParam().impulse ? 1 : Time::kPhysicsStep;  // per unit of force
     EXPECT_NEAR(player.velocity().y - player0, 10 * perStep, 1e-3f);
     EXPECT_NEAR(player.velocity().x - playerX0, perStep, 1e-4f);
     EXPECT_NEAR(balloon.velocity().y - balloon0, 5 * perStep, 1e-3f);

@@ -37,19 +37,19 @@ protected:
         steps(2);
     }
     PressureLevelManager& manager() const { return *PressureLevelManager::instance; }
-    GameObject* wave(int i) const {
+    SceneObject* wave(int i) const {
         return manager().Enemies.at(static_cast<std::size_t>(i)).get();
     }
-    std::vector<GameObject*> books(int i) const {
-        std::vector<GameObject*> out;
-        if (GameObject* w = wave(i))
+    std::vector<SceneObject*> books(int i) const {
+        std::vector<SceneObject*> out;
+        if (SceneObject* w = wave(i))
             for (Transform* g : w->transform().children())
                 for (Transform* b : g->children())
                     out.push_back(&b->object());
         return out;
     }
     std::string text(const std::string& path) const {
-        GameObject* o = engine->find(path);
+        SceneObject* o = engine->find(path);
         return o ? o->getComponent<UIText>()->text : std::string("(none)");
     }
     PressureLevelWall& wall(const char* name) const {
@@ -59,15 +59,15 @@ protected:
     void pickUpShield() {
         steps(1);  // the player's first frame stops the world until the spawn lets it go
         ASSERT_TRUE(runUntil(playerMayMove, 3));
-        GameObject* pickUp = engine->find("ShieldPickUp");
+        SceneObject* pickUp = engine->find("ShieldPickUp");
         ASSERT_NE(pickUp, nullptr);
         Player::ins->playerRb->setPosition(pickUp->transform().position().xy());
         ASSERT_TRUE(runUntil([&] { return !engine->find("ShieldPickUp"); }, 1));
         frame();
     }
     // Holds the player on a book until the touch has burst it.
-    void burst(GameObject* book) {
-        Ref<GameObject> target = book;
+    void burst(SceneObject* book) {
+        Ref<SceneObject> target = book;
         for (int i = 0; target && !target->isDestroyed() && i < 30; ++i) {
             Player::ins->playerRb->setPosition(target->transform().position().xy());
             Player::ins->playerRb->setVelocity({0, 0});

@@ -46,7 +46,7 @@ TEST_F(WavesLevel, TheAutopilotBurstsAllTwentyFiveBooksAndWins) {
     ASSERT_TRUE(huntUntil(
         [&] {
             for (const char* w : {"LeftWall", "RightWall"})
-                if (GameObject* o = engine->find(w))
+                if (SceneObject* o = engine->find(w))
                     closest = std::min(closest, std::abs(o->transform().position().x - dreamer.x));
             return manager().Win;
         },
@@ -64,9 +64,9 @@ TEST_F(WavesLevel, TheAutopilotBurstsAllTwentyFiveBooksAndWins) {
         runUntil([&] { return GameManager::ins->gameState == GameManager::GameState::WIN; }, 4));
     EXPECT_LT(at("LeftWall").x, leftBefore) << "the shelves move apart";
     EXPECT_EQ(GameManager::ins->sceneToLoad, "P2_Underwater");
-    EXPECT_TRUE(GameManager::ins->NextLvl->activeSelf());
-    GameObject& title = GameManager::ins->NextLvl->transform().find("Panel/Title")->object();
-    EXPECT_TRUE(title.activeSelf());
+    EXPECT_TRUE(GameManager::ins->NextLvl->activeFlag());
+    SceneObject& title = GameManager::ins->NextLvl->transform().find("Panel/Title")->object();
+    EXPECT_TRUE(title.activeFlag());
     EXPECT_EQ(title.transform().find("Text")->object().getComponent<UIText>()->text,
               "The pressure eases");
     EXPECT_EQ(GameManager::ins->GetVignetteData("House2_Pressure")->miniLevel, 1);
@@ -82,12 +82,12 @@ TEST_F(WavesLevel, ABookThatReachesTheDreamerEatsItAndTheLevelReloadsAtTheWaveRe
     ASSERT_TRUE(flyTo({-8, 4.4f}, 0.4f, 6));
     recorder->clearRequests();
     PressureLevelManager* first = &manager();
-    GameObject* dreamer = engine->find("Dreamer");
+    SceneObject* dreamer = engine->find("Dreamer");
     bool dreamerGone = false, playerSad = false;
     ASSERT_TRUE(runUntil(
         [&] {
             if (PressureLevelManager::instance.get() == first) {
-                dreamerGone = dreamerGone || !dreamer->activeSelf();
+                dreamerGone = dreamerGone || !dreamer->activeFlag();
                 playerSad = playerSad || Player::ins->PlayerAnimator->currentState() == "Sad";
             }
             return PressureLevelManager::instance.get() != first;
@@ -103,8 +103,8 @@ TEST_F(WavesLevel, ABookThatReachesTheDreamerEatsItAndTheLevelReloadsAtTheWaveRe
     EXPECT_EQ(text("Canvas/Counter/Wave"), "Wave: 2/3");
     EXPECT_EQ(text("Canvas/Counter/Books"), "0/6");
     flyIntoTheShield();
-    EXPECT_TRUE(wave(1)->activeSelf());
-    EXPECT_FALSE(wave(0)->activeSelf());
+    EXPECT_TRUE(wave(1)->activeFlag());
+    EXPECT_FALSE(wave(0)->activeFlag());
     EXPECT_EQ(books(1).size(), 6u);
 }
 

@@ -16,7 +16,7 @@ TEST_F(WavesTest, BeforeTheShieldTheShelvesAreHiddenAndTheShieldStartsTheFirstWa
     frame();
     EXPECT_FALSE(engine->find("LeftWall"));
     EXPECT_FALSE(engine->find("RightWall"));
-    EXPECT_FALSE(wave(0)->activeSelf());
+    EXPECT_FALSE(wave(0)->activeFlag());
     EXPECT_TRUE(looping("bookbg"));
     EXPECT_TRUE(looping("shelfmoving"));
     EXPECT_EQ(GameManager::ins->LevelManager->name(), "PressureLevelManager1");
@@ -25,10 +25,10 @@ TEST_F(WavesTest, BeforeTheShieldTheShelvesAreHiddenAndTheShieldStartsTheFirstWa
     EXPECT_EQ(log.entries().front().message, "0") << "the wave reached is written out first";
 
     pickUpShield();
-    EXPECT_TRUE(wave(0)->activeSelf());
-    EXPECT_FALSE(wave(1)->activeSelf());
+    EXPECT_TRUE(wave(0)->activeFlag());
+    EXPECT_FALSE(wave(1)->activeFlag());
     EXPECT_TRUE(engine->find("LeftWall") && engine->find("RightWall"));
-    GameObject* shield = engine->find("Player/PressureShield");
+    SceneObject* shield = engine->find("Player/PressureShield");
     ASSERT_NE(shield, nullptr) << "the shield rides on the player";
     EXPECT_NE(shield->getComponent<Pressure_Lvl1_Shield>(), nullptr);
     EXPECT_TRUE(books(0).front()->getComponent<Body>()->simulated()) << "the world runs again";
@@ -54,7 +54,7 @@ TEST_F(WavesTest, TheLastGroupIsChosenOnlyWhenItIsTheOnlyOneLeft) {
     for (Case c : {Case{3, {0, 1}}, Case{2, {0}}, Case{1, {0}}}) {
         SCOPED_TRACE(std::to_string(c.groupsLeft) + " groups");
         while (static_cast<int>(wave(0)->transform().childCount()) > c.groupsLeft) {
-            GameObject& last = wave(0)->transform().child(0)->object();
+            SceneObject& last = wave(0)->transform().child(0)->object();
             last.transform().setParent(nullptr);
             engine->destroy(last);
         }
@@ -66,7 +66,7 @@ TEST_F(WavesTest, TheLastGroupIsChosenOnlyWhenItIsTheOnlyOneLeft) {
         EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()), c.allowed);
     }
     while (wave(1)->transform().childCount() > 1) {
-        GameObject& first = wave(1)->transform().child(0)->object();
+        SceneObject& first = wave(1)->transform().child(0)->object();
         first.transform().setParent(nullptr);
         engine->destroy(first);
     }
@@ -80,7 +80,7 @@ TEST_F(WavesTest, TheLastGroupIsChosenOnlyWhenItIsTheOnlyOneLeft) {
 TEST_F(WavesTest, AChosenGroupAttacksAfterTheDelayWithItsMassAndTurnsThePointer) {
     pickUpShield();
     park();
-    GameObject* chosen = manager().chosenEnemy.get();
+    SceneObject* chosen = manager().chosenEnemy.get();
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(played().back(), "bookrespawn");
     auto* rotate = chosen->getComponent<PressureLevelRotateAround>();
@@ -103,11 +103,11 @@ TEST_F(WavesTest, BooksCircleAtAHundredDegreesASecondEachItsOwnWay) {
     park();
     seconds(0.6f);  // the books have fluttered in and circle
     Vec2 c = engine->find("Center")->transform().position().xy();
-    auto angleOf = [&](GameObject* b) {
+    auto angleOf = [&](SceneObject* b) {
         Vec2 r = b->transform().position().xy() - c;
         return std::atan2(r.y, r.x) * Quat::kRadToDeg;
     };
-    for (GameObject* b : books(0)) {
+    for (SceneObject* b : books(0)) {
         float before = angleOf(b);
         float radius = Vec2::distance(b->transform().position().xy(), c);
         seconds(0.5f);
@@ -122,13 +122,13 @@ TEST_F(WavesTest, ClearingTheFirstWaveShowsTheBannerAndOpensTheSecond) {
     pickUpShield();
     seconds(0.6f);
     LogCapture log;
-    for (GameObject* b : books(0))
+    for (SceneObject* b : books(0))
         burst(b);
     EXPECT_EQ(PressureLevelManager::CheckPoint, 1);
     EXPECT_EQ(PressureLevelManager::EnemyKilled, 0);
     EXPECT_EQ(engine->find("Canvas/WaveBanner")->getComponent<Animator>()->currentState(), "Shown");
     EXPECT_FALSE(wave(0)->transform().childCount());
-    EXPECT_TRUE(wave(1)->activeSelf());
+    EXPECT_TRUE(wave(1)->activeFlag());
     EXPECT_EQ(choices(log, 1).size(), 1u) << "a group of the new wave is chosen";
     steps(1);
     EXPECT_EQ(text("Canvas/Counter/Books"), "0/6");
@@ -142,12 +142,12 @@ TEST_F(WavesTest, ClearingTheFirstWaveShowsTheBannerAndOpensTheSecond) {
 TEST_F(WavesTest, AClearedGroupThatWasNotChosenStartsANewChoiceWhileTheChosenOneAttacks) {
     pickUpShield();
     park();
-    GameObject* chosen = manager().chosenEnemy.get();
+    SceneObject* chosen = manager().chosenEnemy.get();
     ASSERT_NE(chosen, nullptr);
     seconds(manager().EnemyAppear_Start + 0.1f);
     ASSERT_TRUE(chosen->getComponent<PressureLevelRotateAround>()->isAttacking);
-    GameObject* other = nullptr;
-    for (GameObject* b : books(0))
+    SceneObject* other = nullptr;
+    for (SceneObject* b : books(0))
         if (b != chosen) other = b;
     ASSERT_NE(other, nullptr);
     LogCapture log;
@@ -157,7 +157,7 @@ TEST_F(WavesTest, AClearedGroupThatWasNotChosenStartsANewChoiceWhileTheChosenOne
     EXPECT_TRUE(chosen->getComponent<PressureLevelRotateAround>()->isAttacking);
     seconds(manager().EnemyAppear_Periodically + 0.1f);
     int attacking = 0;
-    for (GameObject* b : books(0))
+    for (SceneObject* b : books(0))
         attacking += b->getComponent<PressureLevelRotateAround>()->isAttacking;
     EXPECT_EQ(attacking, 2) << "two groups attack at once";
 }
@@ -190,18 +190,18 @@ TEST_F(WavesTest, TheShelvesCloseInAtTheirSpeedAndEveryBookPushesThemBackWithout
 TEST_F(WavesTest, ClearingTheThirdWaveWinsTheLevelThreeSecondsLater) {
     newRunAtWave(2);
     pickUpShield();
-    EXPECT_TRUE(wave(2)->activeSelf());
-    EXPECT_FALSE(wave(0)->activeSelf());
+    EXPECT_TRUE(wave(2)->activeFlag());
+    EXPECT_FALSE(wave(0)->activeFlag());
     seconds(0.6f);
-    std::vector<GameObject*> all = books(2);
+    std::vector<SceneObject*> all = books(2);
     ASSERT_EQ(all.size(), 16u);
-    for (GameObject* b : all)
+    for (SceneObject* b : all)
         burst(b);
     EXPECT_TRUE(manager().Win);
     EXPECT_EQ(PressureLevelManager::CheckPoint, 0) << "reset at once";
     EXPECT_FLOAT_EQ(wall("LeftWall").Speed, -0.1f) << "the shelves move apart";
     EXPECT_FLOAT_EQ(wall("RightWall").Speed, 0.1f);
-    EXPECT_FALSE(engine->find("Dreamer")->transform().child(0)->object().activeSelf());
+    EXPECT_FALSE(engine->find("Dreamer")->transform().child(0)->object().activeFlag());
     EXPECT_EQ(engine->find("Dreamer")->getComponent<Animator>()->currentState(), "Win");
     steps(1);
     EXPECT_EQ(text("Canvas/Counter/Books"), "16/16");
@@ -218,8 +218,8 @@ TEST_F(WavesTest, AReloadInTheSecondWaveStartsAgainAtTheSecondWave) {
     newRunAtWave(1);
     EXPECT_EQ(text("Canvas/Counter/Wave"), "Wave: 2/3");
     pickUpShield();
-    EXPECT_TRUE(wave(1)->activeSelf());
-    EXPECT_FALSE(wave(0)->activeSelf());
+    EXPECT_TRUE(wave(1)->activeFlag());
+    EXPECT_FALSE(wave(0)->activeFlag());
     EXPECT_EQ(books(1).size(), 6u) << "the wave's full set of groups";
     steps(1);
     EXPECT_EQ(text("Canvas/Counter/Books"), "0/6");

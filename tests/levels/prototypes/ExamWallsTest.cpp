@@ -26,7 +26,7 @@ protected:
         return *engine->find("ExamphobiaLevelManager")->getComponent<ExamphobiaLevelManager>();
     }
     bool wallUp(int type) const {
-        return manager().Walls[static_cast<std::size_t>(type - 1)]->activeSelf();
+        return manager().Walls[static_cast<std::size_t>(type - 1)]->activeFlag();
     }
     CameraPan& camera() const {
         return *engine->findWithTag("MainCamera")->getComponent<CameraPan>();
@@ -50,9 +50,9 @@ protected:
     // Pops every nightmare about, nearest first.
     void popNightmares() {
         for (int tries = 0; tries < 12; ++tries) {
-            std::vector<GameObject*> left = engine->findAllWithTag("Nightmare");
+            std::vector<SceneObject*> left = engine->findAllWithTag("Nightmare");
             if (left.empty()) return;
-            Ref<GameObject> target = left.front();
+            Ref<SceneObject> target = left.front();
             Vec2 spot = target->transform().position().xy();
             Autopilot pilot(*engine);
             runUntil(
@@ -85,7 +85,7 @@ TEST_F(ExamWalls, TwoNightmaresGoneInOneFrameClearTheWallTwoFramesLater) {
 }
 
 TEST_F(ExamWalls, ATypeWithoutSpawnPointsIsClearedTheFrameAfterItsWallIsTouched) {
-    Ref<GameObject> player = &Player::ins->object();
+    Ref<SceneObject> player = &Player::ins->object();
     Vec2 wall = manager().Walls[3]->transform().position().xy();
     Player::ins->playerRb->setPosition(wall - Vec2{0.9f, 0});
     player->transform().setPosition(Vec3(wall - Vec2{0.9f, 0}));
@@ -103,10 +103,10 @@ TEST_F(ExamWalls, ATypeWithoutSpawnPointsIsClearedTheFrameAfterItsWallIsTouched)
 TEST_F(ExamWalls, ThePaintBrushKeepsItsSpacing) {
     Input& input = *engine->system<Input>();
     Camera& cam = *Camera::main();
-    GameObject* level = engine->find("PrototypedLevel");
+    SceneObject* level = engine->find("PrototypedLevel");
     ASSERT_TRUE(level);
     auto papers = [&] { return level->transform().childCount(); };
-    auto worldAt = [&](Vec2 px) { return cam.screenToWorldPoint({px.x, px.y, 0}).xy(); };
+    auto worldAt = [&](Vec2 px) { return cam.screenToWorld({px.x, px.y, 0}).xy(); };
     Vec2 start{300, 300};
     float pxPerUnit = 1 / Vec2::distance(worldAt(start), worldAt(start + Vec2{1, 0}));
     input.moveMouse(start);

@@ -25,7 +25,7 @@ protected:
         Onboarding_LevelManager::explained = false;
     }
     std::string firstScene() const override { return "TiltOnboarding"; }
-    GameObject* canvas() const { return engine->find("TiltOnboardingCanvas"); }
+    SceneObject* canvas() const { return engine->find("TiltOnboardingCanvas"); }
 };
 
 TEST_F(Onboarding, TheExplanationStaysOnAFirstStartAndStaysAwayOnceRestartedOrDone) {
@@ -65,7 +65,7 @@ TEST_F(Onboarding, ThePausePanelHidesTheExplanationAndResumingLetsTheWorldGo) {
 TEST_F(Onboarding, TheChasersPullGrowsWithTheDistance) {
     frame();
     click("TiltOnboardingCanvas/Panel/Start");
-    GameObject* chaser = engine->find("Chaser");
+    SceneObject* chaser = engine->find("Chaser");
     ASSERT_TRUE(chaser);
     Body* body = chaser->getComponent<Body>();
     body->setLinearDrag(0);
@@ -93,7 +93,7 @@ TEST_F(Onboarding, TheHintGoesWhenAnythingMovesIntoItsTrigger) {
     frame();
     click("TiltOnboardingCanvas/Panel/Start");
     ASSERT_TRUE(engine->find("TiltHint"));
-    GameObject* chaser = engine->find("Chaser");
+    SceneObject* chaser = engine->find("Chaser");
     Vec2 trigger = at("HintTrigger");
     chaser->getComponent<Body>()->setPosition(trigger);
     chaser->transform().setPosition(Vec3(trigger));

@@ -26,12 +26,12 @@ class StarTrial : public WholeGame {
 protected:
     std::string firstScene() const override { return "StarTrial"; }
     std::string text(const std::string& path) const {
-        GameObject* o = engine->find(path);
+        SceneObject* o = engine->find(path);
         return o ? o->getComponent<UIText>()->text : std::string("gone");
     }
-    std::vector<GameObject*> stars() const {
-        std::vector<GameObject*> out;
-        for (auto* c : engine->findObjectsOfType<Trials01_CountPlayerCollision>())
+    std::vector<SceneObject*> stars() const {
+        std::vector<SceneObject*> out;
+        for (auto* c : engine->findComponents<Trials01_CountPlayerCollision>())
             out.push_back(&c->object());
         return out;
     }
@@ -42,7 +42,7 @@ TEST_F(StarTrial, ScattersThreeStarsOnWholePointsAndTheStopwatchRunsWhileTheGame
     frame();
     EXPECT_EQ(text("StarTrialCanvas/Collected"), "0/3");
     ASSERT_EQ(stars().size(), 3u);
-    for (GameObject* s : stars()) {
+    for (SceneObject* s : stars()) {
         Vec3 p = s->transform().position();
         EXPECT_EQ(p.x, std::floor(p.x));
         EXPECT_EQ(p.y, std::floor(p.y));
@@ -62,7 +62,7 @@ TEST_F(StarTrial, ScattersThreeStarsOnWholePointsAndTheStopwatchRunsWhileTheGame
 }
 
 TEST_F(StarTrial, NoStarsToScatterShowsNoughtOfNought) {
-    GameObject* manager = engine->find("StarTrialLevelManager");
+    SceneObject* manager = engine->find("StarTrialLevelManager");
     ASSERT_TRUE(manager);
     manager->getComponent<Trials01LevelManager>()->totalStars = 0;
     frame();
@@ -74,8 +74,8 @@ TEST_F(StarTrial, NoStarsToScatterShowsNoughtOfNought) {
 TEST_F(StarTrial, OneStarTouchedThreeTimesCompletesTheTrial) {
     frame();
     runUntil([&] { return Player::ins->playerRb->simulated(); }, 3);
-    GameObject* star = stars().front();
-    for (GameObject* other : stars())  // one star alone, away from the others' way
+    SceneObject* star = stars().front();
+    for (SceneObject* other : stars())  // one star alone, away from the others' way
         if (other != star) engine->destroy(*other);
     Vec2 spot = star->transform().position().xy();
     for (int touch = 1; touch <= 3; ++touch) {
@@ -101,7 +101,7 @@ TEST_F(StarTrial, CompletedByTheAutopilotAndBackToTheMenu) {
     frame();
     runUntil([&] { return Player::ins->playerRb->simulated(); }, 3);
     std::vector<Vec2> spots;
-    for (GameObject* s : stars())
+    for (SceneObject* s : stars())
         spots.push_back(s->transform().position().xy());
     for (Vec2 spot : spots) {
         if (gm().gameState == GameManager::GameState::WIN) break;

@@ -6,14 +6,14 @@ namespace nl {
 
 // Fades and switches a whole UI subtree: its alpha multiplies every graphic below it (nested
 // groups multiply), `interactable` off makes its buttons ignore the pointer, and
-// `blocksRaycasts` off lets the pointer pass through it to what lies behind.
-class CanvasGroup : public Component {
+// `blocksTouches` off lets the pointer pass through it to what lies behind.
+class UIFadeGroup : public Component {
 public:
     float alpha = 1;
     bool interactable = true;
-    bool blocksRaycasts = true;
+    bool blocksTouches = true;
 
-    static void describe(Describe<CanvasGroup>& d);
+    static void describe(Describe<UIFadeGroup>& d);
 };
 
 }  // namespace nl

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorGraph.h"
 
 namespace nl {
 
 // Reads an animation file into a graph: parameters, clips, states and transitions, reporting
 // each problem with its place and leaving out the part at fault.
-class AnimatorControllerReader {
+class AnimatorGraphReader {
 public:
-    AnimatorControllerReader(AnimatorController& c, const AnimationCurve::Report& report)
+    AnimatorGraphReader(AnimatorGraph& c, const AnimationCurve::Report& report)
         : c_(c), report_(report) {}
 
     void parameters(const nlohmann::json& j);
@@ -28,7 +28,7 @@ private:
     std::optional<TransitionCondition> condition(const nlohmann::json& j, const std::string& where);
     static bool modeOf(const nlohmann::json& j, ParameterKind kind, TransitionCondition& c);
 
-    AnimatorController& c_;
+    AnimatorGraph& c_;
     const AnimationCurve::Report& report_;
     std::vector<const nlohmann::json*> s_;
 };

@@ -1,4 +1,4 @@
-#include "platform/anim/AnimatorControllerReader.h"
+#include "platform/anim/AnimatorGraphReader.h"
 
 #include <map>
 
@@ -6,7 +6,7 @@ namespace nl {
 
 using Mode = TransitionCondition::Mode;
 
-void AnimatorControllerReader::parameters(const nlohmann::json& j) {
+void AnimatorGraphReader::parameters(const nlohmann::json& j) {
     if (!j.is_object()) {
         report_("parameters", "expected { name: \"trigger\" | \"bool\" | \"int\" }");
         return;
@@ -39,7 +39,7 @@ void AnimatorControllerReader::parameters(const nlohmann::json& j) {
     }
 }
 
-void AnimatorControllerReader::clips(const nlohmann::json& j) {
+void AnimatorGraphReader::clips(const nlohmann::json& j) {
     if (!j.is_object()) {
         report_("clips", "expected { name: clip }");
         return;
@@ -55,7 +55,7 @@ void AnimatorControllerReader::clips(const nlohmann::json& j) {
     c_.propertyCount = properties.size();
 }
 
-void AnimatorControllerReader::stateNames(const nlohmann::json& j) {
+void AnimatorGraphReader::stateNames(const nlohmann::json& j) {
     for (std::size_t i = 0; i < j.size(); ++i) {
         const auto& s = j[i];
         std::string where = "states[" + std::to_string(i) + "]";
@@ -84,7 +84,7 @@ void AnimatorControllerReader::stateNames(const nlohmann::json& j) {
     }
 }
 
-void AnimatorControllerReader::stateTransitions() {
+void AnimatorGraphReader::stateTransitions() {
     std::size_t next = 0;
     for (std::size_t i = 0; i < s_.size(); ++i) {
         if (!s_[i]) continue;
@@ -94,8 +94,8 @@ void AnimatorControllerReader::stateTransitions() {
     }
 }
 
-std::vector<AnimatorTransition> AnimatorControllerReader::transitions(const nlohmann::json& j,
-                                                                      const std::string& where) {
+std::vector<AnimatorTransition> AnimatorGraphReader::transitions(const nlohmann::json& j,
+                                                                 const std::string& where) {
     std::vector<AnimatorTransition> out;
     if (!j.is_array()) {
         report_(where, "expected a list of transitions");
@@ -106,14 +106,14 @@ std::vector<AnimatorTransition> AnimatorControllerReader::transitions(const nloh
     return out;
 }
 
-int AnimatorControllerReader::clipIndex(const std::string& n) const {
+int AnimatorGraphReader::clipIndex(const std::string& n) const {
     for (std::size_t i = 0; i < c_.clips.size(); ++i)
         if (c_.clips[i].name == n) return static_cast<int>(i);
     return -1;
 }
 
-std::optional<AnimatorTransition> AnimatorControllerReader::transition(const nlohmann::json& j,
-                                                                       const std::string& where) {
+std::optional<AnimatorTransition> AnimatorGraphReader::transition(const nlohmann::json& j,
+                                                                  const std::string& where) {
     AnimatorTransition t;
     std::string to = j.is_object() ? j.value("to", "") : "";
     t.to = c_.stateIndex(to);
@@ -148,8 +148,8 @@ std::optional<AnimatorTransition> AnimatorControllerReader::transition(const nlo
     return t;
 }
 
-std::optional<TransitionCondition> AnimatorControllerReader::condition(const nlohmann::json& j,
-                                                                       const std::string& where) {
+std::optional<TransitionCondition> AnimatorGraphReader::condition(const nlohmann::json& j,
+                                                                  const std::string& where) {
     TransitionCondition c;
     std::string name;
     if (j.is_string()) {
@@ -182,8 +182,8 @@ std::optional<TransitionCondition> AnimatorControllerReader::condition(const nlo
     return c;
 }
 
-bool AnimatorControllerReader::modeOf(const nlohmann::json& j, ParameterKind kind,
-                                      TransitionCondition& c) {
+bool AnimatorGraphReader::modeOf(const nlohmann::json& j, ParameterKind kind,
+                                 TransitionCondition& c) {
     static const std::pair<const char*, Mode> compares[] = {{"equals", Mode::Equals},
                                                             {"notEquals", Mode::NotEquals},
                                                             {"greater", Mode::Greater},

@@ -1,4 +1,4 @@
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -6,36 +6,36 @@
 
 namespace nl {
 
-GameObject::GameObject(Engine& engine, std::string name)
+SceneObject::SceneObject(Engine& engine, std::string name)
     : engine_(&engine), name_(std::move(name)), transform_(*this) {}
 
 // Components go first, while the object they point back to is still whole.
-GameObject::~GameObject() {
+SceneObject::~SceneObject() {
     while (!components_.empty())
         components_.pop_back();
 }
 
-void GameObject::setTag(std::string tag) {
+void SceneObject::setTag(std::string tag) {
     if (tag == tag_) return;
     std::string old = std::move(tag_);
     tag_ = std::move(tag);
     if (inWorld_) engine_->tagChanged(*this, old);
 }
 
-void GameObject::setActive(bool active) {
-    if (activeSelf_ == active) return;
-    activeSelf_ = active;
+void SceneObject::setActive(bool active) {
+    if (activeFlag_ == active) return;
+    activeFlag_ = active;
     if (inWorld_) engine_->objectActivityChanged(*this);
 }
 
-bool GameObject::isPersistent() const {
-    const GameObject* root = this;
+bool SceneObject::isPersistent() const {
+    const SceneObject* root = this;
     while (root->parentObject())
         root = root->parentObject();
     return root->persistent_;
 }
 
-Component& GameObject::attach(std::unique_ptr<Component> component) {
+Component& SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     if (!c.type_) c.type_ = TypeRegistry::find(std::type_index(typeid(c)));
@@ -44,18 +44,18 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
     return c;
 }
 
-void GameObject::parentChanged() {
+void SceneObject::parentChanged() {
     if (inWorld_) engine_->objectActivityChanged(*this);
 }
 
-std::size_t GameObject::rootIndex() const {
+std::size_t SceneObject::rootIndex() const {
     auto roots = engine_->roots();
     for (std::size_t i = 0; i < roots.size(); ++i)
         if (roots[i] == this) return i;
     return 0;
 }
 
-std::string GameObject::path() const {
+std::string SceneObject::path() const {
     return parentObject() ? parentObject()->path() + "/" + name_ : name_;
 }
 

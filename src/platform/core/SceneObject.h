@@ -14,10 +14,10 @@ class Engine;
 
 // A scene object: name, tag, active flag, transform and components. Objects are owned by the
 // engine; create them through Engine::createObject, clone or load them from content.
-class GameObject : public EngineObject {
+class SceneObject : public EngineObject {
 public:
-    GameObject(Engine& engine, std::string name);
-    ~GameObject() override;
+    SceneObject(Engine& engine, std::string name);
+    ~SceneObject() override;
 
     Engine& engine() const { return *engine_; }
     Transform& transform() { return transform_; }
@@ -29,8 +29,8 @@ public:
     void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
-    bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const { return activeInHierarchy_; }
+    bool activeFlag() const { return activeFlag_; }
+    bool activeInScene() const { return activeInScene_; }
     void setActive(bool active);
 
     // Destruction is asked for now and happens at the end of the frame.
@@ -62,7 +62,7 @@ public:
     }
     template <typename T>
     T* getComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_ && !template_) return nullptr;
+        if (!includeInactive && !activeInScene_ && !template_) return nullptr;
         if (auto* t = getComponent<T>()) return t;
         for (Transform* c : transform_.children())
             if (auto* t = c->object().getComponentInChildren<T>(includeInactive)) return t;
@@ -76,13 +76,13 @@ public:
     }
     template <typename T>
     T* getComponentInParent() const {
-        for (const GameObject* o = this; o; o = o->parentObject())
+        for (const SceneObject* o = this; o; o = o->parentObject())
             if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    GameObject* parentObject() const {
+    SceneObject* parentObject() const {
         return transform_.parent() ? &transform_.parent()->object() : nullptr;
     }
     // "Root/Child/Grandchild", for messages.
@@ -96,7 +96,7 @@ private:
     friend class Component;
     template <typename T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_ && !template_) return;
+        if (!includeInactive && !activeInScene_ && !template_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (Transform* c : transform_.children())
@@ -110,8 +110,8 @@ private:
     std::string tag_ = "Untagged";
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
+    bool activeFlag_ = true;
+    bool activeInScene_ = false;
     bool destroyRequested_ = false;
     bool template_ = false;
     bool persistent_ = false;  // meaningful on roots: kept across scene loads

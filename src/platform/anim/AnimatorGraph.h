@@ -51,7 +51,7 @@ struct AnimatorState {
 // its clip (for a looping clip with e < 1: each time a pass reaches e). A condition is "Name" (a
 // trigger is set, a bool is true), "!Name" (a bool is false), or { "parameter": "Name", "is":
 // bool } or { "parameter": "Name", "equals" | "notEquals" | "greater" | "less": n }.
-class AnimatorController {
+class AnimatorGraph {
 public:
     std::string name;
     std::string file;
@@ -68,10 +68,9 @@ public:
 
     // Null when the graph cannot be used at all; smaller problems drop the part at fault. Every
     // problem is reported.
-    static std::unique_ptr<AnimatorController> parse(const std::string& name,
-                                                     const std::string& file,
-                                                     const nlohmann::json& j,
-                                                     const AnimationCurve::Report& report);
+    static std::unique_ptr<AnimatorGraph> parse(const std::string& name, const std::string& file,
+                                                const nlohmann::json& j,
+                                                const AnimationCurve::Report& report);
 };
 
 }  // namespace nl

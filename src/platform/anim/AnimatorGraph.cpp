@@ -1,38 +1,39 @@
-#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorGraph.h"
 
-#include "platform/anim/AnimatorControllerReader.h"
+#include "platform/anim/AnimatorGraphReader.h"
 
 namespace nl {
 
-int AnimatorController::parameterIndex(std::string_view n) const {
+int AnimatorGraph::parameterIndex(std::string_view n) const {
     for (std::size_t i = 0; i < parameters.size(); ++i)
         if (parameters[i].name == n) return static_cast<int>(i);
     return -1;
 }
 
-int AnimatorController::stateIndex(std::string_view n) const {
+int AnimatorGraph::stateIndex(std::string_view n) const {
     for (std::size_t i = 0; i < states.size(); ++i)
         if (states[i].name == n) return static_cast<int>(i);
     return -1;
 }
 
-const AnimationClip* AnimatorController::clipOf(int state) const {
+const AnimationClip* AnimatorGraph::clipOf(int state) const {
     if (state < 0 || state >= static_cast<int>(states.size())) return nullptr;
     int c = states[static_cast<std::size_t>(state)].clip;
     return c < 0 ? nullptr : &clips[static_cast<std::size_t>(c)];
 }
 
-std::unique_ptr<AnimatorController> AnimatorController::parse(
-    const std::string& name, const std::string& file, const nlohmann::json& j,
-    const AnimationCurve::Report& report) {
+std::unique_ptr<AnimatorGraph> AnimatorGraph::parse(const std::string& name,
+                                                    const std::string& file,
+                                                    const nlohmann::json& j,
+                                                    const AnimationCurve::Report& report) {
     if (!j.is_object()) {
         report("(file)", "an animation file must be a JSON object");
         return nullptr;
     }
-    auto c = std::make_unique<AnimatorController>();
+    auto c = std::make_unique<AnimatorGraph>();
     c->name = name;
     c->file = file;
-    AnimatorControllerReader read(*c, report);
+    AnimatorGraphReader read(*c, report);
     if (auto p = j.find("parameters"); p != j.end()) read.parameters(*p);
     if (auto clips = j.find("clips"); clips != j.end()) read.clips(*clips);
     auto states = j.find("states");

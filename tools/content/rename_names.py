@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Rewrites content files that still use names the engine has since renamed (renamed-names.json):
+component types, their fields (also where overrides and animation curves name them) and the
+object's own stand-in in button listeners. The files come out in the canonical form.
+
+  rename_names.py FILE_OR_DIR ...          rewrite the files in place, listing those it changed
+  rename_names.py --check FILE_OR_DIR ...  list the files that use an old name; exit 1 if any
+"""
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import format_json  # noqa: E402
+
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "renamed-names.json"),
+          encoding="utf-8") as _f:
+    _TABLE = json.load(_f)
+TYPES = _TABLE["types"]
+FIELDS = _TABLE["fields"]
+# In prose (comments) only the names that are no ordinary word.
+_PROSE = {k: v for k, v in {**TYPES, **FIELDS, **_TABLE["code"]}.items()
+          if k not in _TABLE["plainWords"] and k != "pivot"}
+_PROSE_WORD = re.compile(r"\b(" + "|".join(sorted(map(re.escape, _PROSE), key=len, reverse=True))
+                         + r")\b")
+
+
+def _field_path(path):
+    """An animation curve's "field": its first part names the field ("offset.y")."""
+    head, dot, rest = path.partition(".")
+    return FIELDS.get(head, head) + dot + rest
+
+
+def rename(value, key=None):
+    if isinstance(value, dict):
+        out = {}
+        for k, v in value.items():
+            if k == "comment" and isinstance(v, str):
+                out[k] = _PROSE_WORD.sub(lambda m: _PROSE[m.group(1)], v)
+                continue
+            new_key = TYPES.get(k) or FIELDS.get(k) or k
+            out[new_key] = rename(v, new_key)
+        return out
+    if isinstance(value, list):
+        return [rename(v, key) for v in value]
+    if isinstance(value, str):
+        if key == "field":
+            return _field_path(value)
+        return TYPES.get(value, value)
+    return value
+
+
+def main(argv):
+    check = "--check" in argv
+    paths = [a for a in argv if a != "--check"]
+    if not paths:
+        print(__doc__)
+        return 2
+    stale = []
+    for path in format_json.files(paths):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        try:
+            document = json.loads(text)
+        except ValueError as e:
+            print(f"{path}: not JSON: {e}")
+            continue
+        renamed = rename(document)
+        if renamed == document:
+            continue
+        stale.append(path)
+        if check:
+            print(f"{path}: uses old names (tools/content/rename_names.py {path})")
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(format_json.render(renamed, 0, 0) + "\n")
+            print(f"{path}: renamed")
+    return 1 if check and stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
