@@ -39,7 +39,8 @@ file(GLOB_RECURSE NL_GAME_SOURCES CONFIGURE_DEPENDS
 set(NL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
   -Wno-deprecated-experimental-coroutine)
 set(NL_WEB_FLAGS -fwasm-exceptions)
-add_executable(nightlight ${NL_ENGINE_SOURCES} ${NL_GAME_SOURCES} ${NL_WEB_SOURCES})
+include(cmake/renamed-names.cmake)
+add_executable(nightlight ${NL_ENGINE_SOURCES} "${NL_RENAMED_NAMES_SOURCE}" ${NL_GAME_SOURCES} ${NL_WEB_SOURCES})
 target_include_directories(nightlight PRIVATE src)
 target_include_directories(nightlight SYSTEM PRIVATE "${NL_WEB_INCLUDE}" "${NL_BOX2D_PREFIX}/include")
 target_compile_options(nightlight PRIVATE ${NL_WARNINGS} ${NL_WEB_FLAGS})

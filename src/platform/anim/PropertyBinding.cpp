@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/FieldContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/RenamedNames.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/TypeRegistry.h"
@@ -91,7 +92,9 @@ bool PropertyBinding::resolve(SceneObject& root, const AnimationCurve& curve, st
     target_ = &t->object();
     if (curve.target != AnimationCurve::Target::Field) return true;
     const TypeInfo* info = TypeRegistry::find(curve.component);
-    if (!info) return fail("there is no component type \"" + curve.component + "\"");
+    if (!info)
+        return fail("there is no component type \"" + curve.component + "\"" +
+                    RenamedNames::typeHint(curve.component));
     component_.reset();
     std::vector<Component*> all;
     for (auto& c : t->object().components())
@@ -112,7 +115,9 @@ bool PropertyBinding::resolve(SceneObject& root, const AnimationCurve& curve, st
         base = base.substr(0, dot);
     }
     field_ = info->field(base);
-    if (!field_) return fail(curve.component + " has no field \"" + base + "\"");
+    if (!field_)
+        return fail(curve.component + " has no field \"" + base + "\"" +
+                    RenamedNames::fieldHint(*info, base));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Describe.h"
+#include "platform/core/RenamedNames.h"
 
 namespace nl::fieldio {
 
@@ -103,7 +104,7 @@ bool loadRecord(const TypeInfo& info, void* self, const nlohmann::json& j, Field
         if (const FieldInfo* f = info.field(it.key()))
             f->load(self, it.value(), c);
         else if (!info.ignores(it.key()))
-            c.report("unknown field");
+            c.report("unknown field" + RenamedNames::fieldHint(info, it.key()));
         c.pop();
     }
     return true;

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/Log.h"
+#include "platform/core/RenamedNames.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace nl {
@@ -277,7 +278,7 @@ Component* SceneBuilder::componentNamed(SceneObject& object, const std::string& 
     }
     const TypeInfo* info = TypeRegistry::find(type);
     if (!info || !info->create) {
-        report("neither an object field nor a component type");
+        report("neither an object field nor a component type" + RenamedNames::typeHint(type));
         return nullptr;
     }
     std::size_t seen = 0;
@@ -362,7 +363,7 @@ void SceneBuilder::addComponents(SceneObject& object, const nlohmann::json& entr
         if (!componentEntry.is_object() || type.empty()) {
             report("a component needs a \"type\"");
         } else if (!info || !info->create) {
-            report("unknown component type \"" + type + "\"");
+            report("unknown component type \"" + type + "\"" + RenamedNames::typeHint(type));
         } else {
             Component* target = takeInherited(inherited, info);
             if (!target) target = &object.attach(info->make());
@@ -393,7 +394,7 @@ void SceneBuilder::loadFields() {
             if (const FieldInfo* f = info.field(it.key()))
                 f->load(static_cast<Component*>(p.component), it.value(), *this);
             else if (!info.ignores(it.key()))
-                report("unknown field of " + info.name);
+                report("unknown field of " + info.name + RenamedNames::fieldHint(info, it.key()));
             pop();
         }
     }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
+#include "platform/core/RenamedNames.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeInfo.h"
 
@@ -85,7 +86,8 @@ std::string UIListener::problem() const {
     if (!c)
         return component.empty() ? "\"" + t->path() + "\" has no component with the operation \"" +
                                        operation + "\""
-                                 : "\"" + t->path() + "\" has no component " + component;
+                                 : "\"" + t->path() + "\" has no component " + component +
+                                       RenamedNames::typeHint(component);
     if (!c->typeInfo()->op(operation)) return component + " has no operation \"" + operation + "\"";
     return {};
 }
