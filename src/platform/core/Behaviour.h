@@ -67,50 +67,51 @@ enum BehaviourHook : std::uint32_t {
     kEveryHook = 0xffffffffu,  // what is assumed of a type that was not registered
 };
 
-// `&T::hook` has the type of the class that declares the hook that T uses. A hook that cannot be
-// named so (hidden by an overload, not public) counts as declared.
+// Whether a behaviour type has a hook of its own (declared by itself or by a base between it and
+// Behaviour) rather than Behaviour's empty one: `&T::hook` then has another class than Behaviour.
+// A hook that cannot be named so (hidden by an overload, not public) counts as its own.
 namespace hooks {
 using Trigger = void (Behaviour::*)(Collider&);
 using Contact = void (Behaviour::*)(const Collision&);
-constexpr std::uint32_t unless(bool kept, std::uint32_t hook) {
-    return kept ? 0u : hook;
+using Step = void (Behaviour::*)();
+
+constexpr std::uint32_t bitIf(bool declared, std::uint32_t hook) {
+    return declared ? hook : 0u;
 }
 template <typename T>
-concept KeepsTriggerEnter = requires {
+concept DeclaresTriggerEnter = !requires {
     { &T::onTriggerEnter } -> std::same_as<Trigger>;
 };
 template <typename T>
-concept KeepsTriggerStay = requires {
+concept DeclaresTriggerStay = !requires {
     { &T::onTriggerStay } -> std::same_as<Trigger>;
 };
 template <typename T>
-concept KeepsTriggerExit = requires {
+concept DeclaresTriggerExit = !requires {
     { &T::onTriggerExit } -> std::same_as<Trigger>;
 };
 template <typename T>
-concept KeepsCollisionEnter = requires {
+concept DeclaresCollisionEnter = !requires {
     { &T::onCollisionEnter } -> std::same_as<Contact>;
 };
 template <typename T>
-concept KeepsCollisionStay = requires {
+concept DeclaresCollisionStay = !requires {
     { &T::onCollisionStay } -> std::same_as<Contact>;
 };
 template <typename T>
-concept KeepsCollisionExit = requires {
+concept DeclaresCollisionExit = !requires {
     { &T::onCollisionExit } -> std::same_as<Contact>;
 };
-
-using Step = void (Behaviour::*)();
 template <typename T>
-concept KeepsFrame = requires {
+concept DeclaresFrame = !requires {
     { &T::onFrame } -> std::same_as<Step>;
 };
 template <typename T>
-concept KeepsLateFrame = requires {
+concept DeclaresLateFrame = !requires {
     { &T::onLateFrame } -> std::same_as<Step>;
 };
 template <typename T>
-concept KeepsPhysicsStep = requires {
+concept DeclaresPhysicsStep = !requires {
     { &T::onPhysicsStep } -> std::same_as<Step>;
 };
 }  // namespace hooks
@@ -127,21 +128,21 @@ enum FrameHook : std::uint32_t {
 
 template <typename T>
 constexpr std::uint32_t declaredFrameHooks() {
-    using hooks::unless;
-    return unless(hooks::KeepsFrame<T>, kFrameHook) |
-           unless(hooks::KeepsLateFrame<T>, kLateFrameHook) |
-           unless(hooks::KeepsPhysicsStep<T>, kPhysicsStepHook);
+    using hooks::bitIf;
+    return bitIf(hooks::DeclaresFrame<T>, kFrameHook) |
+           bitIf(hooks::DeclaresLateFrame<T>, kLateFrameHook) |
+           bitIf(hooks::DeclaresPhysicsStep<T>, kPhysicsStepHook);
 }
 
 template <typename T>
 constexpr std::uint32_t declaredHooks() {
-    using hooks::unless;
-    return unless(hooks::KeepsTriggerEnter<T>, kTriggerEnterHook) |
-           unless(hooks::KeepsTriggerStay<T>, kTriggerStayHook) |
-           unless(hooks::KeepsTriggerExit<T>, kTriggerExitHook) |
-           unless(hooks::KeepsCollisionEnter<T>, kCollisionEnterHook) |
-           unless(hooks::KeepsCollisionStay<T>, kCollisionStayHook) |
-           unless(hooks::KeepsCollisionExit<T>, kCollisionExitHook);
+    using hooks::bitIf;
+    return bitIf(hooks::DeclaresTriggerEnter<T>, kTriggerEnterHook) |
+           bitIf(hooks::DeclaresTriggerStay<T>, kTriggerStayHook) |
+           bitIf(hooks::DeclaresTriggerExit<T>, kTriggerExitHook) |
+           bitIf(hooks::DeclaresCollisionEnter<T>, kCollisionEnterHook) |
+           bitIf(hooks::DeclaresCollisionStay<T>, kCollisionStayHook) |
+           bitIf(hooks::DeclaresCollisionExit<T>, kCollisionExitHook);
 }
 
 }  // namespace nl
