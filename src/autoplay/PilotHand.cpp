@@ -13,6 +13,8 @@
 
 namespace nl {
 
+PilotHand::PilotHand(Engine& engine) : PilotHand(engine, *engine.system<Input>()) {}
+
 void PilotHand::beginFrame() {
     if (keyDown_ != Key::Unknown) input_.releaseKey(keyDown_);
     keyDown_ = Key::Unknown;

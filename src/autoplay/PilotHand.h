@@ -24,6 +24,8 @@ public:
     static constexpr float kCorrection = 0.25f;  // steering per unit of speed error
 
     PilotHand(Engine& engine, Input& input) : engine_(engine), input_(input) {}
+    // On the engine's own input.
+    explicit PilotHand(Engine& engine);
 
     // Lifts the finger of last frame's tap and the key of last frame's press: each is down for one
     // frame and up the next.

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <functional>
 
+#include "autoplay/PilotHand.h"
 #include "camera/CameraPan.h"
 #include "camera/LevelTransitionManager.h"
-#include "game/Autopilot.h"
 #include "game/GameTest.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -50,7 +50,7 @@ protected:
         return done();
     }
     bool flyTo(Vec2 target, float reach, float seconds) {
-        Autopilot pilot(*engine);
+        PilotHand pilot(*engine);
         bool arrived = runUntil([&] { return pilot.steer(target, reach); }, seconds);
         pilot.lieFlat();
         return arrived;
@@ -244,7 +244,7 @@ TEST_P(Glide, ALevelChosenFromTheLevelSelectOpensWithoutTheGlide) {
     gm().GetVignetteData("House2_Pressure")->miniLevel = 1;
     enterTheRoom();
     recorder->clearRequests();
-    Autopilot pilot(*engine);
+    PilotHand pilot(*engine);
     Vec2 jar = at("LevelSelect/Jar1") + Vec2{0, 0.65f};
     runUntil(
         [&] {

@@ -75,7 +75,7 @@ TEST_F(EndingStar, TheTitleGivesTheLastDrawingAndTheEmptyStarMakesTheDreamwalker
     EXPECT_NEAR(playerAt().x, point.x, 0.02f);
     EXPECT_NEAR(playerAt().y, point.y, 0.02f);
     EXPECT_EQ(Player::ins->transform().position().z, 0);
-    Autopilot(*engine).steer(point + Vec2{5, 0}, 0);  // tilting now moves nothing
+    PilotHand(*engine).steer(point + Vec2{5, 0}, 0);  // tilting now moves nothing
     runUntil([] { return false; }, 1);
     EXPECT_NEAR(playerAt().x, point.x, 0.02f);
 

@@ -91,7 +91,7 @@ protected:
         ASSERT_NE(onboarding, nullptr);
         if (withShield) {
             Vec2 shield = at("ShieldPickUp");
-            Autopilot pilot(*engine);
+            PilotHand pilot(*engine);
             ASSERT_TRUE(runUntil(
                 [&] {
                     pilot.steer(shield, 0);
@@ -100,7 +100,7 @@ protected:
                 8))
                 << "the shield";
         }
-        Autopilot pilot(*engine);
+        PilotHand pilot(*engine);
         bool decided = runUntil(
             [&] {
                 if (!Player::ins->playerRb->simulated()) return true;  // caught: the world stops
@@ -137,7 +137,7 @@ protected:
                     ASSERT_TRUE(flyTo(nearestFuel(), 0.3f)) << "fuel";
                 }
                 note();
-                Autopilot pilot(*engine);
+                PilotHand pilot(*engine);
                 runUntil(
                     [&] {
                         note();

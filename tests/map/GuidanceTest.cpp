@@ -1,4 +1,5 @@
 #include "map/SeedGrow.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIText.h"
 #include "support/CaseName.h"
 #include "support/PlayTest.h"
@@ -75,7 +76,7 @@ TEST_F(Guidance, ADreamThatCannotOpenLeavesTheBedroomPlayable) {
     ASSERT_EQ(houses[0].bedroomSceneName, "0_BedRoom");
     houses[0].levels[0].levelSceneName = "P1_NotBuilt";
     callTheDreamwalker();
-    Autopilot pilot(*engine);
+    PilotHand pilot(*engine);
     Vec2 door = engine->find("UnhappyDreamer/DreamDoor")->transform().position().xy();
     for (int i = 0; i < 600 && !pilot.steer(door, 0.2f); ++i)
         frames(1);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/Autopilot.h"
+#include "autoplay/PilotHand.h"
 #include "game/GameTest.h"
 #include "platform/ui/UIButton.h"
 
@@ -39,7 +39,7 @@ protected:
     }
     // Tilts toward the target until the player is within `reach` of it; false if not in time.
     bool flyTo(Vec2 target, float reach = 0.35f, float seconds = 20) {
-        Autopilot pilot(*engine);
+        PilotHand pilot(*engine);
         bool arrived = runUntil([&] { return pilot.steer(target, reach); }, seconds);
         pilot.lieFlat();
         return arrived;

@@ -67,7 +67,7 @@ TEST_F(CaveLevel, TheAutopilotCatchesTheThreeNightmaresAndWinsAtTheDreamer) {
 TEST_F(CaveLevel, FlyingIntoANightmareLosesAndTheCaveStartsOver) {
     spawned();
     // Without fuel the flower on the way is no help.
-    Autopilot pilot(*engine);
+    PilotHand pilot(*engine);
     Vec2 nightmare = at("Nightmares/Nightmare2");
     runUntil([&] { return pilot.steer(nightmare, 0.01f) || Player::ins->Health() <= 0; }, 4);
     pilot.lieFlat();

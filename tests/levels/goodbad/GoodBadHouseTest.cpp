@@ -5,7 +5,6 @@
 #include "camera/LevelTransitionManager.h"
 #include "camera/TransitionScreenshotter.h"
 #include "core/SaveGameData.h"
-#include "game/Autopilot.h"
 #include "levels/goodbad/ChaseFixture.h"
 #include "levels/goodbad/FreshLaserPieces.h"
 #include "levels/goodbad/GoodBadLevelManager.h"
@@ -79,7 +78,7 @@ protected:
     // ---- the laser level
     bool dead() const { return gm().gameState == GameManager::GameState::GAMEOVER; }
     bool holdUntil(Vec2 spot, const std::function<bool()>& done, float s) {
-        Autopilot pilot(*engine);
+        PilotHand pilot(*engine);
         bool held = runUntil(
             [&] {
                 pilot.steer(spot, 0.1f);

@@ -8,7 +8,6 @@
 #include "camera/FollowPlayer.h"
 #include "camera/LevelTransitionManager.h"
 #include "core/SaveGameData.h"
-#include "game/Autopilot.h"
 #include "levels/goodbad/GoodBad_LaserEye.h"
 #include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
 #include "levels/goodbad/LaserFixture.h"
@@ -26,7 +25,7 @@ protected:
 
     // Stays at a spot until the condition holds.
     bool holdUntil(Vec2 spot, const std::function<bool()>& done, float seconds) {
-        Autopilot pilot(*engine);
+        PilotHand pilot(*engine);
         bool held = runUntil(
             [&] {
                 pilot.steer(spot, 0.1f);
@@ -104,7 +103,7 @@ protected:
             << "the introduction ends";
         FollowPlayer* child = engine->findComponent<FollowPlayer>();
         ASSERT_NE(child, nullptr);
-        Autopilot pilot(*engine);
+        PilotHand pilot(*engine);
         ASSERT_TRUE(runUntil(
             [&] {
                 pilot.steer(child->transform().position().xy(), 0.05f);
@@ -169,7 +168,7 @@ TEST_F(LaserLevel, ABeamEndsTheAttemptAndTheRestartKeepsThePoints) {
     ASSERT_TRUE(holdUntil(
         {-8, 3.4f}, [&] { return beam.LaserOn; }, 6));
     recorder->clearRequests();
-    Autopilot pilot(*engine);
+    PilotHand pilot(*engine);
     ASSERT_TRUE(runUntil(
         [&] {
             pilot.steer({-8, 2.5f}, 0.01f);

@@ -65,7 +65,7 @@ protected:
     // The spawn lets the world go; the player flies into the dreamer's touch zone.
     void flyToTheDreamer() {
         ASSERT_TRUE(runUntil(playerMayMove, 4));
-        Autopilot pilot(*engine);
+        PilotHand pilot(*engine);
         Vec2 zone = at("Dreamer/TouchZone");
         ASSERT_TRUE(runUntil(
             [&] {

@@ -67,7 +67,7 @@ TEST_F(BalanceTimeline, DISABLED_Record) {
     out.precision(9);
     while (!(Player::ins && Player::ins->playerRb->simulated()))
         step();
-    Autopilot fly(*engine);
+    PilotHand fly(*engine);
     Vec2 zone = at("Dreamer/TouchZone");
     while (!touchZone().entered) {
         fly.steer(zone, 0.1f);

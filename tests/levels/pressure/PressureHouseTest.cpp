@@ -62,7 +62,7 @@ protected:
     // The balance waves, from the touch of the dreamer to the level's end.
     void winTheBalance() {
         ASSERT_TRUE(waitForTheSpawn());
-        Autopilot fly(*engine);
+        PilotHand fly(*engine);
         Vec2 zone = at("Dreamer/TouchZone");
         auto& touch = *engine->findComponent<TransitToPlaneControl>();
         ASSERT_TRUE(runUntil(

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/PilotHand.h"
 #include "camera/LevelTransitionManager.h"
-#include "game/Autopilot.h"
 #include "game/GameTest.h"
 #include "levels/pressure/UnderwaterLevelManager.h"
 #include "levels/pressure/Underwater_BalloonHappy.h"

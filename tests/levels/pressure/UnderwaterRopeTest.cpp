@@ -69,7 +69,7 @@ TEST_F(UnderwaterTest, TheStringHoldsTogetherCarriedAtFullSpeedForAMinute) {
     }
     EXPECT_TRUE(manager().balloonOnPlayer) << "still carried";
     // The string and balloon hold a player at full tilt to about half its free speed.
-    EXPECT_GT(topSpeed, Autopilot::kCruise) << "flat out";
+    EXPECT_GT(topSpeed, PilotHand::kCruise) << "flat out";
     EXPECT_LE(worstGap, kMostGap);
     RecordProperty("worstPinGap", std::to_string(worstGap));
     std::cout << "[rope] top speed " << topSpeed << ", widest pin gap " << worstGap << "\n";

@@ -97,7 +97,7 @@ protected:
     void flyIntoTheShield() {
         steps(1);
         ASSERT_TRUE(runUntil(playerMayMove, 4));
-        Autopilot pilot(*engine);
+        PilotHand pilot(*engine);
         Vec2 shield = at("ShieldPickUp");
         ASSERT_TRUE(runUntil(
             [&] {

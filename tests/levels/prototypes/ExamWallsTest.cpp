@@ -37,7 +37,7 @@ protected:
             manager().Walls[static_cast<std::size_t>(type - 1)]->transform().position().xy();
         Vec2 before = wall - Vec2{1.2f, 0};
         if (!flyTo({before.x, playerAt().y}, 0.4f, 10)) return false;
-        Autopilot pilot(*engine);
+        PilotHand pilot(*engine);
         bool touched = runUntil(
             [&] {
                 pilot.steer({wall.x, playerAt().y}, 0);
@@ -54,7 +54,7 @@ protected:
             if (left.empty()) return;
             Ref<SceneObject> target = left.front();
             Vec2 spot = target->transform().position().xy();
-            Autopilot pilot(*engine);
+            PilotHand pilot(*engine);
             runUntil(
                 [&] {
                     if (!target) return true;
@@ -148,7 +148,7 @@ TEST_F(ExamWalls, EveryWallTypeClearedByTheAutopilotAndTheDreamerReached) {
         EXPECT_EQ(dreamer.happiness, type);
     }
     EXPECT_TRUE(log.contains(LogLevel::Info, "[DreamerExamphobiaAnimation] Happiness increased4"));
-    Autopilot pilot(*engine);
+    PilotHand pilot(*engine);
     Vec2 child = at("ExamDreamer");
     ASSERT_TRUE(runUntil(
         [&] {

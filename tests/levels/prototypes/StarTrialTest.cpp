@@ -79,7 +79,7 @@ TEST_F(StarTrial, OneStarTouchedThreeTimesCompletesTheTrial) {
         if (other != star) engine->destroy(*other);
     Vec2 spot = star->transform().position().xy();
     for (int touch = 1; touch <= 3; ++touch) {
-        Autopilot in(*engine);
+        PilotHand in(*engine);
         EXPECT_TRUE(runUntil(
             [&] {
                 in.steer(spot, 0);
