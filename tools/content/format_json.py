@@ -4,13 +4,16 @@
 The form: two spaces a level; an array or object that fits on one line of at most 100 columns
 (a vector, a colour, a small component) stands on one line; anything longer has one entry a line.
 Keys keep the order they were written in; numbers keep the value they parse to, written the
-shortest way that reads back the same.
+shortest way that reads back the same (in the single precision the game reads them in, so that
+noise such as 0.30000000000000004 is written 0.3).
 
   format_json.py FILE_OR_DIR ...          rewrite the files in place
   format_json.py --check FILE_OR_DIR ...  list the files that are not in the form; exit 1 if any
 """
 import json
+import math
 import os
+import struct
 import sys
 
 WIDTH = 100
@@ -25,9 +28,25 @@ def scalar(value):
 
 def _float(value):
     text = repr(value)
+    if _digits(text) > 9 and math.isfinite(value) and abs(value) < 3.4e38:
+        # The game holds content numbers in single precision: past its nine digits a number is
+        # noise from arithmetic (0.30000000000000004 is 0.3), so it is written as the shortest
+        # number that the game reads as the same.
+        single = _single(value)
+        text = next(t for t in (repr(float(f"{value:.{n}g}")) for n in range(1, 10))
+                    if _single(float(t)) == single)
     if text.endswith(".0"):
         text = text[:-2]
     return text
+
+
+def _single(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def _digits(text):
+    mantissa = text.lower().split("e")[0]
+    return len(mantissa.replace("-", "").replace(".", "").lstrip("0"))
 
 
 def one_line(value):

@@ -19,9 +19,17 @@ WARM = [1, 0.96, 0.85, 1]  # the main menu's button labels
 DIM = [0.02, 0.03, 0.1, 0.55]
 
 
+# What a UILayout has when a field is left out (src/platform/ui/UILayout.h). Content writes only
+# what differs, and a test of the scenes holds that rule, this file's output included.
+LAYOUT_AS_UNWRITTEN = {"anchorLow": [0.5, 0.5], "anchorHigh": [0.5, 0.5], "origin": [0.5, 0.5],
+                       "offset": [0, 0], "size": [100, 100]}
+
+
 def rect(amin, amax, pos=(0, 0), size=(0, 0), origin=(0.5, 0.5)):
-    return {"type": "UILayout", "anchorLow": list(amin), "anchorHigh": list(amax),
-            "origin": list(origin), "offset": list(pos), "size": list(size)}
+    fields = {"anchorLow": list(amin), "anchorHigh": list(amax), "origin": list(origin),
+              "offset": list(pos), "size": list(size)}
+    return {"type": "UILayout",
+            **{k: v for k, v in fields.items() if v != LAYOUT_AS_UNWRITTEN[k]}}
 
 
 def centred(pos, size):
@@ -32,6 +40,8 @@ def text(name, value, pos, size, font=32, color=SOFT, align="MiddleCenter", acti
     o = {"name": name, "components": [centred(pos, size),
                                        {"type": "UIText", "text": value, "fontSize": font,
                                         "alignment": align, "color": color}]}
+    if not value:  # filled in by the game
+        del o["components"][1]["text"]
     if not active:
         o["active"] = False
     return o
@@ -150,8 +160,6 @@ def settings_canvas():
     c["components"] += [
         {"type": "TiltSensitivityUI", "TiltSensiCanvas": SETTINGS,
          "HoldingUprightEmptyCricle": "ui_circle_empty", "HoldingUprightTickedCricle": "ui_circle_ticked",
-         "sensitivityIncrements": 10, "sensitivityMin": 0.5, "sensitivityMax": 3.0,
-         "data": {"Sensitivity": 1.5707964, "NeutralPhoneAngle": 70, "HoldingUprightEnabled": False},
          "SetttingButton": ref("SettingButton"), "holdFlatGraphics": ref("PausePanel/Card/HoldFlatGraphics"),
          "holdUprightGraphics": ref("PausePanel/Card/HoldUprightGraphics"), "PausePanel": ref("PausePanel"),
          "PlusButton": ref("PausePanel/Card/Plus"), "MinusButton": ref("PausePanel/Card/Minus"),
