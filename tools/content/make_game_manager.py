@@ -4,7 +4,7 @@
 The house hierarchy below is the one place a house's bedroom and levels are listed: the game manager
 routes won levels by it and shows each level's title from it (docs/adding-a-level.md). The canvases
 are generated so their layouts stay alike; the game manager finds their parts by name. Run it again
-after changing it."""
+after changing it; --check only says whether the file is what it makes (a test runs that)."""
 import json
 import os
 import sys
@@ -205,8 +205,24 @@ template = {
                  settings_canvas()],
 }
 
-here = os.path.dirname(os.path.abspath(__file__))
-out = os.path.join(here, "..", "..", "content", "templates", "GameManager.json")
-with open(out, "w") as f:
-    f.write(canonical(json.dumps(template)))
-print("wrote", os.path.normpath(out))
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.normpath(os.path.join(here, "..", "..", "content", "templates", "GameManager.json"))
+    text = canonical(json.dumps(template))
+    if "--check" in argv:
+        with open(out, encoding="utf-8") as f:
+            if f.read() == text:
+                return 0
+        print(f"{out} is not what tools/content/make_game_manager.py makes: edit the script, not the "
+              "file, and run it again")
+        return 1
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(text)
+    print("wrote", out)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
