@@ -17,7 +17,7 @@ void AnimationSystem::remove(Animator& animator) {
     std::erase_if(animators_, [&](const Ref<Animator>& r) { return r.get() == &animator; });
 }
 
-void AnimationSystem::update(float dt) {
+void AnimationSystem::frame(float dt) {
     std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
     float real = engine().time().realFrameTime();
     // Events may enable, disable or destroy animators: walk a copy.

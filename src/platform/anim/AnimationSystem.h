@@ -13,7 +13,7 @@ class Animator;
 // late-frame hooks: scaled ones by the frame's scaled time, real ones by its real time.
 class AnimationSystem : public EngineSystem {
 public:
-    void update(float dt) override;
+    void frame(float dt) override;
 
     AnimationLibrary& library() { return library_; }
     void add(Animator& animator);

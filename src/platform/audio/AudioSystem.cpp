@@ -78,7 +78,7 @@ void AudioSystem::waitForClip(AudioSource& source) {
     waiting_.emplace_back(&source);
 }
 
-void AudioSystem::update(float) {
+void AudioSystem::frame(float) {
     // Sound runs on real time: a frozen game still finishes the sounds it started.
     if (backend_) backend_->advance(engine().time().realFrameTime());
     if (startingFrames_ > 0) --startingFrames_;

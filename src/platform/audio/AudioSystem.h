@@ -27,7 +27,7 @@ public:
     AudioSystem();
     ~AudioSystem() override;
 
-    void update(float dt) override;
+    void frame(float dt) override;
     void sceneLoaded() override { startingFrames_ = 2; }
     // True from a scene's load to the end of its first frame: a scene's start is a long frame
     // anyway, and the music it starts then must start with it, so its clips are made at once.

@@ -68,13 +68,13 @@ void Engine::runFrame(float realDeltaSeconds) {
     firstFramePhase();
     physicsPhase();
     behaviourPhase(FrameHookLists::kFrame, &Behaviour::onFrame);
-    routines_.update(time_.time_, time_.realTime_, time_.frameCount_);
+    routines_.resumeDue(time_.time_, time_.realTime_, time_.frameCount_);
     delayedCallPhase();
     for (EngineSystem* s : systemOrder_)
-        s->update(time_.frameTime_);
+        s->frame(time_.frameTime_);
     behaviourPhase(FrameHookLists::kLateFrame, &Behaviour::onLateFrame);
     for (EngineSystem* s : systemOrder_)
-        s->lateUpdate(time_.frameTime_);
+        s->lateFrame(time_.frameTime_);
     destructionPhase();
     scenePhase();
     for (EngineSystem* s : systemOrder_)
@@ -110,7 +110,7 @@ void Engine::physicsPhase() {
         time_.inPhysicsStep_ = true;
         behaviourPhase(FrameHookLists::kPhysicsStep, &Behaviour::onPhysicsStep);
         for (EngineSystem* s : systemOrder_)
-            s->fixedStep(Time::kPhysicsStep);
+            s->physicsStep(Time::kPhysicsStep);
         time_.inPhysicsStep_ = false;
         time_.accumulator_ -= Time::kPhysicsStep;
         time_.physicsTime_ += Time::kPhysicsStep;

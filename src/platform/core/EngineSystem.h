@@ -10,10 +10,10 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual void attach(Engine& engine) { engine_ = &engine; }
-    virtual void fixedStep(float /*dt*/) {}   // after the physics-step hooks of each fixed step
-    virtual void update(float /*dt*/) {}      // after routines and delayed calls
-    virtual void lateUpdate(float /*dt*/) {}  // after the late-frame hooks
-    virtual void endOfFrame() {}              // after destruction and scene loads
+    virtual void physicsStep(float /*dt*/) {}  // after the physics-step hooks of each step
+    virtual void frame(float /*dt*/) {}        // after routines and delayed calls
+    virtual void lateFrame(float /*dt*/) {}    // after the late-frame hooks
+    virtual void endOfFrame() {}               // after destruction and scene loads
     virtual void sceneUnloading() {}
     virtual void sceneLoaded() {}
 

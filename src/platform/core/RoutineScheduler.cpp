@@ -98,7 +98,7 @@ bool RoutineScheduler::ready(const RoutineTask& t) const {
     return false;
 }
 
-void RoutineScheduler::update(double scaledTime, double realTime, std::uint64_t frame) {
+void RoutineScheduler::resumeDue(double scaledTime, double realTime, std::uint64_t frame) {
     scaledTime_ = scaledTime;
     realTime_ = realTime;
     frame_ = frame;

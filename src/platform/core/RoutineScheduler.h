@@ -44,7 +44,7 @@ public:
     bool isRunning(std::uint32_t id) const;
     std::size_t runningCount() const;
 
-    void update(double scaledTime, double realTime, std::uint64_t frame);
+    void resumeDue(double scaledTime, double realTime, std::uint64_t frame);
     void clear();
 
     double scaledTime() const { return scaledTime_; }

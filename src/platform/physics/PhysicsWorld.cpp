@@ -135,7 +135,7 @@ RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, bo
     return out;
 }
 
-void PhysicsWorld::fixedStep(float dt) {
+void PhysicsWorld::physicsStep(float dt) {
     flush();
     syncScene(true, dt);
     stepping_ = true;

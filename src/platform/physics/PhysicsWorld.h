@@ -63,7 +63,7 @@ public:
                        bool hitTriggers = false);
 
     std::uint64_t stepCount() const { return steps_; }
-    void fixedStep(float dt) override;
+    void physicsStep(float dt) override;
 
 private:
     friend class Body;

@@ -43,7 +43,7 @@ void RenderSystem::sceneLoaded() {
         GraphicsDevice::get().keepAtlasPages(*pages);
 }
 
-void RenderSystem::update(float dt) {
+void RenderSystem::frame(float dt) {
     sceneUnstarted_ = false;
     auto animated = animated_;  // advancing may enable or disable others
     for (Renderable* r : animated)

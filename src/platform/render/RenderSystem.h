@@ -34,7 +34,7 @@ public:
     void remove(Camera& c);
     std::uint32_t nextSequence() { return ++sequence_; }
 
-    void update(float dt) override;
+    void frame(float dt) override;
     // Lets go of the atlas pages the new scene does not draw from, and marks the scene unstarted.
     void sceneLoaded() override;
 

@@ -108,7 +108,7 @@ void UISystem::pointerUp(int id, Vec2 screen) {
     }
 }
 
-void UISystem::update(float) {
+void UISystem::frame(float) {
     Input* input = engine().system<Input>();
     if (!input) return;
     for (const Touch& t : std::vector<Touch>(input->touches())) {

@@ -27,7 +27,7 @@ public:
     void attach(Engine& engine) override;
     void add(Canvas& canvas);
     void remove(Canvas& canvas);
-    void update(float dt) override;
+    void frame(float dt) override;
 
     // A pointer (a finger, or the mouse) at a screen position, pixels from the bottom left.
     void pointerDown(int pointerId, Vec2 screen);
