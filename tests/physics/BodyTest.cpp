@@ -154,7 +154,7 @@ TEST_F(PhysicsTest, MassMultipliedByAFactorChangesHowItAnswersAnImpulse) {
     EXPECT_NEAR(b.mass(), 2.0f, 1e-5f) << "density 1 times area 2";
     b.setMass(b.mass() * 1.5f);
     EXPECT_NEAR(b.mass(), 3.0f, 1e-5f);
-    EXPECT_FALSE(b.useAutoMass());
+    EXPECT_FALSE(b.massFromColliders());
     b.addImpulse({6, 0});
     EXPECT_NEAR(b.velocity().x, 2.0f, 1e-5f);
 
@@ -164,7 +164,7 @@ TEST_F(PhysicsTest, MassMultipliedByAFactorChangesHowItAnswersAnImpulse) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, "mass must be above 0"));
     o.getComponent<BoxCollider>()->setDensity(5);
     EXPECT_NEAR(b.mass(), 3.0f, 1e-5f) << "a fixed mass stays when the colliders change";
-    b.setUseAutoMass(true);
+    b.setMassFromColliders(true);
     EXPECT_NEAR(b.mass(), 10.0f, 1e-4f);
 }
 

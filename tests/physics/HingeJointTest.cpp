@@ -35,7 +35,7 @@ TEST_F(PhysicsTest, HingeToAnotherBodyHoldsItsAnchors) {
     SceneObject& base = box("Base", {0, 0}, {1, 1}, BodyType::Static);
     SceneObject& link = box("Link", {0, -1.5f}, {0.2f, 2}, BodyType::Dynamic);
     auto& hinge = link.addComponent<HingeJoint>();
-    hinge.setAutoConfigureConnectedAnchor(false);
+    hinge.setFindConnectedAnchor(false);
     hinge.setAnchor({0, 1});  // the link's top end
     hinge.setConnectedBody(base.getComponent<Body>());
     hinge.setConnectedAnchor({0, -0.5f});  // the base's bottom

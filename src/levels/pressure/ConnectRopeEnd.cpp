@@ -13,7 +13,7 @@ void ConnectRopeEnd::describe(Describe<ConnectRopeEnd>& d) {
 
 void ConnectRopeEnd::ConectRopeEnd(Body& endRB) {
     HingeJoint& joint = object().addComponent<HingeJoint>();
-    joint.setAutoConfigureConnectedAnchor(false);
+    joint.setFindConnectedAnchor(false);
     joint.setAnchor({0, 0});
     joint.setConnectedBody(&endRB);
     joint.setConnectedAnchor({0, -distanceFromChainEnd});

@@ -27,7 +27,7 @@ Body::~Body() {
 void Body::describe(Describe<Body>& d) {
     d.field("bodyType", &Body::type_);
     d.field("simulated", &Body::simulated_);
-    d.field("useAutoMass", &Body::useAutoMass_);
+    d.field("massFromColliders", &Body::massFromColliders_);
     d.field("mass", &Body::mass_);
     d.field("gravityScale", &Body::gravityScale_);
     d.field("linearDrag", &Body::linearDrag_);
@@ -130,7 +130,7 @@ void Body::moveRotation(float degrees) {
 float Body::mass() const {
     b2Body* b = ready();
     if (b && type_ == BodyType::Dynamic) return b->GetMass();
-    if (!useAutoMass_ || !world_) return mass_;
+    if (!massFromColliders_ || !world_) return mass_;
     return world_->autoMass(*this);
 }
 
@@ -141,12 +141,12 @@ void Body::setMass(float mass) {
         return;
     }
     mass_ = mass;
-    useAutoMass_ = false;
+    massFromColliders_ = false;
     changed();
 }
 
-void Body::setUseAutoMass(bool automatic) {
-    useAutoMass_ = automatic;
+void Body::setMassFromColliders(bool fromColliders) {
+    massFromColliders_ = fromColliders;
     changed();
 }
 

@@ -53,12 +53,12 @@ public:
     void movePosition(Vec2 position);
     void moveRotation(float degrees);
 
-    // With automatic mass (the default) the mass comes from the colliders' densities and areas;
+    // With the mass from the colliders (the default), it comes from their densities and areas;
     // setting a mass fixes it at that value (it must be above zero).
     float mass() const;
     void setMass(float mass);
-    bool useAutoMass() const { return useAutoMass_; }
-    void setUseAutoMass(bool automatic);
+    bool massFromColliders() const { return massFromColliders_; }
+    void setMassFromColliders(bool fromColliders);
     Vec2 worldCenterOfMass() const;
 
     float gravityScale() const { return gravityScale_; }
@@ -94,7 +94,7 @@ private:
 
     BodyType type_ = BodyType::Dynamic;
     bool simulated_ = true;
-    bool useAutoMass_ = true;
+    bool massFromColliders_ = true;
     float mass_ = 1;
     float gravityScale_ = 1;
     float linearDrag_ = 0;
@@ -105,7 +105,7 @@ private:
     struct Applied {
         BodyType type = BodyType::Dynamic;
         bool simulated = true;
-        bool useAutoMass = true;
+        bool massFromColliders = true;
         float mass = 1;
         float gravityScale = 1;
         float linearDrag = 0;
@@ -115,8 +115,8 @@ private:
     };
     // The settings as they are now (fields may be written directly, by an animation or a load).
     Applied wanted() const {
-        return {type_,         simulated_,  useAutoMass_, mass_,
-                gravityScale_, linearDrag_, angularDrag_, constraints_};
+        return {type_,         simulated_,  massFromColliders_, mass_,
+                gravityScale_, linearDrag_, angularDrag_,       constraints_};
     }
     static constexpr std::uint64_t kNeverSeen = ~std::uint64_t{0};  // no version is this
     PhysicsWorld* world_ = nullptr;

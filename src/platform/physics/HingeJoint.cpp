@@ -23,7 +23,7 @@ void HingeJoint::describe(Describe<HingeJoint>& d) {
     d.field("connectedBody", &HingeJoint::connectedBody_);
     d.field("anchor", &HingeJoint::anchor_);
     d.field("connectedAnchor", &HingeJoint::connectedAnchor_);
-    d.field("autoConfigureConnectedAnchor", &HingeJoint::autoConfigureConnectedAnchor_);
+    d.field("findConnectedAnchor", &HingeJoint::findConnectedAnchor_);
     d.field("enableCollision", &HingeJoint::enableCollision_);
     d.field("useMotor", &HingeJoint::useMotor_);
     d.field("motor", &HingeJoint::motor_);
@@ -63,8 +63,8 @@ void HingeJoint::setAnchor(Vec2 anchor) {
 void HingeJoint::setConnectedAnchor(Vec2 anchor) {
     connectedAnchor_ = anchor;
 }
-void HingeJoint::setAutoConfigureConnectedAnchor(bool automatic) {
-    autoConfigureConnectedAnchor_ = automatic;
+void HingeJoint::setFindConnectedAnchor(bool find) {
+    findConnectedAnchor_ = find;
 }
 void HingeJoint::setEnableCollision(bool collide) {
     enableCollision_ = collide;

@@ -15,9 +15,9 @@ class PhysicsWorld;
 // Pins the body on this object to another body (or, with no connected body, to a point of the
 // world) so that the two can only turn about the pin. `anchor` is the pin in this object's local
 // frame; `connectedAnchor` is the same pin in the connected body's local frame, or a world point
-// when there is no connected body. With automatic set-up on, the connected anchor is worked out
-// when the joint is made so that the pin holds the bodies where they are. The joint is made (and
-// remade after a change of body or anchors) before the next physics step.
+// when there is no connected body. With `findConnectedAnchor` on, the connected anchor is worked
+// out when the joint is made so that the pin holds the bodies where they are. The joint is made
+// (and remade after a change of body or anchors) before the next physics step.
 class HingeJoint : public Component {
 public:
     HingeJoint();
@@ -30,8 +30,8 @@ public:
     void setAnchor(Vec2 anchor);
     Vec2 connectedAnchor() const { return connectedAnchor_; }
     void setConnectedAnchor(Vec2 anchor);
-    bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
-    void setAutoConfigureConnectedAnchor(bool automatic);
+    bool findConnectedAnchor() const { return findConnectedAnchor_; }
+    void setFindConnectedAnchor(bool find);
     bool enableCollision() const { return enableCollision_; }
     void setEnableCollision(bool collide);
 
@@ -62,7 +62,7 @@ private:
     Ref<Body> connectedBody_;
     Vec2 anchor_;
     Vec2 connectedAnchor_;
-    bool autoConfigureConnectedAnchor_ = true;
+    bool findConnectedAnchor_ = true;
     bool enableCollision_ = false;
     bool useMotor_ = false;
     JointMotor motor_;

@@ -43,7 +43,7 @@ void PhysicsWorld::applyFields(Body& b) {
     if (b.linearDrag_ != a.linearDrag) b.body_->SetLinearDamping(a.linearDrag = b.linearDrag_);
     if (b.angularDrag_ != a.angularDrag) b.body_->SetAngularDamping(a.angularDrag = b.angularDrag_);
     if (b.constraints_ != a.constraints) applyConstraints(b, false);
-    if (b.useAutoMass_ != a.useAutoMass || b.mass_ != a.mass) applyMass(b);
+    if (b.massFromColliders_ != a.massFromColliders || b.mass_ != a.mass) applyMass(b);
 }
 
 // Box2D ends the body's contacts on a change of type; the pairs learn of it now and decide after
@@ -70,11 +70,11 @@ void PhysicsWorld::applySimulated(Body& b) {
 }
 
 void PhysicsWorld::applyMass(Body& b) {
-    b.applied_.useAutoMass = b.useAutoMass_;
+    b.applied_.massFromColliders = b.massFromColliders_;
     b.applied_.mass = b.mass_;
     if (!b.body_) return;
     b.body_->ResetMassData();
-    if (b.useAutoMass_ || b.type_ != BodyType::Dynamic || !(b.mass_ > 0)) return;
+    if (b.massFromColliders_ || b.type_ != BodyType::Dynamic || !(b.mass_ > 0)) return;
     b2MassData m;
     b.body_->GetMassData(&m);
     float k = m.mass > 0 ? b.mass_ / m.mass : 1.0f;

@@ -64,8 +64,8 @@ void PhysicsWorld::syncJoint(HingeJoint& j) {
     const HingeJoint::Built& b = j.built_;
     Body* other = j.connectedBody_.get();
     if (b.self != self || b.connected != other || b.anchor != j.anchor_ ||
-        b.automatic != j.autoConfigureConnectedAnchor_ || b.collide != j.enableCollision_ ||
-        (!j.autoConfigureConnectedAnchor_ && b.connectedAnchor != j.connectedAnchor_))
+        b.automatic != j.findConnectedAnchor_ || b.collide != j.enableCollision_ ||
+        (!j.findConnectedAnchor_ && b.connectedAnchor != j.connectedAnchor_))
         j.stale_ = true;
     if (j.stale_) {
         destroyJoint(j);
@@ -84,7 +84,7 @@ void PhysicsWorld::buildJoint(HingeJoint& j) {
     b2Body* a = other ? other->body_ : anchor_;
     if (!b || !a || a == b) return;  // waits for its bodies
     Vec2 worldAnchor = j.transform().toWorld(Vec3(j.anchor_)).xy();
-    if (j.autoConfigureConnectedAnchor_)
+    if (j.findConnectedAnchor_)
         j.connectedAnchor_ =
             other ? other->transform().toLocal(Vec3(worldAnchor)).xy() : worldAnchor;
     Vec2 worldConnected =
@@ -109,7 +109,7 @@ void PhysicsWorld::buildJoint(HingeJoint& j) {
                 other,
                 j.anchor_,
                 j.connectedAnchor_,
-                j.autoConfigureConnectedAnchor_,
+                j.findConnectedAnchor_,
                 j.enableCollision_,
                 j.useMotor_,
                 j.motor_,

@@ -160,8 +160,8 @@ void PhysicsWorld::realize(Body& b) {
         def.enabled = b.simulated_;
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&b);
         b.body_ = world_->CreateBody(&def);
-        b.applied_ = {b.type_,         b.simulated_,  b.useAutoMass_, b.mass_,
-                      b.gravityScale_, b.linearDrag_, b.angularDrag_, BodyConstraints::None};
+        b.applied_ = {b.type_,         b.simulated_,  b.massFromColliders_, b.mass_,
+                      b.gravityScale_, b.linearDrag_, b.angularDrag_,       BodyConstraints::None};
         b.writtenPosition_ = t.position().xy();
         b.writtenAngle_ = def.angle;
         b.builtScale_ = t.worldScale();

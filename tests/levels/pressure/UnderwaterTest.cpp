@@ -192,7 +192,7 @@ TEST_F(UnderwaterTest, TheStringIsBuiltLinkByLinkAndTheBalloonHangsFromItsTop) {
     EXPECT_EQ(joints[0]->connectedBody(), previous) << "the balloon hangs from the last link";
     EXPECT_EQ(joints[0]->anchor(), (Vec2{0, 0}));
     EXPECT_EQ(joints[0]->connectedAnchor(), (Vec2{0, 0.3f}));
-    EXPECT_FALSE(joints[0]->autoConfigureConnectedAnchor());
+    EXPECT_FALSE(joints[0]->findConnectedAnchor());
     EXPECT_FLOAT_EQ(b->object().getComponent<ConnectRopeEnd>()->distanceFromChainEnd, -0.3f);
     EXPECT_NEAR(
         Vec2::distance(b->transform().position().xy(), grabPoint(*b)->transform().position().xy()),
