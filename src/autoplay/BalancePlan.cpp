@@ -6,6 +6,7 @@
 #include "actors/Player.h"
 #include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
+#include "autoplay/ScenePlans.h"
 #include "levels/pressure/BottomPlaneBehavior.h"
 #include "levels/pressure/DroppingBoxBehavior.h"
 #include "levels/pressure/HealthyCycleLevelManager.h"
@@ -16,6 +17,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
 namespace nl {
+
+NL_SCENE_PLAN(BalancePlan, HealthyCycleLevelManager);
 
 void BalancePlan::frame(PilotHand& hand) {
     HealthyCycleLevelManager* level = HealthyCycleLevelManager::Instance();

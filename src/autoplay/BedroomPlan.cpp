@@ -2,10 +2,15 @@
 
 #include "actors/Player.h"
 #include "autoplay/PilotHand.h"
+#include "autoplay/ScenePlans.h"
+#include "map/BedroomLevelManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 
 namespace nl {
+
+// The base of both bedrooms' managers, so that any house's bedroom is played.
+NL_SCENE_PLAN(BedroomPlan, BedroomLevelManager);
 
 namespace {
 constexpr int kSettle = 30;  // frames before the star is tapped

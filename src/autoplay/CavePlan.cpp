@@ -5,10 +5,13 @@
 #include "actors/Player.h"
 #include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
+#include "autoplay/ScenePlans.h"
 #include "levels/goodbad/GoodBadLevelManager.h"
 #include "platform/core/Engine.h"
 
 namespace nl {
+
+NL_SCENE_PLAN(CavePlan, GoodBadLevelManager);
 
 namespace {
 constexpr float kFlowerReach = 0.2f, kFuelReach = 0.25f, kCatchReach = 0.05f, kHomeReach = 0.2f;

@@ -7,9 +7,13 @@
 #include "actors/Player.h"
 #include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
+#include "autoplay/ScenePlans.h"
+#include "levels/goodbad/GoodBad_CandyJarLevelManager.h"
 #include "platform/core/Engine.h"
 
 namespace nl {
+
+NL_SCENE_PLAN(ChasePlan, GoodBad_CandyJarLevelManager);
 
 namespace {
 constexpr float kGapY = 3.05f;  // a pillar's gap, above or below the middle

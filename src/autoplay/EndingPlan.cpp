@@ -2,9 +2,13 @@
 
 #include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
+#include "autoplay/ScenePlans.h"
+#include "core/EndingSceneLevelManager.h"
 #include "platform/core/Engine.h"
 
 namespace nl {
+
+NL_SCENE_PLAN(EndingPlan, EndingSceneLevelManager);
 
 namespace {
 constexpr int kWatch = 600;  // frames of credits before going home

@@ -1,21 +1,10 @@
 #include "autoplay/GamePilot.h"
 
-#include <functional>
-#include <map>
-
 #include "actors/Player.h"
-#include "autoplay/BalancePlan.h"
-#include "autoplay/BedroomPlan.h"
-#include "autoplay/CavePlan.h"
-#include "autoplay/ChasePlan.h"
 #include "autoplay/EndingPlan.h"
 #include "autoplay/FreshStart.h"
-#include "autoplay/LaserPlan.h"
 #include "autoplay/MapPlan.h"
-#include "autoplay/MenuPlan.h"
-#include "autoplay/OnboardingPlan.h"
-#include "autoplay/UnderwaterPlan.h"
-#include "autoplay/WavesPlan.h"
+#include "autoplay/ScenePlans.h"
 #include "core/GameManager.h"
 #include "gallery/GalleryCanvas.h"
 #include "platform/app/ResidentMemory.h"
@@ -37,25 +26,7 @@ constexpr int kGiveUp = 1800;      // frames in a scene without a plan before Es
 constexpr int kTooLong = 18000;    // frames in any scene: five minutes without getting on
 constexpr int kRepeat = 600;
 
-template <typename Plan>
-std::unique_ptr<ScenePlan> make() {
-    return std::make_unique<Plan>();
-}
-
 }  // namespace
-
-std::unique_ptr<ScenePlan> GamePilot::planFor(const std::string& scene) {
-    static const std::map<std::string, std::function<std::unique_ptr<ScenePlan>()>> plans = {
-        {"MainMenu", make<MenuPlan>},          {"TiltOnboarding", make<OnboardingPlan>},
-        {"Vignette", make<MapPlan>},           {"0_BedRoom", make<BedroomPlan>},
-        {"0_Bedroom", make<BedroomPlan>},      {"EndingScene", make<EndingPlan>},
-        {"P1_PressureWaves", make<WavesPlan>}, {"P2_Underwater", make<UnderwaterPlan>},
-        {"P3_Balance", make<BalancePlan>},     {"1_SaveChild", make<LaserPlan>},
-        {"2_HandsCave", make<CavePlan>},       {"3_CandyChase", make<ChasePlan>},
-    };
-    auto it = plans.find(scene);
-    return it == plans.end() ? nullptr : it->second();
-}
 
 void GamePilot::beforeFrame(Input& input) {
     Engine* engine = Engine::current();
@@ -66,7 +37,7 @@ void GamePilot::beforeFrame(Input& input) {
     if (freshStart_.pending()) return freshStart_.finish(*engine);
     if (engine->sceneName() != scene_ || !sceneMarker_) {
         sceneMarker_ = engine->findWithTag("MainCamera");
-        sceneChanged(engine->sceneName());
+        sceneChanged(*engine);
     }
     ++sceneFrames_;
     if (Player* player = Player::ins.get()) lastAt_ = player->transform().position().xy();
@@ -79,10 +50,10 @@ void GamePilot::beforeFrame(Input& input) {
         hand_->lieFlat();
 }
 
-void GamePilot::sceneChanged(const std::string& scene) {
-    bool newScene = scene != scene_;
-    scene_ = scene;
-    plan_ = planFor(scene_);
+void GamePilot::sceneChanged(const Engine& engine) {
+    bool newScene = engine.sceneName() != scene_;
+    scene_ = engine.sceneName();
+    plan_ = ScenePlans::planFor(engine);
     canvasFrames_ = canvasTaps_ = 0;
     if (!newScene) {  // a reload after a death
         ++restarts_;
@@ -91,11 +62,12 @@ void GamePilot::sceneChanged(const std::string& scene) {
         return;
     }
     sceneFrames_ = 0;
-    if (scene_ == "EndingScene") sawTheEnding_ = true;
+    if (dynamic_cast<const EndingPlan*>(plan_.get())) sawTheEnding_ = true;
 }
 
+// The ending and the map are told by the plans they got, as every scene is, not by their names.
 bool GamePilot::loopDone() const {
-    return scene_ == "Vignette" && sawTheEnding_;
+    return sawTheEnding_ && dynamic_cast<const MapPlan*>(plan_.get());
 }
 
 void GamePilot::endTheLoop(Engine& engine) {

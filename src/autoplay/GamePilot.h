@@ -12,8 +12,9 @@
 
 namespace nl {
 
-// The game's autoplay pilot (`--autoplay`): picks the plan for the scene that is loaded, makes it
-// afresh when the scene (re)loads, and takes the next-level canvas's button wherever it shows.
+// The game's autoplay pilot (`--autoplay`): picks the plan for the scene that is loaded
+// (ScenePlans), makes it afresh when the scene (re)loads, and takes the next-level canvas's button
+// wherever it shows.
 //
 // A loop is the whole game: from the main menu through both houses and the ending back to the
 // map. Its end is logged with the resident memory; a run that began with nothing saved then
@@ -26,15 +27,12 @@ class GamePilot : public InputPilot {
 public:
     void beforeFrame(Input& input) override;
 
-    // The plan for a scene by its name; null for a scene the pilot does not know.
-    static std::unique_ptr<ScenePlan> planFor(const std::string& scene);
-
 private:
     // True when the next-level canvas is up and was tapped on.
     bool goOnFromTheNextLevelCanvas(PilotHand& hand);
     // True while the gallery's screen is up; it is closed with its home button.
     bool closeTheGallery(PilotHand& hand);
-    void sceneChanged(const std::string& scene);
+    void sceneChanged(const Engine& engine);
     // Escape now and then: in a scene without a plan, on a canvas that does not lead on, in a
     // scene it has been stuck in for long.
     void giveUpNowAndThen(PilotHand& hand);

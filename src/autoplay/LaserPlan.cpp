@@ -7,11 +7,15 @@
 #include "actors/Player.h"
 #include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
+#include "autoplay/ScenePlans.h"
 #include "camera/FollowPlayer.h"
 #include "levels/goodbad/GoodBad_LaserEye.h"
+#include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
 #include "platform/core/Engine.h"
 
 namespace nl {
+
+NL_SCENE_PLAN(LaserPlan, GoodBad_LaserEyeLevelManager);
 
 namespace {
 using Kind = LaserPlan::Step::Kind;

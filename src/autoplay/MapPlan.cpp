@@ -5,12 +5,16 @@
 #include "actors/Player.h"
 #include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
+#include "autoplay/ScenePlans.h"
 #include "core/GameManager.h"
 #include "map/SeedGrow.h"
+#include "map/VignetteLevelManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 
 namespace nl {
+
+NL_SCENE_PLAN(MapPlan, VignetteLevelManager);
 
 namespace {
 constexpr int kSeeds = 8;

@@ -1,8 +1,12 @@
 #include "autoplay/MenuPlan.h"
 
 #include "autoplay/PilotHand.h"
+#include "autoplay/ScenePlans.h"
+#include "core/MainMenu.h"
 
 namespace nl {
+
+NL_SCENE_PLAN(MenuPlan, MainMenu);
 
 namespace {
 constexpr int kSettle = 300;  // frames: the start menu's animation

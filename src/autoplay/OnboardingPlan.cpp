@@ -2,11 +2,15 @@
 
 #include "actors/Player.h"
 #include "autoplay/PilotHand.h"
+#include "autoplay/ScenePlans.h"
 #include "levels/prototypes/OnBoarding_playerBehavior.h"
+#include "levels/prototypes/Onboarding_LevelManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 
 namespace nl {
+
+NL_SCENE_PLAN(OnboardingPlan, Onboarding_LevelManager);
 
 void OnboardingPlan::frame(PilotHand& hand) {
     ++frames_;

@@ -7,6 +7,7 @@
 #include "actors/Player.h"
 #include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
+#include "autoplay/ScenePlans.h"
 #include "levels/pressure/UnderwaterLevelManager.h"
 #include "levels/pressure/Underwater_BalloonHappy.h"
 #include "levels/pressure/Underwater_GoldStar.h"
@@ -14,6 +15,8 @@
 #include "platform/physics/Body.h"
 
 namespace nl {
+
+NL_SCENE_PLAN(UnderwaterPlan, UnderwaterLevelManager);
 
 namespace {
 constexpr float kOutOnTheRight = 9.5f;    // x: past the last balloon and column

@@ -6,12 +6,16 @@
 #include "actors/Player.h"
 #include "autoplay/GalleryPickup.h"
 #include "autoplay/PilotHand.h"
+#include "autoplay/ScenePlans.h"
+#include "levels/pressure/PressureLevelManager.h"
 #include "levels/pressure/PressureLevelRotateAround.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Quat.h"
 #include "platform/physics/Body.h"
 
 namespace nl {
+
+NL_SCENE_PLAN(WavesPlan, PressureLevelManager);
 
 namespace {
 constexpr float kShieldReach = 0.05f;
