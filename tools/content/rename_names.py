@@ -21,7 +21,7 @@ TYPES = _TABLE["types"]
 FIELDS = _TABLE["fields"]
 # In prose (comments) only the names that are no ordinary word.
 _PROSE = {k: v for k, v in {**TYPES, **FIELDS, **_TABLE["code"]}.items()
-          if k not in _TABLE["plainWords"] and k != "pivot"}
+          if k not in _TABLE["plainWords"]}
 _PROSE_WORD = re.compile(r"\b(" + "|".join(sorted(map(re.escape, _PROSE), key=len, reverse=True))
                          + r")\b")
 
