@@ -91,30 +91,39 @@ def files(paths):
             yield path
 
 
-def main(argv):
+def rewrite(argv, usage, change, stale):
+    """The content tools' command line: each FILE_OR_DIR's JSON files rewritten in place by
+    `change` (a file's text to what it should be), or with --check only listed, saying `stale`,
+    where `change` would alter them ({path} in `stale` is the file). Exit 1 where a file is listed or is not JSON."""
     check = "--check" in argv
     paths = [a for a in argv if a != "--check"]
     if not paths:
-        print(__doc__)
+        print(usage)
         return 2
     bad = []
     for path in files(paths):
         with open(path, encoding="utf-8") as f:
             text = f.read()
         try:
-            want = canonical(text)
+            want = change(text)
         except ValueError as e:
             print(f"{path}: not JSON: {e}")
             bad.append(path)
             continue
-        if want != text:
-            if check:
-                bad.append(path)
-                print(f"{path}: not in the canonical form (tools/content/format_json.py {path})")
-            else:
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(want)
+        if want == text:
+            continue
+        if check:
+            bad.append(path)
+            print(f"{path}: " + stale.format(path=path))
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(want)
     return 1 if bad else 0
+
+
+def main(argv):
+    return rewrite(argv, __doc__, canonical,
+                   "not in the canonical form (tools/content/format_json.py {path})")
 
 
 if __name__ == "__main__":

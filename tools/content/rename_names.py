@@ -3,7 +3,7 @@
 component types, their fields (also where overrides and animation curves name them) and the
 object's own stand-in in button listeners. The files come out in the canonical form.
 
-  rename_names.py FILE_OR_DIR ...          rewrite the files in place, listing those it changed
+  rename_names.py FILE_OR_DIR ...          rewrite the files in place
   rename_names.py --check FILE_OR_DIR ...  list the files that use an old name; exit 1 if any
 """
 import json
@@ -51,32 +51,15 @@ def rename(value, key=None):
     return value
 
 
+def renamed_text(text):
+    document = json.loads(text)
+    renamed = rename(document)
+    return text if renamed == document else format_json.render(renamed, 0, 0) + "\n"
+
+
 def main(argv):
-    check = "--check" in argv
-    paths = [a for a in argv if a != "--check"]
-    if not paths:
-        print(__doc__)
-        return 2
-    stale = []
-    for path in format_json.files(paths):
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-        try:
-            document = json.loads(text)
-        except ValueError as e:
-            print(f"{path}: not JSON: {e}")
-            continue
-        renamed = rename(document)
-        if renamed == document:
-            continue
-        stale.append(path)
-        if check:
-            print(f"{path}: uses old names (tools/content/rename_names.py {path})")
-        else:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(format_json.render(renamed, 0, 0) + "\n")
-            print(f"{path}: renamed")
-    return 1 if check and stale else 0
+    return format_json.rewrite(argv, __doc__, renamed_text,
+                               "uses old names (tools/content/rename_names.py {path})")
 
 
 if __name__ == "__main__":
