@@ -6,10 +6,10 @@
 
 namespace nl {
 
-// The root of a screen-space UI, drawn over every camera. It is laid out for
-// `designSize` and scales with the screen: by the width when `fitWidthToHeight` is 0,
-// by the height when it is 1, and between them (geometrically) in between. Canvases draw in order
-// of `drawOrder`. A canvas below another canvas is part of that one.
+// The root of a screen-space UI, drawn over every camera. It is laid out for `designSize` and
+// scales with the screen: to fit the width when `fitWidthToHeight` is 0, the height when it is 1,
+// and between them (geometrically) in between. Canvases draw in order of `drawOrder`. A canvas
+// below another canvas is part of that one.
 class Canvas : public Component {
 public:
     Vec2 designSize{2960, 1440};

@@ -6,11 +6,12 @@
 
 namespace nl {
 
-// Where a UI element sits in its parent's rectangle. The anchors are points of the parent's
-// rectangle (0..1 from its bottom left); the element's origin sits `offset` canvas units
-// from the anchors' point, and `size` is its size beyond the anchors' span (with both anchors at
-// one point, simply its size). The object's scale and angle about z turn the element about its
-// origin; its transform's position is not used.
+// A UI element's layout box: where it sits in its parent's rectangle. The anchors are points of
+// the parent's rectangle (0..1 from its bottom left, low and high corner); the element's `origin`,
+// a point of its own rectangle (0..1 the same way), sits `offset` canvas units from the anchors'
+// point, and `size` is its size beyond the anchors' span (with both anchors at one point, simply
+// its size). The object's scale and angle about z turn the element about its origin; its
+// transform's position is not used.
 class UILayout : public Component {
 public:
     Vec2 anchorLow{0.5f, 0.5f};
