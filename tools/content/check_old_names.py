@@ -5,21 +5,15 @@ plain words (a game controller) are left alone: they are ordinary words elsewher
 
   check_old_names.py [REPOSITORY]   (default: the repository this script is in)
 """
-import json
 import os
-import re
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from rename_names import OLD_WORD, OLD_WORDS  # noqa: E402
+
 FOLDERS = ("src", "tests", "content", "docs")
-
-
-def old_names():
-    with open(os.path.join(HERE, "renamed-names.json"), encoding="utf-8") as f:
-        table = json.load(f)
-    names = {**table["code"], **table["fields"], **table["types"]}
-    return {old: new for old, new in names.items() if old not in table["plainWords"]}
 
 
 def files(root):
@@ -37,9 +31,6 @@ def files(root):
 
 def main(argv):
     root = argv[0] if argv else os.path.dirname(os.path.dirname(HERE))
-    names = old_names()
-    word = re.compile(r"\b(" + "|".join(map(re.escape, sorted(names, key=len, reverse=True)))
-                      + r")\b")
     found = 0
     for file in files(root):
         try:
@@ -48,10 +39,10 @@ def main(argv):
         except (UnicodeDecodeError, OSError):
             continue  # pictures, save files; a file deleted but not yet staged
         for number, line in enumerate(lines, 1):
-            for m in word.finditer(line):
+            for m in OLD_WORD.finditer(line):
                 found += 1
                 print(f"{os.path.relpath(file, root)}:{number}: \"{m.group(1)}\" is now "
-                      f"\"{names[m.group(1)]}\"")
+                      f"\"{OLD_WORDS[m.group(1)]}\"")
     if found:
         print(f"{found} uses of old names (tools/content/rename_names.py rewrites content files)")
     return 1 if found else 0

@@ -19,11 +19,12 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "renamed-name
     _TABLE = json.load(_f)
 TYPES = _TABLE["types"]
 FIELDS = _TABLE["fields"]
-# In prose (comments) only the names that are no ordinary word.
-_PROSE = {k: v for k, v in {**TYPES, **FIELDS, **_TABLE["code"]}.items()
-          if k not in _TABLE["plainWords"]}
-_PROSE_WORD = re.compile(r"\b(" + "|".join(sorted(map(re.escape, _PROSE), key=len, reverse=True))
-                         + r")\b")
+# The old names that are no ordinary word, with their new ones: renamed in comments too, and
+# looked for in the whole tree by check_old_names.py.
+OLD_WORDS = {k: v for k, v in {**TYPES, **FIELDS, **_TABLE["code"]}.items()
+             if k not in _TABLE["plainWords"]}
+OLD_WORD = re.compile(r"\b(" + "|".join(sorted(map(re.escape, OLD_WORDS), key=len, reverse=True))
+                      + r")\b")
 
 
 def _field_path(path):
@@ -37,7 +38,7 @@ def rename(value, key=None):
         out = {}
         for k, v in value.items():
             if k == "comment" and isinstance(v, str):
-                out[k] = _PROSE_WORD.sub(lambda m: _PROSE[m.group(1)], v)
+                out[k] = OLD_WORD.sub(lambda m: OLD_WORDS[m.group(1)], v)
                 continue
             new_key = TYPES.get(k) or FIELDS.get(k) or k
             out[new_key] = rename(v, new_key)
