@@ -23,7 +23,7 @@ void BedroomPlan::frame(PilotHand& hand) {
     Player* player = Player::ins.get();
     if (!player) {
         hand.lieFlat();
-        if (frames_ >= kSettle && (!starTapped_ || frames_ % 120 == 0))
+        if (frames_ >= kSettle && (!starTapped_ || frames_ % PilotHand::kTapRetry == 0))
             starTapped_ = hand.tap("BedroomCanvas/StarButton") || starTapped_;
         return;
     }

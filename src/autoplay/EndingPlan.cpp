@@ -12,7 +12,6 @@ NL_SCENE_PLAN(EndingPlan, EndingSceneLevelManager);
 
 namespace {
 constexpr int kWatch = 600;  // frames of credits before going home
-constexpr int kRetry = 120;  // frames between taps on a button that has not led on yet
 constexpr float kTitleReach = 0.5f;
 
 Vec2 at(SceneObject& o) {
@@ -26,7 +25,7 @@ void EndingPlan::frame(PilotHand& hand) {
     SceneObject* thanks = engine.find("ThankyouCanvas");
     if (thanks && thanks->activeInScene()) {
         hand.lieFlat();
-        if (frames_ % kRetry == 0) hand.tap("ThankyouCanvas/Panel/Home");
+        if (frames_ % PilotHand::kTapRetry == 0) hand.tap("ThankyouCanvas/Panel/Home");
         return;
     }
     if (PilotHand::freePlayer()) {
@@ -42,7 +41,8 @@ void EndingPlan::frame(PilotHand& hand) {
         }
     }
     hand.lieFlat();
-    if (frames_ >= kWatch && (frames_ - kWatch) % kRetry == 0) hand.tap("EndingCanvas/Home");
+    if (frames_ >= kWatch && (frames_ - kWatch) % PilotHand::kTapRetry == 0)
+        hand.tap("EndingCanvas/Home");
 }
 
 }  // namespace nl

@@ -10,12 +10,12 @@ NL_SCENE_PLAN(MenuPlan, MainMenu);
 
 namespace {
 constexpr int kSettle = 300;  // frames: the start menu's animation
-constexpr int kRetry = 120;
 }  // namespace
 
 void MenuPlan::frame(PilotHand& hand) {
     hand.lieFlat();
-    if (++frames_ >= kSettle && (frames_ - kSettle) % kRetry == 0) hand.tap("Menu/Play");
+    if (++frames_ >= kSettle && (frames_ - kSettle) % PilotHand::kTapRetry == 0)
+        hand.tap("Menu/Play");
 }
 
 }  // namespace nl

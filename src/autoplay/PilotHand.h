@@ -22,6 +22,8 @@ public:
     static constexpr float kCruise = 6.0f;       // units a second
     static constexpr float kSettleGain = 16.7f;  // speed per unit of steering held
     static constexpr float kCorrection = 0.25f;  // steering per unit of speed error
+    static constexpr int kTapRetry =
+        120;  // frames between taps on a button that has not led on yet
 
     PilotHand(Engine& engine, Input& input) : engine_(engine), input_(input) {}
     // On the engine's own input.

@@ -17,9 +17,6 @@ namespace nl {
 NL_COMPONENT(GalleryCollectibleTrigger);
 
 namespace {
-float clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
 Vec3 playerPosition(const Vec3& otherwise) {
     return Player::ins ? Player::ins->transform().position() : otherwise;
 }
@@ -77,10 +74,10 @@ float GalleryCollectibleTrigger::GetParabolicT() const {
 void GalleryCollectibleTrigger::onFrame() {
     if (!lerping) return;
     lerpTimer += engine().time().frameTime();
-    float x = clamp01(lerpTime > 0 ? lerpTimer / lerpTime : 1);
+    float x = std::clamp(lerpTime > 0 ? lerpTimer / lerpTime : 1, 0.0f, 1.0f);
     Vec3 p = playerPosition(lerpStart);
     Vec3 base = lerpStart + (p - lerpStart) * x;
-    transform().setPosition(base + arcOffset * clamp01(GetParabolicT()));
+    transform().setPosition(base + arcOffset * std::clamp(GetParabolicT(), 0.0f, 1.0f));
     transform().setLocalScale(startScale * (1 - x));
     if (lerpTimer >= lerpTime) {
         lerping = false;

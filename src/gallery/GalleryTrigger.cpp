@@ -15,12 +15,6 @@ namespace nl {
 
 NL_COMPONENT(GalleryTrigger);
 
-namespace {
-float clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
-}  // namespace
-
 void GalleryTrigger::describe(Describe<GalleryTrigger>& d) {
     NL_FIELDS(d, enableTriggerDelay, firstCollectible, bc, lerpTime, lerpTargetDistance);
 }
@@ -78,7 +72,7 @@ void GalleryTrigger::onFrame() {
     Transform& body = parentTransform();
     if (lerpToPlayer) {
         lerpTimer += engine().time().frameTime();
-        body.setPosition(homePos + (p - homePos) * clamp01(lerpTimer / lerpTime));
+        body.setPosition(homePos + (p - homePos) * std::clamp(lerpTimer / lerpTime, 0.0f, 1.0f));
         if (Vec3::distance(body.position(), p) < lerpTargetDistance) {
             lerpToPlayer = false;
             GalleryCanvas::onMenuExited.add([this] { OnGlideMenuExited(); }, this);
@@ -86,7 +80,7 @@ void GalleryTrigger::onFrame() {
         }
     } else if (lerpHome) {
         lerpTimer += engine().time().frameTime();
-        body.setPosition(p + (homePos - p) * clamp01(lerpTimer / lerpTime));
+        body.setPosition(p + (homePos - p) * std::clamp(lerpTimer / lerpTime, 0.0f, 1.0f));
         if (lerpTimer >= lerpTime) {
             lerpHome = false;
             if (BoxCollider* box = bc.get()) box->setEnabled(true);

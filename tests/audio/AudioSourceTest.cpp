@@ -8,16 +8,16 @@
 namespace nl::test {
 namespace {
 
-struct Level {
+struct DecibelCase {
     float decibels;
     float gain;
 };
 
 TEST_F(AudioTest, TheMixerVolumeIsInDecibels) {
-    const Level levels[] = {{0, 1.0f},   {-6, 0.5012f}, {-20, 0.1f}, {6, 1.9953f},
-                            {-80, 0.0f}, {-120, 0.0f},  {40, 10.0f}};
+    const DecibelCase levels[] = {{0, 1.0f},   {-6, 0.5012f}, {-20, 0.1f}, {6, 1.9953f},
+                                  {-80, 0.0f}, {-120, 0.0f},  {40, 10.0f}};
     AudioMixer& mixer = engine->system<AudioSystem>()->mixer();
-    for (const Level& l : levels) {
+    for (const DecibelCase& l : levels) {
         EXPECT_TRUE(mixer.setFloat("Volume", l.decibels));
         EXPECT_NEAR(recorder->masterGain(), l.gain, 1e-3) << l.decibels << " dB";
     }

@@ -165,15 +165,6 @@ TEST(NrbfHostileInputTest, BrokenStreamsAreRefusedWithTheReason) {
     }
 }
 
-const char* const kFixtureFiles[] = {
-    "progress-fresh.fun",     "progress-pressure3-goodbad2-state5.fun",
-    "progress-extra-key.fun", "progress-empty-map.fun",
-    "tutorial-true.fun",      "tutorial-false.fun",
-    "credits-true.fun",       "tutorial-wrong-class.fun",
-    "tilt-default.fun",       "tilt-custom.fun",
-    "gallery-empty.fun",      "gallery-two.fun",
-    "gallery-unicode.fun"};
-
 TEST(NrbfHostileInputTest, EveryTruncationIsRefused) {
     for (const char* file : kFixtureFiles) {
         Bytes bytes = fixture(file);

@@ -18,15 +18,6 @@ using ClassObject = NrbfDocument::ClassObject;
 using ArrayObject = NrbfDocument::ArrayObject;
 const NrbfMemberType kInt32 = NrbfMemberType::of(NrbfPrimitiveType::Int32);
 
-const char* const kFixtureFiles[] = {
-    "progress-fresh.fun",     "progress-pressure3-goodbad2-state5.fun",
-    "progress-extra-key.fun", "progress-empty-map.fun",
-    "tutorial-true.fun",      "tutorial-false.fun",
-    "credits-true.fun",       "tutorial-wrong-class.fun",
-    "tilt-default.fun",       "tilt-custom.fun",
-    "gallery-empty.fun",      "gallery-two.fun",
-    "gallery-unicode.fun"};
-
 TEST(NrbfReaderTest, TheProgressFileReadsAsItsObjectTree) {
     auto doc = NrbfReader::read(fixture("progress-pressure3-goodbad2-state5.fun"));
     ASSERT_TRUE(doc) << doc.error();

@@ -12,8 +12,6 @@
 namespace nl::test {
 namespace {
 
-const std::vector<std::string> kHierarchy = {"House2_Pressure", "House1_GoodBad"};
-
 class SaveGameDataTest : public ::testing::Test {
 protected:
     // Puts a reference file in the folder under a save file's name.
@@ -29,7 +27,7 @@ protected:
 };
 
 TEST_F(SaveGameDataTest, WithoutFilesEverythingHasItsDefaultsAndNothingIsTouched) {
-    AllVignetteData progress = SaveGameData::LoadVignetteData(kHierarchy);
+    AllVignetteData progress = SaveGameData::LoadVignetteData(kTwoHouses);
     ASSERT_EQ(progress.saved_Dictionary.size(), 2u);
     auto it = progress.saved_Dictionary.begin();
     EXPECT_EQ(it->key, "House2_Pressure");
@@ -55,7 +53,7 @@ TEST_F(SaveGameDataTest, LocationsAreTheFolderFollowedByTheFileName) {
 
 TEST_F(SaveGameDataTest, OnlyTheMiniLevelOfEachHouseIsTakenOver) {
     place("progress-pressure3-goodbad2-state5.fun", SaveGameData::VignetteSaveLocation());
-    AllVignetteData progress = SaveGameData::LoadVignetteData(kHierarchy);
+    AllVignetteData progress = SaveGameData::LoadVignetteData(kTwoHouses);
     EXPECT_EQ(*progress.saved_Dictionary.find("House1_GoodBad"), (VignetteData{0, 2}));
     EXPECT_EQ(*progress.saved_Dictionary.find("House2_Pressure"), (VignetteData{0, 3}));
     EXPECT_TRUE(log.contains(LogLevel::Info,
@@ -65,11 +63,11 @@ TEST_F(SaveGameDataTest, OnlyTheMiniLevelOfEachHouseIsTakenOver) {
 TEST_F(SaveGameDataTest, TheHierarchyDecidesWhichHousesExist) {
     place("progress-extra-key.fun",
           SaveGameData::VignetteSaveLocation());  // Pressure 1, House9_Gone
-    AllVignetteData progress = SaveGameData::LoadVignetteData(kHierarchy);
+    AllVignetteData progress = SaveGameData::LoadVignetteData(kTwoHouses);
     std::vector<std::string> keys;
     for (const auto& e : progress.saved_Dictionary)
         keys.push_back(e.key);
-    EXPECT_EQ(keys, kHierarchy);
+    EXPECT_EQ(keys, kTwoHouses);
     EXPECT_EQ(*progress.saved_Dictionary.find("House2_Pressure"), (VignetteData{0, 1}));
     EXPECT_EQ(*progress.saved_Dictionary.find("House1_GoodBad"), (VignetteData{0, 0}));
     EXPECT_FALSE(progress.saved_Dictionary.ContainsKey("House9_Gone"));
@@ -83,7 +81,7 @@ TEST_F(SaveGameDataTest, AHouseNamedTwiceInTheHierarchyIsListedOnce) {
 }
 
 TEST_F(SaveGameDataTest, SavingTwiceLeavesOneFileWithTheLatestRecord) {
-    AllVignetteData progress = SaveGameData::LoadVignetteData(kHierarchy);
+    AllVignetteData progress = SaveGameData::LoadVignetteData(kTwoHouses);
     progress.saved_Dictionary["House1_GoodBad"].miniLevel = 1;
     ASSERT_TRUE(SaveGameData::SaveVignetteData(progress));
     progress.saved_Dictionary["House1_GoodBad"].miniLevel = 2;
@@ -95,7 +93,7 @@ TEST_F(SaveGameDataTest, SavingTwiceLeavesOneFileWithTheLatestRecord) {
     EXPECT_EQ(log.count(LogLevel::Info), 2);
     EXPECT_TRUE(log.contains(LogLevel::Info,
                              "[SaveGameData] Saved " + SaveGameData::VignetteSaveLocation()));
-    AllVignetteData loaded = SaveGameData::LoadVignetteData(kHierarchy);
+    AllVignetteData loaded = SaveGameData::LoadVignetteData(kTwoHouses);
     EXPECT_EQ(*loaded.saved_Dictionary.find("House1_GoodBad"), (VignetteData{0, 2}));
     EXPECT_EQ(*loaded.saved_Dictionary.find("House2_Pressure"), (VignetteData{0, 3}));
 }
@@ -107,7 +105,7 @@ TEST_F(SaveGameDataTest, SavedFilesAreTheSerializersOwnBytes) {
         std::string location;
     } cases[] = {
         {"progress-fresh.fun",
-         [] { return SaveGameData::SaveVignetteData(SaveGameData::LoadVignetteData(kHierarchy)); },
+         [] { return SaveGameData::SaveVignetteData(SaveGameData::LoadVignetteData(kTwoHouses)); },
          SaveGameData::VignetteSaveLocation()},
         {"tutorial-true.fun",
          [] {
@@ -182,9 +180,9 @@ std::vector<LoaderCase> loaders() {
     return {
         {SaveGameData::VignetteSaveLocation(),
          [] {
-             auto progress = SaveGameData::LoadVignetteData(kHierarchy);
+             auto progress = SaveGameData::LoadVignetteData(kTwoHouses);
              AllVignetteData fresh;
-             for (const auto& house : kHierarchy)
+             for (const auto& house : kTwoHouses)
                  fresh.saved_Dictionary.Add(house, {});
              return progress == fresh;
          }},

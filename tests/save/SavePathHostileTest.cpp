@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kHierarchy = {"House2_Pressure", "House1_GoodBad"};
-
 // A progress file whose dictionary has the two houses of the hierarchy and one more entry, with
 // the entry at `spoiled` replaced by a null (or its value by a null).
 Bytes progressWithANull(std::size_t spoiled, bool valueOnly) {
@@ -61,12 +59,12 @@ public:  // the cases below plant files through these
     }
     std::string progress() const { return SaveGameData::VignetteSaveLocation(); }
     static bool saveProgress() {
-        AllVignetteData data = SaveGameData::LoadVignetteData(kHierarchy);
+        AllVignetteData data = SaveGameData::LoadVignetteData(kTwoHouses);
         data.saved_Dictionary.find("House1_GoodBad")->miniLevel = 1;
         return SaveGameData::SaveVignetteData(data);
     }
     int stored(const std::string& house) {
-        return SaveGameData::LoadVignetteData(kHierarchy).saved_Dictionary.find(house)->miniLevel;
+        return SaveGameData::LoadVignetteData(kTwoHouses).saved_Dictionary.find(house)->miniLevel;
     }
 
     TempDataFolder folder;
@@ -120,7 +118,7 @@ TEST_F(SavePathHostileTest, UnfinishedSavesOfCrashedRunsAreClearedAndThoseOfRunn
     for (const auto& path : {crashedOld, crashed, running, unrelated})
         writeBytes(path, Bytes{1, 2, 3});
     fs::create_symlink(outside_, progress() + ".99999998.0.tmp");
-    SaveGameData::LoadVignetteData(kHierarchy);
+    SaveGameData::LoadVignetteData(kTwoHouses);
     EXPECT_FALSE(fs::exists(crashedOld));
     EXPECT_FALSE(fs::exists(crashed));
     EXPECT_FALSE(fs::exists(fs::symlink_status(progress() + ".99999998.0.tmp")));
@@ -146,7 +144,7 @@ TEST_F(SavePathHostileTest, SoundEntriesSurviveTheUnsoundOnes) {
             fs::remove_all(e.path());
         writeBytes(progress(), c.bytes);
         log.clear();
-        AllVignetteData data = SaveGameData::LoadVignetteData(kHierarchy);
+        AllVignetteData data = SaveGameData::LoadVignetteData(kTwoHouses);
         EXPECT_EQ(data.saved_Dictionary.find("House2_Pressure")->miniLevel, 3);
         EXPECT_EQ(data.saved_Dictionary.find("House1_GoodBad")->miniLevel, 2);
         EXPECT_TRUE(log.contains(LogLevel::Warning, c.skipped)) << log.text();

@@ -15,6 +15,19 @@ namespace nl::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Every file the reference serialiser wrote (tests/data/nrbf).
+inline const char* const kFixtureFiles[] = {
+    "progress-fresh.fun",     "progress-pressure3-goodbad2-state5.fun",
+    "progress-extra-key.fun", "progress-empty-map.fun",
+    "tutorial-true.fun",      "tutorial-false.fun",
+    "credits-true.fun",       "tutorial-wrong-class.fun",
+    "tilt-default.fun",       "tilt-custom.fun",
+    "gallery-empty.fun",      "gallery-two.fun",
+    "gallery-unicode.fun"};
+
+// The house hierarchy the reference progress files were written with.
+inline const std::vector<std::string> kTwoHouses = {"House2_Pressure", "House1_GoodBad"};
+
 inline std::string fixturePath(const std::string& name) {
     return std::string(NL_TEST_DATA) + "/nrbf/" + name;
 }

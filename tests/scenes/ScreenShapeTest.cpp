@@ -35,7 +35,7 @@ void PrintTo(const ShapeCase& c, std::ostream* os) {
     *os << testNameOf(c.scene) << "_" << c.shape.name;
 }
 
-std::vector<ShapeCase> cases() {
+std::vector<ShapeCase> shapeCases() {
     std::vector<ShapeCase> out;
     for (const std::string& scene : gameScenesOfTheBuildOrder())
         for (const Shape& shape : kShapes)
@@ -197,7 +197,7 @@ TEST_P(ScreenShape, ThePausePanelCoversTheSceneAndFitsTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameScenes, ScreenShape, ::testing::ValuesIn(cases()));
+INSTANTIATE_TEST_SUITE_P(GameScenes, ScreenShape, ::testing::ValuesIn(shapeCases()));
 
 }  // namespace
 }  // namespace nl::test

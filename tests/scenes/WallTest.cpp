@@ -43,7 +43,7 @@ void PrintTo(const WallCase& c, std::ostream* os) {
     *os << testNameOf(c.scene) << "_" << c.direction.name;
 }
 
-std::vector<WallCase> cases() {
+std::vector<WallCase> wallCases() {
     std::vector<WallCase> out;
     for (const std::string& scene : gameScenesOfTheBuildOrder()) {
         std::ifstream in(std::string(NL_CONTENT_DIR) + "/scenes/" + scene + ".json");
@@ -177,7 +177,7 @@ TEST_P(Walls, HoldThePlayerInAtFullTilt) {
     EXPECT_EQ(engine->sceneName(), GetParam().scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameScenes, Walls, ::testing::ValuesIn(cases()));
+INSTANTIATE_TEST_SUITE_P(GameScenes, Walls, ::testing::ValuesIn(wallCases()));
 
 }  // namespace
 }  // namespace nl::test

@@ -17,11 +17,6 @@ NL_COMPONENT(GoodBadLevelManager);
 Ref<GoodBadLevelManager> GoodBadLevelManager::instance;
 
 namespace {
-// Every background loop of the game: whichever scene came before, its music ends here.
-constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                           "candybg",  "balancebg"};
-
 void SetTrigger(const Ref<Animator>& animator, const char* name) {
     if (Animator* a = animator.get()) a->setTrigger(name);
 }
@@ -91,6 +86,10 @@ void GoodBadLevelManager::Win() {
 }
 
 void GoodBadLevelManager::onDestroy() {
+    static  // Every background loop of the game: whichever scene came before, its music ends here.
+        constexpr SoundName kStoppedOnLeaving[] = {
+            "vingette", "3balloons",     "Underwater", "bookbg",  "eyesbg",
+            "handsbg",  "pressurebedbg", "gbbedbg",    "candybg", "balancebg"};
     if (gaveWay_) return;
     if (AudioManager* audio = AudioManager::instance.get())
         for (SoundName name : kStoppedOnLeaving)

@@ -14,11 +14,7 @@ NL_COMPONENT(GoodBad_CandyJarLevelManager);
 
 int GoodBad_CandyJarLevelManager::checkpointIndex = -1;
 
-namespace {
-constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                           "candybg",  "balancebg", "handchase"};
-}  // namespace
+namespace {}  // namespace
 
 void GoodBad_CandyJarLevelManager::describe(Describe<GoodBad_CandyJarLevelManager>& d) {
     d.inherit<LevelManager>();
@@ -95,6 +91,9 @@ void GoodBad_CandyJarLevelManager::Lose() {
 }
 
 void GoodBad_CandyJarLevelManager::onDestroy() {
+    static constexpr SoundName kStoppedOnLeaving[] = {
+        "vingette",      "3balloons", "Underwater", "bookbg",    "eyesbg",   "handsbg",
+        "pressurebedbg", "gbbedbg",   "candybg",    "balancebg", "handchase"};
     if (AudioManager* audio = AudioManager::instance.get())
         for (SoundName name : kStoppedOnLeaving)
             audio->StopPlaying(name);

@@ -20,10 +20,6 @@ namespace nl {
 NL_COMPONENT(HealthyCycleLevelManager);
 
 namespace {
-constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                           "candybg",  "balancebg", "cycle"};
-
 void play(SoundName name, bool loop) {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play(name, loop);
 }
@@ -63,6 +59,9 @@ void HealthyCycleLevelManager::onFirstFrame() {
 }
 
 void HealthyCycleLevelManager::onDestroy() {
+    static constexpr SoundName kStoppedOnLeaving[] = {
+        "vingette",      "3balloons", "Underwater", "bookbg",    "eyesbg", "handsbg",
+        "pressurebedbg", "gbbedbg",   "candybg",    "balancebg", "cycle"};
     if (AudioManager* audio = AudioManager::instance.get())
         for (SoundName name : kStoppedOnLeaving)
             audio->StopPlaying(name);

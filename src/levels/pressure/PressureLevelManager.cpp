@@ -19,10 +19,6 @@ std::int32_t PressureLevelManager::CheckPoint = 0;
 std::int32_t PressureLevelManager::EnemyKilled = 0;
 
 namespace {
-constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                           "candybg",  "balancebg", "shelfmoving"};
-
 std::string describePosition(Vec3 p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) +
            ")";
@@ -131,6 +127,9 @@ void PressureLevelManager::MoveWallsBack() {
 }
 
 void PressureLevelManager::onDestroy() {
+    static constexpr SoundName kStoppedOnLeaving[] = {
+        "vingette",      "3balloons", "Underwater", "bookbg",    "eyesbg",     "handsbg",
+        "pressurebedbg", "gbbedbg",   "candybg",    "balancebg", "shelfmoving"};
     if (AudioManager* audio = AudioManager::instance.get())
         for (SoundName name : kStoppedOnLeaving)
             audio->StopPlaying(name);

@@ -21,10 +21,6 @@ NL_COMPONENT(UnderwaterLevelManager);
 Ref<UnderwaterLevelManager> UnderwaterLevelManager::instance;
 
 namespace {
-constexpr SoundName kStoppedOnLeaving[] = {
-    "vingette", "3balloons", "Underwater", "bookbg",       "eyesbg",   "handsbg",  "pressurebedbg",
-    "gbbedbg",  "candybg",   "balancebg",  "waterbubbles", "1balloon", "2balloons"};
-
 void setMoving(const std::vector<Ref<Underwater_GoldStar>>& stars, bool moving) {
     for (const auto& star : stars)
         if (star) star->MoveStar(moving);
@@ -174,6 +170,10 @@ Routine UnderwaterLevelManager::LevelComplete(int sec) {
 }
 
 void UnderwaterLevelManager::onDestroy() {
+    static constexpr SoundName kStoppedOnLeaving[] = {
+        "vingette",     "3balloons",     "Underwater", "bookbg",  "eyesbg",
+        "handsbg",      "pressurebedbg", "gbbedbg",    "candybg", "balancebg",
+        "waterbubbles", "1balloon",      "2balloons"};
     if (AudioManager* audio = AudioManager::instance.get())
         for (SoundName name : kStoppedOnLeaving)
             audio->StopPlaying(name);

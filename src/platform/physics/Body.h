@@ -10,6 +10,7 @@
 #include "platform/physics/BodyType.h"
 #include "platform/physics/PoseSignature.h"
 #include "platform/physics/ReceiverCache.h"
+#include "platform/physics/WorldIndex.h"
 
 class b2Body;
 class b2Joint;
@@ -120,7 +121,7 @@ private:
     }
     static constexpr std::uint64_t kNeverSeen = ~std::uint64_t{0};  // no version is this
     PhysicsWorld* world_ = nullptr;
-    std::size_t worldIndex_ = static_cast<std::size_t>(-1);
+    std::size_t worldIndex_ = physics::kUnlisted;
     bool live_ = false;
     bool queued_ = false;
     b2Body* body_ = nullptr;

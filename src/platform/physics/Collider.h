@@ -8,6 +8,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/physics/PoseSignature.h"
 #include "platform/physics/ReceiverCache.h"
+#include "platform/physics/WorldIndex.h"
 
 class b2Body;
 class b2Fixture;
@@ -86,7 +87,7 @@ private:
     // Kept by the physics world.
     PhysicsWorld* world_ = nullptr;
     std::uint32_t id_;
-    std::size_t worldIndex_ = static_cast<std::size_t>(-1);
+    std::size_t worldIndex_ = physics::kUnlisted;
     bool live_ = false;
     bool queued_ = false;
     Body* owner_ = nullptr;      // the body it belongs to; null for scenery

@@ -4,6 +4,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/physics/JointAngleLimits.h"
 #include "platform/physics/JointMotor.h"
+#include "platform/physics/WorldIndex.h"
 
 class b2Joint;
 
@@ -82,7 +83,7 @@ private:
         JointAngleLimits limits;
     };
     PhysicsWorld* world_ = nullptr;
-    std::size_t worldIndex_ = static_cast<std::size_t>(-1);
+    std::size_t worldIndex_ = physics::kUnlisted;
     bool live_ = false;
     bool stale_ = true;  // to be (re)made before the next step
     bool warnedNoBody_ = false;

@@ -13,11 +13,8 @@
 namespace nl {
 
 using physics::kDegToRad;
+using physics::kUnlisted;
 using physics::toB2;
-
-namespace {
-constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
-}
 
 void PhysicsWorld::enable(HingeJoint& j) {
     if (j.worldIndex_ == kUnlisted) {

@@ -19,12 +19,8 @@
 namespace nl {
 
 using physics::kDegToRad;
+using physics::kUnlisted;
 using physics::toB2;
-
-namespace {
-constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
-
-}  // namespace
 
 template <typename T>
 void PhysicsWorld::enlist(std::vector<T*>& list, T& item) {
