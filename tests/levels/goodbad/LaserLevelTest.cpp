@@ -12,6 +12,7 @@
 #include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
 #include "levels/goodbad/LaserFixture.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIImage.h"
 
 namespace nl::test {
@@ -97,6 +98,13 @@ protected:
 
     // The introduction, then the player flies to the sleeping child and the dream turns bad.
     void saveTheChild() {
+        ASSERT_NO_FATAL_FAILURE(flyToTheChild());
+        ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 3));
+        EXPECT_TRUE(engine->find("BadDreamStuff/Door"));
+        EXPECT_EQ(engine->findAllWithTag("Enemy").size(), 4u) << "three nightmares and the shadow";
+    }
+    // Up to the moment the child is saved, the world waiting while the bad dream comes.
+    void flyToTheChild() {
         EXPECT_TRUE(looping("eyesbg"));
         EXPECT_FALSE(engine->find("BadDreamStuff")) << "a good dream first";
         ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 8))
@@ -114,9 +122,6 @@ protected:
         EXPECT_TRUE(child->getComponent<Animator>()->getBool("childSaved"));
         EXPECT_FALSE(Player::ins->playerRb->simulated())
             << "the world waits while the bad dream comes";
-        ASSERT_TRUE(runUntil([&] { return Player::ins->playerRb->simulated(); }, 3));
-        EXPECT_TRUE(engine->find("BadDreamStuff/Door"));
-        EXPECT_EQ(engine->findAllWithTag("Enemy").size(), 4u) << "three nightmares and the shadow";
     }
 };
 
@@ -193,6 +198,76 @@ TEST_F(LaserLevel, ABeamEndsTheAttemptAndTheRestartKeepsThePoints) {
     EXPECT_EQ(sock, nullptr) << "the dream is good again";
     EXPECT_EQ(iconAlpha(0), 1) << "the collected piece's icon";
     EXPECT_LT(iconAlpha(1), 1);
+}
+
+// The bad dream's four Direct eyes: the two across the room beam from their first step, the two up
+// and down the room each wait a random while of up to two seconds first, so the player cannot
+// learn one rhythm for all four. (The bad dream brings its things in one a frame, so the eyes start
+// a step or two apart.)
+TEST_F(LaserLevel, TheUpAndDownEyesStartTheirBeamsAfterARandomWaitOfUpToTwoSeconds) {
+    enterTheDream();
+    glideIn();
+    flyToTheChild();
+    struct Watch {
+        const char* name;
+        bool randomStart;
+        double working = -1, firstOn = -1;
+    };
+    Watch eyes[] = {{"EyeRight", false}, {"EyeLeft", false}, {"EyeDown", true}, {"EyeUp", true}};
+    runUntil(
+        [&] {
+            double now = engine->time().physicsTime();
+            for (Watch& w : eyes) {
+                SceneObject* o = engine->find(std::string("BadDreamStuff/") + w.name);
+                auto* e = o ? o->getComponent<GoodBad_LaserEye>() : nullptr;
+                if (!e) continue;
+                if (w.working < 0 && e->LaserWorking) w.working = now;
+                if (w.firstOn < 0 && e->LaserOn) w.firstOn = now;
+            }
+            return false;
+        },
+        4);
+    double waits[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Watch& w = eyes[i];
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(eye(w.name).RandomStartTime, w.randomStart) << "as the level sets it";
+        ASSERT_GE(w.working, 0) << "the eye runs in the bad dream";
+        ASSERT_GE(w.firstOn, 0) << "and has beamed";
+        waits[i] = w.firstOn - w.working;
+        EXPECT_GE(waits[i], 0);
+        EXPECT_LE(waits[i], 2 + Time::kPhysicsStep);
+        if (!w.randomStart) {
+            EXPECT_EQ(waits[i], 0) << "on at its first step";
+        }
+    }
+    EXPECT_GT(std::min(waits[2], waits[3]), 2 * Time::kPhysicsStep) << "neither on at once";
+}
+
+// The shadow in the corner watches: a player who comes within its sight makes it flush and chase,
+// and once the player is away it calms down again.
+TEST_F(LaserLevel, TheShadowFlushesWhileItChasesThePlayerItSees) {
+    enterTheDream();
+    glideIn();
+    saveTheChild();
+    SceneObject* shadow = engine->find("BadDreamStuff/Shadow");
+    ASSERT_NE(shadow, nullptr);
+    Animator& look = *shadow->getComponent<Animator>();
+    auto redness = [&] {
+        Color c = shadow->getComponent<SpriteRenderer>()->color;
+        return c.r - c.g;
+    };
+    frames(30);
+    EXPECT_TRUE(look.isInState("Idle")) << "nobody near";
+    EXPECT_LT(redness(), 0.2f);
+
+    putPlayer(shadow->transform().position().xy() + Vec2{0, 1.8f});
+    ASSERT_TRUE(runUntil([&] { return look.isInState("Chasing"); }, 0.5f)) << "it saw the player";
+    frames(6);
+    EXPECT_GT(redness(), 0.15f) << "flushed red";
+
+    putPlayer({-10.5f, -4.3f});
+    EXPECT_TRUE(runUntil([&] { return look.isInState("Idle"); }, 0.5f)) << "the player is gone";
 }
 
 }  // namespace
