@@ -78,6 +78,9 @@ TEST_F(WavesLevel, ABookThatReachesTheDreamerEatsItAndTheLevelReloadsAtTheWaveRe
     enterFromTheBedroom();
     flyIntoTheShield();
     ASSERT_TRUE(huntUntil([] { return PressureLevelManager::CheckPoint == 1; }, 90));
+    ASSERT_TRUE(huntUntil([] { return PressureLevelManager::EnemyKilled == 2; }, 30));
+    steps(1);
+    EXPECT_EQ(text("Canvas/Counter/Books"), "2/6") << "two books of the second wave burst";
     // The player stays in a corner and lets the books come.
     ASSERT_TRUE(flyTo({-8, 4.4f}, 0.4f, 6));
     recorder->clearRequests();
@@ -101,11 +104,38 @@ TEST_F(WavesLevel, ABookThatReachesTheDreamerEatsItAndTheLevelReloadsAtTheWaveRe
     EXPECT_EQ(PressureLevelManager::CheckPoint, 1);
     steps(2);
     EXPECT_EQ(text("Canvas/Counter/Wave"), "Wave: 2/3");
-    EXPECT_EQ(text("Canvas/Counter/Books"), "0/6");
+    EXPECT_EQ(text("Canvas/Counter/Books"), "0/6") << "the wave's books count from nought again";
     flyIntoTheShield();
     EXPECT_TRUE(wave(1)->activeFlag());
     EXPECT_FALSE(wave(0)->activeFlag());
     EXPECT_EQ(books(1).size(), 6u);
+}
+
+TEST_F(WavesLevel, ThePausePanelsRestartInTheThirdWaveStartsAgainAtTheFirst) {
+    enterFromTheBedroom();
+    flyIntoTheShield();
+    ASSERT_TRUE(huntUntil(
+        [] {
+            return PressureLevelManager::CheckPoint == 2 && PressureLevelManager::EnemyKilled > 0;
+        },
+        150));
+    steps(1);
+    EXPECT_EQ(text("Canvas/Counter/Wave"), "Wave: 3/3");
+    ASSERT_TRUE(engine->find("GameManager/TiltSensiCanvas/SettingButton"))
+        << "a played scene pauses";
+    click("GameManager/TiltSensiCanvas/SettingButton");
+    frame();
+    PressureLevelManager* before = &manager();
+    click("GameManager/TiltSensiCanvas/PausePanel/Card/Restart");
+    ASSERT_TRUE(runUntil([&] { return PressureLevelManager::instance.get() != before; }, 1));
+    EXPECT_TRUE(inScene("P1_PressureWaves"));
+    steps(2);
+    EXPECT_EQ(text("Canvas/Counter/Wave"), "Wave: 1/3");
+    EXPECT_EQ(text("Canvas/Counter/Books"), "0/3");
+    flyIntoTheShield();
+    EXPECT_TRUE(wave(0)->activeFlag()) << "the first wave again";
+    EXPECT_FALSE(wave(2)->activeFlag());
+    EXPECT_EQ(books(0).size(), 3u);
 }
 
 }  // namespace
