@@ -3,6 +3,7 @@
 #include "actors/Player.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "map/BedroomUI.h"
 #include "platform/core/Engine.h"
 
 namespace nl {
@@ -50,10 +51,16 @@ void BedroomLevelManager::SetUpUnhappyRoom() {
     show(happyDreamer, false);
 }
 
+// The player is usually not in the room yet: the flickering star brings it in later, where the
+// star stands. So the star goes to the spawn point as well, and the player starts there either way.
 void BedroomLevelManager::SetUpHappyRoom() {
-    Player* player = Player::ins.get();
-    if (player && happySpawnPoint)
-        player->transform().setPosition(happySpawnPoint->transform().position());
+    if (SceneObject* spawn = happySpawnPoint.get()) {
+        Vec3 at = spawn->transform().position();
+        if (Player* player = Player::ins.get()) player->transform().setPosition(at);
+        BedroomUI* ui = engine().findComponent<BedroomUI>();
+        if (SceneObject* star = ui ? ui->FlickeringStar.get() : nullptr)
+            star->transform().setPosition(at);
+    }
     show(unhappyDreamer, false);
     show(openWindow, true);
     show(happyDreamer, true);
