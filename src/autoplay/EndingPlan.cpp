@@ -4,6 +4,7 @@
 #include "autoplay/PilotHand.h"
 #include "autoplay/ScenePlans.h"
 #include "core/EndingSceneLevelManager.h"
+#include "core/GameManager.h"
 #include "platform/core/Engine.h"
 
 namespace nl {
@@ -12,6 +13,7 @@ NL_SCENE_PLAN(EndingPlan, EndingSceneLevelManager);
 
 namespace {
 constexpr int kWatch = 600;  // frames of credits before going home
+constexpr int kGlance = 90;  // frames a hasty player looks before going home
 constexpr float kTitleReach = 0.5f;
 
 Vec2 at(SceneObject& o) {
@@ -23,7 +25,18 @@ void EndingPlan::frame(PilotHand& hand) {
     ++frames_;
     Engine& engine = hand.engine();
     SceneObject* thanks = engine.find("ThankyouCanvas");
+    if (!hasty_) {
+        GameManager* gm = GameManager::ins.get();
+        hasty_ = gm && !gm->CreditsViewedWrapper.viewed;
+    }
+    if (*hasty_) {
+        hand.lieFlat();
+        if (frames_ >= kGlance && (frames_ - kGlance) % PilotHand::kTapRetry == 0)
+            hand.tap("EndingCanvas/Home");
+        return;
+    }
     if (thanks && thanks->activeInScene()) {
+        thanked_ = true;
         hand.lieFlat();
         if (frames_ % PilotHand::kTapRetry == 0) hand.tap("ThankyouCanvas/Panel/Home");
         return;

@@ -17,10 +17,12 @@
 namespace nl {
 
 namespace {
-std::array<std::string, 5> saveFiles() {
-    return {SaveGameData::VignetteSaveLocation(), SaveGameData::TutorialCompleteSaveLocation(),
-            SaveGameData::CreditsViewedSaveLocation(), SaveGameData::TiltSettingsSaveLocation(),
-            SaveGameData::GallerySaveLocation()};
+std::array<std::string, 7> saveFiles() {
+    return {
+        SaveGameData::VignetteSaveLocation(),      SaveGameData::TutorialCompleteSaveLocation(),
+        SaveGameData::CreditsViewedSaveLocation(), SaveGameData::TiltSettingsSaveLocation(),
+        SaveGameData::GallerySaveLocation(),       SaveGameData::OnboardingCompleteSaveLocation(),
+        SaveGameData::VolumeSaveLocation()};
 }
 }  // namespace
 

@@ -48,6 +48,8 @@ void GamePilot::beforeFrame(Input& input) {
         plan_->frame(*hand_);
     else
         hand_->lieFlat();
+    if (auto* ending = dynamic_cast<const EndingPlan*>(plan_.get()); ending && ending->thanked())
+        sawTheEnding_ = true;
 }
 
 void GamePilot::sceneChanged(const Engine& engine) {
@@ -62,10 +64,11 @@ void GamePilot::sceneChanged(const Engine& engine) {
         return;
     }
     sceneFrames_ = 0;
-    if (dynamic_cast<const EndingPlan*>(plan_.get())) sawTheEnding_ = true;
 }
 
-// The ending and the map are told by the plans they got, as every scene is, not by their names.
+// The ending and the map are told by the plans they got, as every scene is, not by their names. An
+// ending left before its thank-you screen is played again through the window, so it does not end
+// the loop.
 bool GamePilot::loopDone() const {
     return sawTheEnding_ && dynamic_cast<const MapPlan*>(plan_.get());
 }

@@ -49,9 +49,9 @@ private:
     int galleryFrames_ = 0;
     int sceneFrames_ = 0;
     int loop_ = 0;
-    int restarts_ = 0;  // scenes that started over in this loop: tries lost
-    Vec2 lastAt_;       // where the player was in the last frame
-    bool sawTheEnding_ = false;
+    int restarts_ = 0;           // scenes that started over in this loop: tries lost
+    Vec2 lastAt_;                // where the player was in the last frame
+    bool sawTheEnding_ = false;  // the ending was played out to its thank-you screen
     std::optional<bool> startedWithNothingSaved_;
     FreshStart freshStart_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SaveGameData.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSystem.h"
@@ -66,6 +67,10 @@ void AudioManager::onCreate() {
     // The first sound player keeps playing across scenes; a later one steps aside.
     if (!keepFirst(instance, *this)) return;
     engine().keepAcrossLoads(object());
+    // The player's volume is set before anything of the run can play.
+    if (auto saved = SaveGameData::LoadVolumeData())
+        if (AudioSystem* audio = engine().system<AudioSystem>())
+            audio->mixer().setFloat(AudioMixer::kVolume, saved->Volume);
     for (Sound& s : sounds) {
         auto& source = object().addComponent<AudioSource>();
         s.source = &source;

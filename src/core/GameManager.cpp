@@ -38,7 +38,8 @@ void GameManager::describe(Describe<GameManager>& d) {
         .op("FreezeWholeGame", &GameManager::FreezeWholeGame)
         .op("UnFreezeWholeGame", &GameManager::UnFreezeWholeGame)
         .op("SetTutorialCompleted", &GameManager::SetTutorialCompleted)
-        .op("SetEndingCreditsViewed", &GameManager::SetEndingCreditsViewed);
+        .op("SetEndingCreditsViewed", &GameManager::SetEndingCreditsViewed)
+        .op("SetOnboardingCompleted", &GameManager::SetOnboardingCompleted);
 }
 
 void GameManager::onCreate() {
@@ -51,6 +52,7 @@ void GameManager::onCreate() {
     VignetteWrapper = SaveGameData::LoadVignetteData(names);
     TutorialCompletedWrapper = SaveGameData::LoadVignetteTutorialCompletedData();
     CreditsViewedWrapper = SaveGameData::LoadEndingCreditsViewedData();
+    OnboardingCompletedWrapper = SaveGameData::LoadOnboardingCompletedData();
 }
 
 void GameManager::onFirstFrame() {
@@ -90,7 +92,8 @@ void GameManager::LEVELCOMPLETE() {
         LoadLevel(sceneToLoad);
     } else if (name == "OnboardingLevelManager" || name == "StarTrialLevelManager") {
         // The tilt onboarding and the star trial belong to no house: their scenes show their own
-        // win panel, whose button leads on.
+        // win panel, whose button leads on. A won lesson is not asked for again.
+        if (name == "OnboardingLevelManager") SetOnboardingCompleted(true);
     } else {
         Log::error("[GameManager] Can't locate the title name");
     }
@@ -259,6 +262,15 @@ void GameManager::SetTutorialCompleted(bool completed) {
 void GameManager::SetEndingCreditsViewed(bool viewed) {
     CreditsViewedWrapper.viewed = viewed;
     SaveGameData::SaveEndingCreditsViewed(CreditsViewedWrapper);
+}
+
+void GameManager::SetOnboardingCompleted(bool completed) {
+    OnboardingCompletedWrapper.completed = completed;
+    SaveGameData::SaveOnboardingCompleted(OnboardingCompletedWrapper);
+}
+
+bool GameManager::OnboardingDone() const {
+    return OnboardingCompletedWrapper.completed || TutorialCompletedWrapper.completed;
 }
 
 const House* GameManager::GetHouse(const std::string& vignetteName) const {

@@ -8,6 +8,7 @@
 #include "core/AllVignetteData.h"
 #include "core/EndingCreditsViewed.h"
 #include "core/House.h"
+#include "core/OnboardingCompleted.h"
 #include "core/VignetteTutorialCompleted.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
@@ -46,6 +47,7 @@ public:
     std::string sceneToLoad;
     VignetteTutorialCompleted TutorialCompletedWrapper;
     EndingCreditsViewed CreditsViewedWrapper;
+    OnboardingCompleted OnboardingCompletedWrapper;
     Ref<SceneObject> GameOver_Canvas;
     Ref<SceneObject> Win_Canvas;
     Ref<SceneObject> NextLvl;
@@ -78,6 +80,10 @@ public:
     void UpdateVignetteData();
     void SetTutorialCompleted(bool completed);
     void SetEndingCreditsViewed(bool viewed);
+    void SetOnboardingCompleted(bool completed);
+    // Whether the tilt lesson is behind the player: won once, or, for a save from before the
+    // lesson had its own flag, the map's tutorial done (which no one reached without it).
+    bool OnboardingDone() const;
     const House* GetHouse(const std::string& vignetteName) const;
     int GetHouseIndex(const std::string& vignetteName) const;
     VignetteData* GetVignetteData(const std::string& vignetteName);

@@ -37,6 +37,7 @@ nlohmann::json GameManagerDump::of(GameManager& gm) {
             {"neverDone", gm.neverDone},
             {"tutorialCompleted", gm.TutorialCompletedWrapper.completed},
             {"creditsViewed", gm.CreditsViewedWrapper.viewed},
+            {"onboardingCompleted", gm.OnboardingCompletedWrapper.completed},
             {"houses", std::move(houses)},
             {"dieTimes", gm.DieTimes},
             {"totalGameTime", gm.TotalGameTime}};

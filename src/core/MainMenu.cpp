@@ -17,7 +17,7 @@ void MainMenu::describe(Describe<MainMenu>& d) {
 
 void MainMenu::PlayGame() {
     GameManager* gm = GameManager::ins.get();
-    if (gm && !onboardingScene.empty() && !gm->TutorialCompletedWrapper.completed) {
+    if (gm && !onboardingScene.empty() && !gm->OnboardingDone()) {
         engine().loadScene(onboardingScene);
         return;
     }

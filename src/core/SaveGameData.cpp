@@ -33,6 +33,9 @@ FileRules tiltFile() {
 FileRules galleryFile() {
     return {SaveGameData::GallerySaveLocation(), "Gallery Data stream didnt close", false};
 }
+FileRules volumeFile() {
+    return {SaveGameData::VolumeSaveLocation(), "Volume Data stream did not close", false};
+}
 
 std::string prefix(const FileRules& file) {
     return file.progressFile ? "[SaveGameData] " : "";
@@ -155,6 +158,12 @@ std::string SaveGameData::TiltSettingsSaveLocation() {
 std::string SaveGameData::GallerySaveLocation() {
     return location("/gallery.fun");
 }
+std::string SaveGameData::OnboardingCompleteSaveLocation() {
+    return location("/OnboardingCompleted.fun");
+}
+std::string SaveGameData::VolumeSaveLocation() {
+    return location("/volume.fun");
+}
 
 bool SaveGameData::SaveVignetteData(const AllVignetteData& data) {
     return save(data, progressFile(VignetteSaveLocation()));
@@ -205,6 +214,23 @@ bool SaveGameData::SaveGalleryData(const GalleryCollectibleDataWrapper& data) {
 GalleryCollectibleDataWrapper SaveGameData::LoadGalleryData() {
     return load<GalleryCollectibleDataWrapper>(galleryFile())
         .value_or(GalleryCollectibleDataWrapper{});
+}
+
+bool SaveGameData::SaveOnboardingCompleted(const OnboardingCompleted& data) {
+    return save(data, progressFile(OnboardingCompleteSaveLocation()));
+}
+
+OnboardingCompleted SaveGameData::LoadOnboardingCompletedData() {
+    return load<OnboardingCompleted>(progressFile(OnboardingCompleteSaveLocation()))
+        .value_or(OnboardingCompleted{});
+}
+
+bool SaveGameData::SaveVolumeData(const VolumeData& data) {
+    return save(data, volumeFile());
+}
+
+std::optional<VolumeData> SaveGameData::LoadVolumeData() {
+    return load<VolumeData>(volumeFile());
 }
 
 }  // namespace nl

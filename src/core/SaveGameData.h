@@ -5,7 +5,9 @@
 
 #include "core/AllVignetteData.h"
 #include "core/EndingCreditsViewed.h"
+#include "core/OnboardingCompleted.h"
 #include "core/VignetteTutorialCompleted.h"
+#include "core/VolumeData.h"
 #include "gallery/GalleryCollectibleDataWrapper.h"
 #include "tilt/TiltSensitivityData.h"
 
@@ -19,7 +21,9 @@ namespace nl {
 // SaveVignetteData(const AllVignetteData&), LoadVignetteData() passes the vignette names of
 // its house hierarchy in order, and likewise for the tutorial and credits records. The tilt
 // settings behaviour (SaveLocation, SerializeData, TryToDeserializeData) and the gallery store
-// call the tilt and gallery operations below.
+// call the tilt and gallery operations below. Two settings of the game's own live in files beside
+// those five, which keep their formats: the tilt lesson's flag (a progress file like the
+// tutorial's) and the sound volume (a setting like the tilt's).
 //
 // Every file follows the same rules:
 // - a save replaces the file atomically (see SaveFile::replace); when the flush or close
@@ -41,6 +45,8 @@ public:
     static std::string CreditsViewedSaveLocation();
     static std::string TiltSettingsSaveLocation();
     static std::string GallerySaveLocation();
+    static std::string OnboardingCompleteSaveLocation();
+    static std::string VolumeSaveLocation();
 
     // Each returns whether the file now holds the record.
     static bool SaveVignetteData(const AllVignetteData& data);
@@ -62,6 +68,13 @@ public:
     static bool SaveGalleryData(const GalleryCollectibleDataWrapper& data);
     // The stored collection, or an empty one.
     static GalleryCollectibleDataWrapper LoadGalleryData();
+
+    static bool SaveOnboardingCompleted(const OnboardingCompleted& data);
+    static OnboardingCompleted LoadOnboardingCompletedData();
+
+    static bool SaveVolumeData(const VolumeData& data);
+    // The stored volume; nullopt when there is none to use (the mixer keeps its own).
+    static std::optional<VolumeData> LoadVolumeData();
 };
 
 }  // namespace nl

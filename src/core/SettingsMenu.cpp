@@ -1,5 +1,6 @@
 #include "core/SettingsMenu.h"
 
+#include "core/SaveGameData.h"
 #include "core/VolumeSlider.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -10,7 +11,7 @@ namespace nl {
 NL_COMPONENT(SettingsMenu);
 
 void SettingsMenu::describe(Describe<SettingsMenu>& d) {
-    d.op("SetVolume", &SettingsMenu::SetVolume);
+    d.op("SetVolume", &SettingsMenu::SetVolume).op("SaveVolume", &SettingsMenu::SaveVolume);
 }
 
 AudioMixer* SettingsMenu::audioMixer() const {
@@ -18,7 +19,15 @@ AudioMixer* SettingsMenu::audioMixer() const {
     return audio ? &audio->mixer() : nullptr;
 }
 
+void SettingsMenu::onEnable() {
+    ShowVolume();
+}
+
 void SettingsMenu::onFirstFrame() {
+    ShowVolume();
+}
+
+void SettingsMenu::ShowVolume() {
     AudioMixer* mixer = audioMixer();
     float volume = 0;
     if (!mixer || !mixer->getFloat(AudioMixer::kVolume, volume)) return;
@@ -28,6 +37,10 @@ void SettingsMenu::onFirstFrame() {
 
 void SettingsMenu::SetVolume(float volume) {
     if (AudioMixer* mixer = audioMixer()) mixer->setFloat(AudioMixer::kVolume, volume);
+}
+
+void SettingsMenu::SaveVolume() {
+    if (AudioMixer* mixer = audioMixer()) SaveGameData::SaveVolumeData({mixer->volumeDecibels()});
 }
 
 }  // namespace nl

@@ -19,8 +19,10 @@ void StartMenu::describe(Describe<StartMenu>& d) {
 void StartMenu::onFirstFrame() {
     GameManager* gm = GameManager::ins.get();
     if (!gm) return;
-    // The flag lives on the persistent game manager, so a later visit to this scene skips the menu.
+    // The flag lives on the persistent game manager, so a later visit to this scene skips the
+    // menu; the menu's music comes back with it, as the scene left behind stopped its own.
     if (!gm->neverDone) {
+        StartBGM();
         object().setActive(false);
         return;
     }
@@ -42,7 +44,7 @@ void StartMenu::StartBGM() {
 
 void StartMenu::CheckOnboardingStatus() {
     GameManager* gm = GameManager::ins.get();
-    if (gm && gm->TutorialCompletedWrapper.completed) gm->UnFreezeWholeGame();
+    if (gm && gm->OnboardingDone()) gm->UnFreezeWholeGame();
 }
 
 }  // namespace nl

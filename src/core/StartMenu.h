@@ -5,8 +5,8 @@
 namespace nl {
 
 // The title overlay of the first scene. It shows once per run, with time frozen; its animation
-// starts the music, brings back the settings button and, once the tutorial has been done, lets
-// time run again.
+// starts the music, brings back the settings button and, once the tilt lesson is behind the
+// player, lets time run again.
 class StartMenu : public Behaviour {
 public:
     Ref<SceneObject> SettingButton;

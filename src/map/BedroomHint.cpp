@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/WindowToVignetteTrigger.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIText.h"
 
@@ -10,7 +11,8 @@ namespace nl {
 NL_COMPONENT(BedroomHint);
 
 void BedroomHint::describe(Describe<BedroomHint>& d) {
-    NL_FIELDS(d, Text, lead, DreamDoor, dreamText, Jar, jarText, Window, windowText);
+    NL_FIELDS(d, Text, lead, openLead, DreamDoor, dreamText, Jar, jarText, Window, windowText,
+              endingText);
 }
 
 void BedroomHint::onFrame() {
@@ -24,13 +26,23 @@ std::string BedroomHint::Compose() const {
     };
     offered(DreamDoor, dreamText);
     offered(Jar, jarText);
-    offered(Window, windowText);
-    std::string out = lead;
+    offered(Window, WindowWords());
+    std::string out = WindowOpen() && !openLead.empty() ? openLead : lead;
     for (std::size_t i = 0; i < ways.size(); ++i) {
         out += i == 0 ? " " : (i + 1 == ways.size() ? " or " : ", ");
         out += *ways[i];
     }
     return out + ".";
+}
+
+bool BedroomHint::WindowOpen() const {
+    return Window && Window->activeInScene();
+}
+
+const std::string& BedroomHint::WindowWords() const {
+    auto* window = Window ? Window->getComponent<WindowToVignetteTrigger>() : nullptr;
+    bool toTheEnding = window && window->LeadsToTheEnding() && !endingText.empty();
+    return toTheEnding ? endingText : windowText;
 }
 
 }  // namespace nl

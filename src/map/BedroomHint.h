@@ -8,19 +8,22 @@ namespace nl {
 
 class UIText;
 
-// The bedroom's hint once the dreamwalker is out. It names only the ways on that the room offers
-// now: the child's dream (while the house is troubled), the jars of the dreams already played, the
-// open window (once the house is completed).
+// A caption of the bedroom. It names only the ways on that the room offers now: the child's dream
+// (while the house is troubled), the jars of the dreams already played, the open window (once the
+// house is completed), and where that window leads. A caption may also start otherwise while the
+// window is open, so that even the first words of a finished house's room say so.
 class BedroomHint : public Behaviour {
 public:
     Ref<UIText> Text;
     std::string lead = "Tilt to fly";
+    std::string openLead;  // the lead while the window is open; empty: the same lead
     Ref<SceneObject> DreamDoor;
     std::string dreamText;
     Ref<SceneObject> Jar;
     std::string jarText;
     Ref<SceneObject> Window;
     std::string windowText;
+    std::string endingText;  // the window's words while it leads to the ending
 
     static void describe(Describe<BedroomHint>& d);
 
@@ -29,6 +32,10 @@ public:
 
     // "Tilt to fly into the child's dream or into a jar ...", from what is shown now.
     std::string Compose() const;
+
+private:
+    bool WindowOpen() const;
+    const std::string& WindowWords() const;
 };
 
 }  // namespace nl

@@ -26,12 +26,14 @@ void TiltSensitivityUI::describe(Describe<TiltSensitivityUI>& d) {
               holdUprightGraphics, PausePanel);
     d.ignore("PlusButton");
     d.ignore("MinusButton");
-    NL_FIELDS(d, GravityNumbers, HoldingUpright, HoldingUprightExplainPanel);
+    NL_FIELDS(d, GravityNumbers, HoldingUpright, HoldingUprightExplainPanel, HomeButton,
+              MainMenuButton);
     d.op("Pause", &TiltSensitivityUI::Pause)
         .op("Resume", &TiltSensitivityUI::Resume)
         .op("RestartCurrentLevel", &TiltSensitivityUI::RestartCurrentLevel)
         .op("HomeButtonAnimation", &TiltSensitivityUI::HomeButtonAnimation)
         .op("GoToVignette", &TiltSensitivityUI::GoToVignette)
+        .op("GoToMainMenu", &TiltSensitivityUI::GoToMainMenu)
         .op("LoadScene", &TiltSensitivityUI::LoadScene)
         .op("PlusGravity", &TiltSensitivityUI::PlusGravity)
         .op("MinusGravity", &TiltSensitivityUI::MinusGravity)
@@ -106,11 +108,19 @@ void TiltSensitivityUI::Pause() {
         return;
     }
     time.setTimeScale(0);
+    ShowTheWayHome();
     show(PausePanel, true);
     if (Animator* a = TiltSensiAnimator.get()) a->setTrigger("PauseShow");
     GameManager::restarted = true;
     if (SceneObject* onboarding = engine().find("TiltOnboardingCanvas"))
         onboarding->setActive(false);
+}
+
+// The dream map is home already: its panel offers the main menu in the home button's place.
+void TiltSensitivityUI::ShowTheWayHome() {
+    bool onTheMap = engine().sceneName() == "Vignette";
+    show(HomeButton, !onTheMap);
+    show(MainMenuButton, onTheMap);
 }
 
 void TiltSensitivityUI::Resume() {
@@ -142,6 +152,12 @@ void TiltSensitivityUI::GoToVignette() {
     engine().loadScene("Vignette");
     Resume();
     show(PausePanel, false);
+}
+
+void TiltSensitivityUI::GoToMainMenu() {
+    resetCheckpoints();
+    Resume();
+    engine().loadScene(0);
 }
 
 void TiltSensitivityUI::LoadScene(const std::string& sceneName) {

@@ -41,6 +41,9 @@ public:
     Ref<UIText> GravityNumbers;
     Ref<SceneObject> HoldingUpright;
     Ref<SceneObject> HoldingUprightExplainPanel;
+    // The way home from a level, and, on the dream map instead, the way back to the main menu.
+    Ref<SceneObject> HomeButton;
+    Ref<SceneObject> MainMenuButton;
     float tiltAdjustmentFactor = 70.0f / 90.0f;
 
     static void describe(Describe<TiltSensitivityUI>& d);
@@ -55,6 +58,8 @@ public:
     void RestartCurrentLevel();
     void HomeButtonAnimation();
     void GoToVignette();
+    // The main menu is the first scene of the build order.
+    void GoToMainMenu();
     void LoadScene(const std::string& sceneName);
     void PlusGravity();
     void MinusGravity();
@@ -74,6 +79,7 @@ public:
 private:
     void ShowSensitivity();
     void ShowHoldingUpright();
+    void ShowTheWayHome();
     bool InAPlayedScene() const;
     void TryToDeserializeData();
     void SerializeData();

@@ -32,7 +32,7 @@ protected:
         EXPECT_EQ(engine->time().timeScale(), expectedTimeScaleAfterMenu);
         EXPECT_TRUE(brokenListeners().empty()) << ::testing::PrintToString(brokenListeners());
         click("Menu/Play");
-        if (!gm().TutorialCompletedWrapper.completed) {
+        if (!gm().OnboardingDone()) {
             frame();
             ASSERT_TRUE(inScene("TiltOnboarding")) << "a first start plays the tilt onboarding";
             playTheOnboarding(true);

@@ -176,6 +176,16 @@ TEST(RecordCodecTest, TiltSettingsThatAreNotNumbersAreRefused) {
     }
 }
 
+// The mixer would take a volume that is no number for silence.
+TEST(RecordCodecTest, AVolumeThatIsNotANumberIsRefused) {
+    for (float bad :
+         {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+        auto bytes = NrbfWriter::write(VolumeData{bad}.toNrbf(SaveGameData::LibraryName));
+        ASSERT_TRUE(bytes);
+        EXPECT_FALSE(VolumeData::fromNrbf(NrbfReader::read(bytes.value()).value()));
+    }
+}
+
 TEST(RecordCodecTest, DuplicateKeysInAStoredMapAreRefused) {
     // Built by hand: the record type itself cannot hold a key twice.
     NrbfDocument doc;

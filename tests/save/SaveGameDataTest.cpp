@@ -38,6 +38,8 @@ TEST_F(SaveGameDataTest, WithoutFilesEverythingHasItsDefaultsAndNothingIsTouched
     EXPECT_FALSE(SaveGameData::LoadEndingCreditsViewedData().viewed);
     EXPECT_FALSE(SaveGameData::LoadTiltSensitivityData());
     EXPECT_TRUE(SaveGameData::LoadGalleryData().data.empty());
+    EXPECT_FALSE(SaveGameData::LoadOnboardingCompletedData().completed);
+    EXPECT_FALSE(SaveGameData::LoadVolumeData());
     EXPECT_TRUE(log.entries().empty()) << log.text();
     EXPECT_TRUE(folder.entries().empty());
 }
@@ -49,6 +51,9 @@ TEST_F(SaveGameDataTest, LocationsAreTheFolderFollowedByTheFileName) {
     EXPECT_EQ(SaveGameData::CreditsViewedSaveLocation(), folder.path() + "/CreditsViewed.fun");
     EXPECT_EQ(SaveGameData::TiltSettingsSaveLocation(), folder.path() + "/tiltSettings.fun");
     EXPECT_EQ(SaveGameData::GallerySaveLocation(), folder.path() + "/gallery.fun");
+    EXPECT_EQ(SaveGameData::OnboardingCompleteSaveLocation(),
+              folder.path() + "/OnboardingCompleted.fun");
+    EXPECT_EQ(SaveGameData::VolumeSaveLocation(), folder.path() + "/volume.fun");
 }
 
 TEST_F(SaveGameDataTest, OnlyTheMiniLevelOfEachHouseIsTakenOver) {
@@ -147,9 +152,11 @@ TEST_F(SaveGameDataTest, TheFlagsAreReadBackOnTheNextRun) {
     credits.viewed = true;
     ASSERT_TRUE(SaveGameData::SaveVignetteTutorialCompleted(tutorial));
     ASSERT_TRUE(SaveGameData::SaveEndingCreditsViewed(credits));
+    ASSERT_TRUE(SaveGameData::SaveOnboardingCompleted({true}));
     log.clear();
     EXPECT_TRUE(SaveGameData::LoadVignetteTutorialCompletedData().completed);
     EXPECT_TRUE(SaveGameData::LoadEndingCreditsViewedData().viewed);
+    EXPECT_TRUE(SaveGameData::LoadOnboardingCompletedData().completed);
     EXPECT_TRUE(log.contains(
         LogLevel::Info, "[SaveGameData] Loaded " + SaveGameData::TutorialCompleteSaveLocation()));
     EXPECT_TRUE(log.contains(LogLevel::Info,
@@ -165,8 +172,10 @@ TEST_F(SaveGameDataTest, TiltSettingsAndGalleryRoundTripQuietly) {
     pieces.data = {"Piece_Bear", "Piece_Moon", "Piece_Star"};
     ASSERT_TRUE(SaveGameData::SaveTiltSensitivityData(settings));
     ASSERT_TRUE(SaveGameData::SaveGalleryData(pieces));
+    ASSERT_TRUE(SaveGameData::SaveVolumeData({-22.5f}));
     EXPECT_EQ(SaveGameData::LoadTiltSensitivityData(), settings);
     EXPECT_EQ(SaveGameData::LoadGalleryData(), pieces);
+    EXPECT_EQ(SaveGameData::LoadVolumeData(), (VolumeData{-22.5f}));
     EXPECT_TRUE(log.entries().empty()) << log.text();
 }
 
@@ -194,6 +203,10 @@ std::vector<LoaderCase> loaders() {
          [] { return !SaveGameData::LoadTiltSensitivityData().has_value(); }},
         {SaveGameData::GallerySaveLocation(),
          [] { return SaveGameData::LoadGalleryData().data.empty(); }},
+        {SaveGameData::OnboardingCompleteSaveLocation(),
+         [] { return !SaveGameData::LoadOnboardingCompletedData().completed; }},
+        {SaveGameData::VolumeSaveLocation(),
+         [] { return !SaveGameData::LoadVolumeData().has_value(); }},
     };
 }
 

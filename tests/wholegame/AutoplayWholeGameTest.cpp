@@ -39,12 +39,14 @@ std::ostream& operator<<(std::ostream& out, const Visit& v) {
 }
 
 // What a first start should go through, scene by scene: its name, the lock states of the
-// pressure house and the good-and-bad house as it opens (0 locked, 1 open, 2 completed) and the
-// background loops that play in it, each started and stopped by the scene.
+// pressure house and the good-and-bad house as it opens (0 locked, 1 open, 2 completed), the
+// background loops that play in it, each started and stopped by the scene, and whether its
+// gallery piece is left there on purpose.
 struct Expected {
     const char* scene;
     int pressure, goodBad;
     std::set<std::string> loops;
+    bool pieceLeft = false;
 };
 
 const std::vector<Expected>& firstStart() {
@@ -67,7 +69,10 @@ const std::vector<Expected>& firstStart() {
         {"2_HandsCave", 2, 1, {"handsbg"}},
         {"3_CandyChase", 2, 1, {"candybg", "handchase"}},
         {"0_Bedroom", 2, 2, {"gbbedbg", "sleeping"}},
-        {"EndingScene", 2, 2, {}},  // its music is played once, not looped
+        {"EndingScene", 2, 2, {}, true},  // its music is played once, not looped; left at once
+        {"Vignette", 2, 2, {"vingette"}},
+        {"0_Bedroom", 2, 2, {"gbbedbg", "sleeping"}},  // the window leads there again
+        {"EndingScene", 2, 2, {}},                     // played out this time
         {"Vignette", 2, 2, {"vingette"}},
     };
     return scenes;
@@ -133,11 +138,9 @@ protected:
         }
         return done();
     }
+    // Back on the map after the ending was played out to its thank-you screen.
     bool backOnTheMapAfterTheEnding() const {
-        bool ended = false;
-        for (const Visit& v : visits)
-            ended = ended || v.scene == "EndingScene";
-        return ended && inScene("Vignette") && visits.back().frames >= kSettle;
+        return thanked && inScene("Vignette") && visits.back().frames >= kSettle;
     }
 
     static constexpr int kSettle = 60;  // frames on the map at the end, for its music to start
@@ -168,7 +171,7 @@ TEST_F(AutoplayWholeGame, FromAnEmptyDataFolderThroughBothHousesAndTheEndingBack
         EXPECT_EQ(v.goodBad, e.goodBad) << "the good-and-bad house's lock";
         EXPECT_EQ(v.loops, e.loops);
         EXPECT_EQ(v.restarts, 0) << "the pilot lost a try";
-        EXPECT_FALSE(v.pieceLeft) << "a gallery piece was left behind";
+        EXPECT_EQ(v.pieceLeft, e.pieceLeft) << "a gallery piece left behind";
     }
 
     // The save folder, read back as a new start of the game would read it.
@@ -179,9 +182,11 @@ TEST_F(AutoplayWholeGame, FromAnEmptyDataFolderThroughBothHousesAndTheEndingBack
         EXPECT_EQ(*saved, (VignetteData{0, 3})) << house << ": every level won";
     }
     EXPECT_TRUE(SaveGameData::LoadVignetteTutorialCompletedData().completed);
+    EXPECT_TRUE(SaveGameData::LoadOnboardingCompletedData().completed);
     EXPECT_TRUE(SaveGameData::LoadEndingCreditsViewedData().viewed);
     EXPECT_EQ(SaveGameData::LoadTiltSensitivityData(), std::nullopt)
         << "the tilt settings are saved only once the player changes them";
+    EXPECT_EQ(SaveGameData::LoadVolumeData(), std::nullopt) << "and so is the volume";
     EXPECT_EQ(SaveGameData::LoadGalleryData().data,
               (std::vector<std::string>{"Pressure_Balloons", "Pressure_Sun", "Pressure_Fish",
                                         "Pressure_Boxes", "GoodBad_Teddy", "GoodBad_Hands",

@@ -114,31 +114,62 @@ def end_canvas(name, message, hint):
         text("Hint", hint, (0, -50), (700, 60), font=26)])], 19, active=False)
 
 
+def volume_setting(pos):
+    """The main menu's volume control (content/scenes/MainMenu.json), the same slider with the same
+    rule: it sets the mixer while it moves and saves the level when the finger lets go."""
+    here = SETTINGS + "/PausePanel/Card/Settings"
+    track = {"name": "Volume",
+             "components": [rect((0, 0.5), (0, 0.5), (76, 0), (320, 34), (0, 0.5)),
+                            {"type": "UIImage", "sprite": "ui_bar_track"},
+                            {"type": "UIPointerHandler", "onRelease": [
+                                {"target": here, "component": "SettingsMenu", "operation": "SaveVolume"}]},
+                            {"type": "VolumeSlider", "minValue": -40, "maxValue": 0, "value": 0,
+                             "fill": here + "/Volume/Fill", "handle": here + "/Volume/Knob",
+                             "onValueChanged": [{"target": here, "component": "SettingsMenu",
+                                                 "operation": "SetVolume", "argument": 0}]}],
+             "children": [
+                 {"name": "Fill", "components": [rect((0, 0), (1, 1)),
+                                                 {"type": "UIImage", "sprite": "ui_bar_fill", "takesTouches": False}]},
+                 {"name": "Knob", "components": [rect((1, 0.5), (1, 0.5), size=(58, 58)),
+                                                 {"type": "UIImage", "sprite": "ui_knob", "takesTouches": False}]}]}
+    speaker = {"name": "Speaker",
+               "components": [rect((0, 0.5), (0, 0.5), size=(56, 56), origin=(0, 0.5)),
+                              {"type": "UIImage", "sprite": "ui_speaker", "takesTouches": False}]}
+    return {"name": "Settings", "components": [centred(pos, (420, 70)), {"type": "SettingsMenu"}],
+            "children": [speaker, track]}
+
+
 def settings_canvas():
-    card = panel("Card", (900, 580), [
-        glow("Glow", (0, 225), (520, 150)),
-        text("Heading", "Paused", (0, 230), (600, 70), font=52, color=GOLD),
-        button("Resume", "Resume", (-290, 140), (250, 80), SETTINGS, "TiltSensitivityUI", "Resume"),
-        button("Restart", "Restart", (0, 140), (250, 80), SETTINGS, "TiltSensitivityUI", "RestartCurrentLevel"),
-        button("Home", "Dream map", (290, 140), (250, 80), SETTINGS, "TiltSensitivityUI", "HomeButtonAnimation"),
-        text("SensitivityLabel", "Tilt sensitivity", (0, 55), (600, 50), font=30),
-        round_button("Minus", "-", (-170, -15), 84, SETTINGS, "TiltSensitivityUI", "MinusGravity"),
-        text("GravityNumbers", "1.6", (0, -15), (200, 80), font=44, color=GOLD),
-        round_button("Plus", "+", (170, -15), 84, SETTINGS, "TiltSensitivityUI", "PlusGravity"),
-        button("HoldFlat", "Hold flat", (-150, -125), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldFlatSetting"),
-        button("HoldUp", "Hold upright", (150, -125), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldUpSetting"),
-        {"name": "HoldFlatGraphics", "components": [centred((-150, -180), (260, 30))],
+    # On the dream map the panel offers the main menu where a level's offers the way home to the map.
+    main_menu = button("MainMenu", "Main menu", (290, 185), (250, 80), SETTINGS, "TiltSensitivityUI",
+                       "GoToMainMenu")
+    main_menu["active"] = False
+    card = panel("Card", (900, 660), [
+        glow("Glow", (0, 265), (520, 150)),
+        text("Heading", "Paused", (0, 270), (600, 70), font=52, color=GOLD),
+        button("Resume", "Resume", (-290, 185), (250, 80), SETTINGS, "TiltSensitivityUI", "Resume"),
+        button("Restart", "Restart", (0, 185), (250, 80), SETTINGS, "TiltSensitivityUI", "RestartCurrentLevel"),
+        button("Home", "Dream map", (290, 185), (250, 80), SETTINGS, "TiltSensitivityUI", "HomeButtonAnimation"),
+        main_menu,
+        volume_setting((0, 100)),
+        text("SensitivityLabel", "Tilt sensitivity", (0, 15), (600, 50), font=30),
+        round_button("Minus", "-", (-170, -50), 84, SETTINGS, "TiltSensitivityUI", "MinusGravity"),
+        text("GravityNumbers", "1.6", (0, -50), (200, 80), font=44, color=GOLD),
+        round_button("Plus", "+", (170, -50), 84, SETTINGS, "TiltSensitivityUI", "PlusGravity"),
+        button("HoldFlat", "Hold flat", (-150, -148), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldFlatSetting"),
+        button("HoldUp", "Hold upright", (150, -148), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldUpSetting"),
+        {"name": "HoldFlatGraphics", "components": [centred((-150, -200), (260, 30))],
          "children": [text("Text", "playing flat", (0, 0), (260, 30), font=20, color=GOLD)]},
-        {"name": "HoldUprightGraphics", "active": False, "components": [centred((150, -180), (260, 30))],
+        {"name": "HoldUprightGraphics", "active": False, "components": [centred((150, -200), (260, 30))],
          "children": [text("Text", "playing upright", (0, 0), (260, 30), font=20, color=GOLD)]},
-        text("HoldingUprightLabel", "Holding upright", (-190, -235), (220, 40), font=24),
-        {"name": "HoldingUpright", "components": [centred((-40, -235), (60, 60)),
+        text("HoldingUprightLabel", "Holding upright", (-190, -254), (220, 40), font=24),
+        {"name": "HoldingUpright", "components": [centred((-40, -254), (60, 60)),
                                                    {"type": "UIButton", "onClick": [
                                                        {"target": SETTINGS, "component": "TiltSensitivityUI",
                                                         "operation": "HoldingUprightStates"}]}],
          "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
                                                        {"type": "UIImage", "sprite": "ui_circle_empty"}]}]},
-        round_button("Explain", "?", (50, -235), 60, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
+        round_button("Explain", "?", (50, -254), 60, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
     ])
     explain = panel("HoldingUprightExplainPanel", (700, 300), [
         text("Text", "Holding upright: steer with the phone tilted towards you, as when reading.",
@@ -165,7 +196,8 @@ def settings_canvas():
          "PlusButton": ref("PausePanel/Card/Plus"), "MinusButton": ref("PausePanel/Card/Minus"),
          "GravityNumbers": ref("PausePanel/Card/GravityNumbers"),
          "HoldingUpright": ref("PausePanel/Card/HoldingUpright"),
-         "HoldingUprightExplainPanel": ref("PausePanel/HoldingUprightExplainPanel")},
+         "HoldingUprightExplainPanel": ref("PausePanel/HoldingUprightExplainPanel"),
+         "HomeButton": ref("PausePanel/Card/Home"), "MainMenuButton": ref("PausePanel/Card/MainMenu")},
         {"type": "Animator", "graph": "TiltSettings", "updateMode": "real"}]
     return c
 
