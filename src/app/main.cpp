@@ -6,6 +6,7 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/app/StopSignals.h"
 #include "platform/core/ContentCheck.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopPaths.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::fputs(nl::AppOptions::usage().c_str(), stdout);
         return 0;
     }
+    nl::StopSignals::install();
     // A headless run that ends in a picture needs the graphics driver only at its end: the
     // driver starts meanwhile. The sound device opens first, since the loader lets only one
     // thread at a time load the libraries either of them needs.

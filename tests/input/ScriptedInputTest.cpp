@@ -70,12 +70,22 @@ TEST_F(Timeline, MalformedEntriesAreReportedAndLeftOut) {
         {"frame": 0, "key": "S"},
         {"frame": 2, "touch": 1, "phase": "sideways"},
         42,
-        {"frame": 2, "key": "S"}])"),
+        {"frame": 2, "key": "S"},
+        {"frame": 3, "mouseButton": 99, "action": "press"},
+        {"frame": 3, "mouseButton": -1},
+        {"frame": 3, "mouse": ["left", "top"]},
+        {"frame": 3, "mouse": true}])"),
                                        1.0f / 60, "bad.json");
     ASSERT_NE(script, nullptr);
     EXPECT_EQ(script->eventCount(), 1u);
-    EXPECT_EQ(log.count(LogLevel::Warning), 4) << log.text();
+    EXPECT_EQ(log.count(LogLevel::Warning), 8) << log.text();
     EXPECT_TRUE(log.contains("bad.json: event 0")) << log.text();
+    EXPECT_TRUE(log.contains("bad.json: event 5 is left out: \"mouseButton\" is 0, 1 or 2"))
+        << log.text();
+    EXPECT_TRUE(log.contains("bad.json: event 6 is left out: \"mouseButton\" is 0, 1 or 2"))
+        << log.text();
+    EXPECT_TRUE(log.contains("bad.json: event 7 is left out: \"mouse\" must be [x, y] in pixels"))
+        << log.text();
 }
 
 // The whole road: the game's executable reads a timeline, clicks the demo's button and writes the

@@ -127,9 +127,8 @@ TEST_P(DamagedReplay, SaysWhatIsWrongAndStops) {
     GameRun run = game(freshData() + " --replay " + path("bad.rec") + " --frames 5");
     EXPECT_NE(run.out.find(GetParam().message), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Finished 5 frames"), std::string::npos) << run.out;
-    if (GetParam().message.rfind("stops at", 0) != 0) {
-        EXPECT_NE(run.exit, 0) << "it never started";
-    }
+    bool started = GetParam().message.rfind("stops at", 0) == 0;
+    EXPECT_NE(run.exit, 0) << (started ? "a replay cut short fails" : "it never started");
 }
 
 std::string header(int version, const std::string& rest) {

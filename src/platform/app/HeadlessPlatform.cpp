@@ -10,17 +10,18 @@
 
 namespace nl {
 
-void HeadlessPlatform::setup(Engine& engine, const AppOptions& options) {
+bool HeadlessPlatform::setup(Engine& engine, const AppOptions& options) {
     Input* input = engine.system<Input>();
-    if (!input) return;
+    if (!input) return true;
     // No touch screen and no real mouse: a scripted click stands for a tap.
     input->setMouseCountsAsTouch(true);
-    if (options.inputFile.empty()) return;
-    if (auto script = ScriptedInput::load(options.inputFile, options.frameSeconds)) {
-        Log::info("Input timeline " + options.inputFile + ": " +
-                  std::to_string(script->eventCount()) + " events.");
-        input->setScript(std::move(script));
-    }
+    if (options.inputFile.empty()) return true;
+    auto script = ScriptedInput::load(options.inputFile, options.frameSeconds);
+    if (!script) return false;
+    Log::info("Input timeline " + options.inputFile + ": " + std::to_string(script->eventCount()) +
+              " events.");
+    input->setScript(std::move(script));
+    return true;
 }
 
 bool HeadlessPlatform::writeScreenshot(Engine& engine, const AppOptions& options) {

@@ -9,7 +9,9 @@ struct AppOptions;
 // off-screen picture that --screenshot FILE writes after the last frame.
 class HeadlessPlatform {
 public:
-    static void setup(Engine& engine, const AppOptions& options);
+    // False (with an error in the log) when the timeline cannot be used: the run must not start,
+    // as it would not be the run asked for.
+    static bool setup(Engine& engine, const AppOptions& options);
     static bool writeScreenshot(Engine& engine, const AppOptions& options);
 };
 

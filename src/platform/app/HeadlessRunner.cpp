@@ -4,6 +4,7 @@
 #include "platform/app/HeadlessPlatform.h"
 #include "platform/app/ReplaySession.h"
 #include "platform/app/RunDump.h"
+#include "platform/app/StopSignals.h"
 #include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -31,7 +32,7 @@ int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engi
         Screen::setSize(options.width, options.height);
     }
     Engine engine;
-    HeadlessPlatform::setup(engine, options);
+    if (!HeadlessPlatform::setup(engine, options)) return 1;
     std::string scene = session.replaying()     ? replayed.scene
                         : options.scene.empty() ? engine.sceneNameAt(0)
                                                 : options.scene;
@@ -41,20 +42,32 @@ int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engi
     }
     session.begin(engine, kHeadlessSeed, scene);
     if (!engine.loadSceneNow(scene) && engine.sceneName() != scene) return 1;
+    int frames = runFrames(engine, session, options, scene, eachFrame);
+    return finish(engine, session, options, frames);
+}
+
+int HeadlessRunner::runFrames(Engine& engine, ReplaySession& session, const AppOptions& options,
+                              const std::string& scene,
+                              const std::function<void(Engine&)>& eachFrame) {
     // A replay runs to its end unless told fewer frames.
     int frames = options.frames >= 0 ? options.frames : session.replaying() ? -1 : 600;
     Log::info((frames < 0 ? std::string("Running the recorded frames")
                           : "Running " + std::to_string(frames) + " frames") +
               " of \"" + scene + "\" headless.");
     int ran = 0;
-    for (; frames < 0 || ran < frames; ++ran) {
+    for (; (frames < 0 || ran < frames) && !StopSignals::received(); ++ran) {
         float dt = options.frameSeconds;
         if (!session.beforeFrame(engine, dt)) break;
         engine.runFrame(dt);
         if (eachFrame) eachFrame(engine);
     }
     session.finish();
-    frames = ran;
+    return ran;
+}
+
+// A run stopped by a signal ends as one whose frames ran out, with the signal's exit status.
+int HeadlessRunner::finish(Engine& engine, const ReplaySession& session, const AppOptions& options,
+                           int frames) {
     if (!options.screenshot.empty()) {
         if (!HeadlessPlatform::writeScreenshot(engine, options)) {
             Log::error("Could not write the screenshot " + options.screenshot);
@@ -62,9 +75,13 @@ int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engi
         }
     }
     if (!options.dump.empty() && !RunDump::write(engine, options.dump)) return 1;
-    Log::info("Finished " + std::to_string(frames) + " frames in scene \"" + engine.sceneName() +
-              "\".");
-    return 0;
+    std::string what = std::to_string(frames) + " frames in scene \"" + engine.sceneName() + "\".";
+    if (int signal = StopSignals::received()) {
+        Log::info("Stopped by " + StopSignals::name(signal) + " after " + what);
+        return StopSignals::exitStatus(signal);
+    }
+    Log::info("Finished " + what);
+    return session.damaged() ? 1 : 0;
 }
 
 }  // namespace nl

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/app/AppOptions.h"
 
 namespace nl {
 
 class Engine;
+class ReplaySession;
 
 // Runs the game without a window at a fixed frame duration, so that a run is repeatable.
 class HeadlessRunner {
@@ -18,6 +20,15 @@ public:
     static bool prepare(const AppOptions& options);
     // Loads the start scene and runs the frames; the exit code of the program.
     static int run(const AppOptions& options, const std::function<void(Engine&)>& eachFrame = {});
+
+private:
+    // The frames of the run, until they run out, the replay ends or a signal asks to stop; how
+    // many ran.
+    static int runFrames(Engine& engine, ReplaySession& session, const AppOptions& options,
+                         const std::string& scene, const std::function<void(Engine&)>& eachFrame);
+    // The screenshot and the dump of the end; the exit code.
+    static int finish(Engine& engine, const ReplaySession& session, const AppOptions& options,
+                      int frames);
 };
 
 }  // namespace nl

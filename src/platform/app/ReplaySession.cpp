@@ -56,6 +56,7 @@ bool ReplaySession::beforeFrame(Engine& engine, float& dt) {
                 return false;
             case ReplayReader::Next::Bad:
                 Log::error("The replay " + options_.replay + " stops at " + error + ".");
+                damaged_ = true;
                 return false;
             case ReplayReader::Next::Frame:
                 input.restore(frame);

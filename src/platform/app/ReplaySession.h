@@ -31,6 +31,8 @@ public:
     // Before a frame of `dt` seconds: the replayed input and frame time, or the pilot's input; then
     // the recording of it. False once a replay has run out (or turned out damaged).
     bool beforeFrame(Engine& engine, float& dt);
+    // Whether the replay stopped at a damaged frame rather than at its end: the run then fails.
+    bool damaged() const { return damaged_; }
     void finish();
 
 private:
@@ -39,6 +41,7 @@ private:
     ReplayWriter writer_;
     std::unique_ptr<InputPilot> pilot_;
     bool replaying_ = false;
+    bool damaged_ = false;
 };
 
 }  // namespace nl

@@ -55,6 +55,8 @@ int ContentCheck::run(Engine& engine) {
             if (SceneObject* t = engine.templateObject(name))
                 checkTree(ContentFiles::templatePath(name), *t);
     const auto& order = engine.buildOrder();
+    if (order.empty())
+        Log::error("build-order.json: the build order is empty, so there is no scene to start");
     for (const std::string& name : order) {
         std::string file = ContentFiles::scenePath(name);
         auto doc = ContentFiles::parse(file);

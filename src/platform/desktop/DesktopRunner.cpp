@@ -11,6 +11,7 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ReplaySession.h"
+#include "platform/app/StopSignals.h"
 #include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -97,6 +98,17 @@ void pace(Uint64 frameStart, double ticksPerSecond) {
     if (spent < goal) SDL_Delay(static_cast<Uint32>((goal - spent) * 1000));
 }
 
+// A window closed by a signal exits with the signal's status, a damaged replay with 1.
+int closedCode(const Engine& engine, const ReplaySession& session) {
+    std::string frames = std::to_string(engine.frameCount()) + " frames.";
+    if (int signal = StopSignals::received()) {
+        Log::info("Stopped by " + StopSignals::name(signal) + " after " + frames);
+        return StopSignals::exitStatus(signal);
+    }
+    Log::info("Closed after " + frames);
+    return session.damaged() ? 1 : 0;
+}
+
 }  // namespace
 
 int DesktopRunner::run(const AppOptions& options) {
@@ -120,7 +132,8 @@ int DesktopRunner::run(const AppOptions& options) {
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool quit = false;
-    for (int frame = 1; pollEvents(input, !session.replaying(), quit); ++frame) {
+    for (int frame = 1; !StopSignals::received() && pollEvents(input, !session.replaying(), quit);
+         ++frame) {
         Uint64 now = SDL_GetPerformanceCounter();
         auto dt = static_cast<float>(std::clamp(static_cast<double>(now - last) / ticks, 0.0, 0.1));
         last = now;
@@ -138,8 +151,7 @@ int DesktopRunner::run(const AppOptions& options) {
     }
     session.finish();
     Device::backend() = {};
-    Log::info("Closed after " + std::to_string(engine.frameCount()) + " frames.");
-    return 0;
+    return closedCode(engine, session);
 }
 
 }  // namespace nl

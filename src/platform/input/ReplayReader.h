@@ -1,5 +1,5 @@
 #pragma once
-#include <fstream>
+#include <array>
 #include <string>
 
 #include "platform/input/InputFrame.h"
@@ -13,7 +13,13 @@ class ReplayReader {
 public:
     static constexpr std::size_t kMaxLine = 64 * 1024;
 
-    // False with the reason if the file cannot be read or its header cannot be played.
+    ReplayReader() = default;
+    ReplayReader(const ReplayReader&) = delete;
+    ReplayReader& operator=(const ReplayReader&) = delete;
+    ~ReplayReader();
+
+    // False with the reason if the file cannot be read or its header cannot be played. Only a
+    // regular file is opened, and without waiting: a named pipe or a device is refused.
     bool open(const std::string& path, std::string& error);
     const ReplayHeader& header() const { return header_; }
 
@@ -23,10 +29,16 @@ public:
     std::uint64_t frames() const { return frames_; }
 
 private:
-    // False at the end of the file; a line over the bound is cut and reported by its caller.
+    // False at the end of the file. A line over the bound is not read further (`tooLong`): the
+    // replay stops there.
     bool readLine(std::string& line, bool& tooLong);
+    bool refill();
+    void close();
 
-    std::ifstream in_;
+    int fd_ = -1;
+    std::array<char, 16 * 1024> buffer_{};
+    std::size_t start_ = 0, end_ = 0;  // the unread part of the buffer
+    std::string readError_;            // set when reading the file failed before its end
     ReplayHeader header_;
     InputFrame last_;
     std::uint64_t frames_ = 0;

@@ -2,22 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/input/ScriptedInputEvent.h"
+#include "platform/save/SaveFile.h"
 
 namespace nl {
 
 std::unique_ptr<ScriptedInput> ScriptedInput::load(const std::string& path, float frameSeconds) {
-    std::ifstream in(path);
-    if (!in) {
-        Log::warning("Cannot read the input timeline " + path + "; running without it.");
+    // Read whole and bounded, and only from a regular file: a folder, a device or a named pipe
+    // no one writes to is refused at once instead of failing mid-read or waiting for ever.
+    SaveFile::ReadResult file = SaveFile::read(path, kMaxFileSize);
+    if (file.status != SaveFile::ReadResult::Status::Read) {
+        Log::error("Cannot read the input timeline " + path + ": " + file.error + ".");
         return nullptr;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(file.bytes, nullptr, false);
     if (doc.is_discarded()) {
-        Log::warning("The input timeline " + path + " is not valid JSON; running without it.");
+        Log::error("The input timeline " + path + " is not valid JSON.");
         return nullptr;
     }
     return parse(doc, frameSeconds, path);
@@ -49,7 +51,7 @@ std::unique_ptr<ScriptedInput> ScriptedInput::parse(const nlohmann::json& docume
     const nlohmann::json* list = &document;
     if (document.is_object() && document.contains("events")) list = &document["events"];
     if (!list->is_array()) {
-        Log::warning(source + ": an input timeline is a list of events; running without it.");
+        Log::error(source + ": an input timeline is a list of events.");
         return nullptr;
     }
     auto script = std::make_unique<ScriptedInput>();

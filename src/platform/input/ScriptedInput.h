@@ -27,7 +27,10 @@ class Input;
 // fractions of the screen ("viewport"). A malformed entry is reported and left out.
 class ScriptedInput {
 public:
-    // Null (and a warning in the log) if the file cannot be read or is not a list of events.
+    // Far above any timeline written by hand or by a recorder; a bigger file is refused unread.
+    static constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
+
+    // Null (and an error in the log) if the file cannot be read or is not a list of events.
     static std::unique_ptr<ScriptedInput> load(const std::string& path, float frameSeconds);
     static std::unique_ptr<ScriptedInput> parse(const nlohmann::json& document, float frameSeconds,
                                                 const std::string& source);

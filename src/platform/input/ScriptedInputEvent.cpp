@@ -69,9 +69,11 @@ Fn mouseEvent(const nlohmann::json& e, std::string& error) {
     if (!at) return {};
     int button = 0;
     if (e.contains("mouseButton")) {
-        if (!e["mouseButton"].is_number_integer())
+        const auto& b = e["mouseButton"];
+        if (!b.is_number_integer() || b.get<long long>() < 0 ||
+            b.get<long long>() >= Input::kMouseButtons)
             return error = "\"mouseButton\" is 0, 1 or 2", Fn{};
-        button = e["mouseButton"].get<int>();
+        button = b.get<int>();
     }
     bool hasPosition = e.contains("position") || e.contains("viewport");
     auto move = [at = *at, hasPosition](Input& in) {
@@ -79,6 +81,8 @@ Fn mouseEvent(const nlohmann::json& e, std::string& error) {
     };
     if (e.contains("mouse")) {  // a plain move: "mouse": [x, y] or with "position"/"viewport"
         if (auto p = pair(e["mouse"])) return [v = *p](Input& in) { in.moveMouse(v); };
+        if (e["mouse"].is_array() || !hasPosition)
+            return error = "\"mouse\" must be [x, y] in pixels", Fn{};
         return move;
     }
     std::string act = e.contains("click") ? "tap" : action(e);
