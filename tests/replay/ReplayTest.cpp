@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -110,6 +111,39 @@ TEST_F(Replay, ReachesTheSameStateAndLogAsTheRunItRecorded) {
                 << x["path"];
     }
     EXPECT_GT(bodies, 0);
+}
+
+// The paths of the objects whose state differs between two dumps.
+std::string differingObjects(const nlohmann::json& a, const nlohmann::json& b) {
+    std::string out;
+    for (std::size_t i = 0; i < std::min(a["objects"].size(), b["objects"].size()); ++i)
+        if (a["objects"][i] != b["objects"][i])
+            out += "\n  " + a["objects"][i]["path"].get<std::string>();
+    return out;
+}
+
+// The pilot plays from the start menu through the tutorial, the map and the bedroom into the
+// pressure house, where the underwater balloons hang on ropes of many links: the slightest
+// difference in how the world was built shows there within a few hundred frames. The pilot looks
+// at the world before every frame and a replay of its run does not, so what it looks at must not
+// change the world; the replay then ends where the run did, to the last bit.
+TEST_F(Replay, AnAutoplayRunFromTheStartMenuReplaysToTheSameState) {
+    GameRun recorded = game(freshData() + " --autoplay --frames 6000 --record " + path("run.rec") +
+                            " --dump " + path("recorded.json"));
+    ASSERT_EQ(recorded.exit, 0) << recorded.out;
+    GameRun replayed =
+        game(freshData() + " --replay " + path("run.rec") + " --dump " + path("replayed.json"));
+    ASSERT_EQ(replayed.exit, 0) << replayed.out;
+    EXPECT_EQ(gameLog(recorded.out), gameLog(replayed.out));
+
+    nlohmann::json a = read(dir_ / "recorded.json"), b = read(dir_ / "replayed.json");
+    ASSERT_TRUE(a.is_object() && b.is_object());
+    EXPECT_EQ(a["scene"], "P2_Underwater") << "the run reached the balloons";
+    EXPECT_EQ(a["objects"].size(), b["objects"].size());
+    EXPECT_EQ(differingObjects(a, b), "");
+    a.erase("objects");
+    b.erase("objects");
+    EXPECT_EQ(a, b);
 }
 
 struct Damaged {
