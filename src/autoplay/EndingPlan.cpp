@@ -27,7 +27,10 @@ void EndingPlan::frame(PilotHand& hand) {
     SceneObject* thanks = engine.find("ThankyouCanvas");
     if (!hasty_) {
         GameManager* gm = GameManager::ins.get();
-        hasty_ = gm && !gm->CreditsViewedWrapper.viewed;
+        // Only where the finished house's window can bring the pilot back (not in an ending
+        // started on its own).
+        hasty_ = gm && !gm->CreditsViewedWrapper.viewed &&
+                 gm->GetVignetteHouseLockState("House1_GoodBad") >= 2;
     }
     if (*hasty_) {
         hand.lieFlat();

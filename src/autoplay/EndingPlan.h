@@ -5,7 +5,7 @@
 
 namespace nl {
 
-// The ending. On a first visit (its credits unseen) the pilot leaves at once by "back to the dream
+// The ending. On a first visit (its credits unseen, its house finished) the pilot leaves at once by "back to the dream
 // map", as a hasty player would, so that the way back through the window is played too. On a
 // later one the dreamwalker flies to the title, whose fireworks free the last gallery piece,
 // waits for the piece to come to it, then to the empty star, which shows the thank-you screen,

@@ -79,7 +79,7 @@ void GamePilot::endTheLoop(Engine& engine) {
               std::to_string(ResidentMemory::kib() / 1024) + " MiB; " + std::to_string(restarts_) +
               " tries lost.");
     restarts_ = 0;
-    if (*startedWithNothingSaved_) freshStart_.begin(engine);
+    if (*startedWithNothingSaved_ && !recorded_) freshStart_.begin(engine);
 }
 
 void GamePilot::giveUpNowAndThen(PilotHand& hand) {

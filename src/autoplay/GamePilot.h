@@ -17,15 +17,18 @@ namespace nl {
 // wherever it shows.
 //
 // A loop is the whole game: from the main menu through both houses and the ending back to the
-// map. Its end is logged with the resident memory; a run that began with nothing saved then
-// starts afresh (FreshStart), so that a soak run plays the whole game round and round. Wherever
-// it has no plan or stays stuck, the pilot presses Escape now and then, which in developer mode
-// leads back toward the map or the menu.
+// map. Its end is logged with the resident memory; a run that began with nothing saved (and is
+// not recorded) then starts afresh (FreshStart), so that a soak run plays the whole game round
+// and round. Wherever it has no plan or stays stuck, the pilot presses Escape now and then, which
+// in developer mode leads back toward the map or the menu.
 class Engine;
 
 class GamePilot : public InputPilot {
 public:
     void beforeFrame(Input& input) override;
+    // A fresh start is no input: a recorded run plays on over its progress instead, as a run over
+    // a player's saves does, so that its recording replays past the end of a loop.
+    void beingRecorded() override { recorded_ = true; }
 
 private:
     // True when the next-level canvas is up and was tapped on.
@@ -53,6 +56,7 @@ private:
     Vec2 lastAt_;                // where the player was in the last frame
     bool sawTheEnding_ = false;  // the ending was played out to its thank-you screen
     std::optional<bool> startedWithNothingSaved_;
+    bool recorded_ = false;
     FreshStart freshStart_;
 };
 

@@ -48,8 +48,7 @@ void GameManager::onCreate() {
     if (GameOver_Canvas) GameOver_Canvas->setActive(false);
     if (Win_Canvas) Win_Canvas->setActive(false);
     engine().keepAcrossLoads(object());
-    auto names = ins->HouseNames();
-    VignetteWrapper = SaveGameData::LoadVignetteData(names);
+    VignetteWrapper = SaveGameData::LoadVignetteData(houseHierarchy);
     TutorialCompletedWrapper = SaveGameData::LoadVignetteTutorialCompletedData();
     CreditsViewedWrapper = SaveGameData::LoadEndingCreditsViewedData();
     OnboardingCompletedWrapper = SaveGameData::LoadOnboardingCompletedData();

@@ -1,7 +1,13 @@
 #include "core/SaveGameData.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <map>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -135,6 +141,48 @@ std::optional<Record> load(const FileRules& file) {
     return std::move(record.value());
 }
 
+template <class T>
+std::string storedValueText(T value) {
+    if constexpr (std::is_integral_v<T>) {
+        return std::to_string(value);
+    } else {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(value));
+        return buf;
+    }
+}
+
+// A value of a well-formed file that the game never writes: what it would have meant is a guess,
+// so the nearer sound value is used. The file is left as it is; the next save writes it sound.
+template <class T>
+T intoRange(T value, T low, T high, const FileRules& file, const std::string& field) {
+    if (!(value < low) && !(value > high)) return value;
+    T used = value < low ? low : high;
+    Log::warning(prefix(file) + file.path + ": " + field + " is " + storedValueText(value) +
+                 ", outside " + storedValueText(low) + " to " + storedValueText(high) + "; " +
+                 storedValueText(used) + " is used, and the next save writes it.");
+    return used;
+}
+
+// The progress of the houses, in order, each with the most levels its miniLevel may count.
+AllVignetteData loadProgress(const std::vector<std::pair<std::string, std::int32_t>>& houses) {
+    AllVignetteData fresh;
+    std::map<std::string, std::int32_t, std::less<>> levels;
+    for (const auto& [name, count] : houses) {
+        if (!fresh.saved_Dictionary.Add(name, VignetteData{}))
+            Log::warning("[SaveGameData] The house hierarchy names \"" + name + "\" twice");
+        levels.emplace(name, count);
+    }
+    FileRules file = progressFile(SaveGameData::VignetteSaveLocation());
+    auto stored = load<AllVignetteData>(file);
+    if (!stored) return fresh;
+    for (const auto& entry : stored->saved_Dictionary)
+        if (auto* house = fresh.saved_Dictionary.find(entry.key))
+            house->miniLevel = intoRange(entry.value.miniLevel, 0, levels.at(entry.key), file,
+                                         "the miniLevel of \"" + entry.key + "\"");
+    return fresh;
+}
+
 // Empty when there is no usable data folder (said once at start-up): nothing is read or written.
 std::string location(const char* fileName) {
     const std::string& folder = Paths::dataFolder();
@@ -177,16 +225,17 @@ bool SaveGameData::SaveEndingCreditsViewed(const EndingCreditsViewed& data) {
 
 AllVignetteData SaveGameData::LoadVignetteData(
     const std::vector<std::string>& houseNamesInHierarchyOrder) {
-    AllVignetteData fresh;
+    std::vector<std::pair<std::string, std::int32_t>> houses;
     for (const auto& name : houseNamesInHierarchyOrder)
-        if (!fresh.saved_Dictionary.Add(name, VignetteData{}))
-            Log::warning("[SaveGameData] The house hierarchy names \"" + name + "\" twice");
-    auto stored = load<AllVignetteData>(progressFile(VignetteSaveLocation()));
-    if (!stored) return fresh;
-    for (const auto& entry : stored->saved_Dictionary)
-        if (auto* house = fresh.saved_Dictionary.find(entry.key))
-            house->miniLevel = entry.value.miniLevel;
-    return fresh;
+        houses.emplace_back(name, std::numeric_limits<std::int32_t>::max());
+    return loadProgress(houses);
+}
+
+AllVignetteData SaveGameData::LoadVignetteData(const std::vector<House>& houseHierarchy) {
+    std::vector<std::pair<std::string, std::int32_t>> houses;
+    for (const House& house : houseHierarchy)
+        houses.emplace_back(house.vignetteName, static_cast<std::int32_t>(house.levels.size()));
+    return loadProgress(houses);
 }
 
 VignetteTutorialCompleted SaveGameData::LoadVignetteTutorialCompletedData() {
@@ -205,6 +254,20 @@ bool SaveGameData::SaveTiltSensitivityData(const TiltSensitivityData& data) {
 
 std::optional<TiltSensitivityData> SaveGameData::LoadTiltSensitivityData() {
     return load<TiltSensitivityData>(tiltFile());
+}
+
+std::optional<TiltSensitivityData> SaveGameData::LoadTiltSensitivityData(float sensitivityMin,
+                                                                         float sensitivityMax) {
+    FileRules file = tiltFile();
+    auto data = load<TiltSensitivityData>(file);
+    if (!data) return data;
+    if (sensitivityMin <= sensitivityMax)
+        data->Sensitivity =
+            intoRange(data->Sensitivity, sensitivityMin, sensitivityMax, file, "Sensitivity");
+    data->NeutralPhoneAngle =
+        intoRange(data->NeutralPhoneAngle, TiltSensitivityData::kNeutralPhoneAngleMin,
+                  TiltSensitivityData::kNeutralPhoneAngleMax, file, "NeutralPhoneAngle");
+    return data;
 }
 
 bool SaveGameData::SaveGalleryData(const GalleryCollectibleDataWrapper& data) {

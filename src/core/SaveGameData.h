@@ -5,6 +5,7 @@
 
 #include "core/AllVignetteData.h"
 #include "core/EndingCreditsViewed.h"
+#include "core/House.h"
 #include "core/OnboardingCompleted.h"
 #include "core/VignetteTutorialCompleted.h"
 #include "core/VolumeData.h"
@@ -32,6 +33,9 @@ namespace nl {
 // - a file that exists but cannot be read or decoded, or holds another class, is logged as an
 //   error naming the file, renamed aside (".unreadable") so that the next save does not
 //   destroy it, and the defaults of a missing file are used;
+// - a value of a well-formed file outside the range the game keeps it in is brought to the
+//   nearer end of that range, with a warning naming the file, the field and the value; the file
+//   stays as it is until the next save writes the sound value;
 // - nothing here throws.
 class SaveGameData {
 public:
@@ -56,14 +60,22 @@ public:
     // A fresh record with one entry per house, in hierarchy order, each at state 0 and
     // miniLevel 0; the stored miniLevel of every house that is still in the hierarchy is taken
     // over. Stored states and houses no longer in the hierarchy are dropped.
+    // A stored miniLevel below 0 is out of range; with the names alone, its house's number of
+    // levels is not known, so no miniLevel above 0 is.
     static AllVignetteData LoadVignetteData(
         const std::vector<std::string>& houseNamesInHierarchyOrder);
+    // The game's form: a stored miniLevel is kept in 0 to its house's number of levels.
+    static AllVignetteData LoadVignetteData(const std::vector<House>& houseHierarchy);
     static VignetteTutorialCompleted LoadVignetteTutorialCompletedData();
     static EndingCreditsViewed LoadEndingCreditsViewedData();
 
     static bool SaveTiltSensitivityData(const TiltSensitivityData& data);
     // The stored settings; nullopt when there are none to use (the authored ones stay).
     static std::optional<TiltSensitivityData> LoadTiltSensitivityData();
+    // The settings behaviour's form: the sensitivity is kept in the range its buttons step it in,
+    // and the neutral angle in 0 to 90 degrees.
+    static std::optional<TiltSensitivityData> LoadTiltSensitivityData(float sensitivityMin,
+                                                                      float sensitivityMax);
 
     static bool SaveGalleryData(const GalleryCollectibleDataWrapper& data);
     // The stored collection, or an empty one.

@@ -12,6 +12,9 @@ class TiltSensitivityData {
 public:
     static constexpr const char* ClassName = "TiltSensitivityData";
 
+    static constexpr float kNeutralPhoneAngleMin = 0.0f;   // degrees: flat
+    static constexpr float kNeutralPhoneAngleMax = 90.0f;  // upright
+
     float Sensitivity = 1.5707964f;   // pi/2: gain applied to the tilt angle
     float NeutralPhoneAngle = 70.0f;  // degrees from flat, holding upright; kept in 0 to 90
     bool HoldingUprightEnabled = false;

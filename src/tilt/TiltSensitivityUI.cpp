@@ -97,8 +97,9 @@ void TiltSensitivityUI::UpdateSteering(Vec3 a) {
 }
 
 void TiltSensitivityUI::SetNeutralPhoneAngle(float newAngle) {
-    data.NeutralPhoneAngle = std::clamp(newAngle, 0.0f, 90.0f);
-    tiltAdjustmentFactor = data.NeutralPhoneAngle / 90.0f;
+    data.NeutralPhoneAngle = std::clamp(newAngle, TiltSensitivityData::kNeutralPhoneAngleMin,
+                                        TiltSensitivityData::kNeutralPhoneAngleMax);
+    tiltAdjustmentFactor = data.NeutralPhoneAngle / TiltSensitivityData::kNeutralPhoneAngleMax;
 }
 
 void TiltSensitivityUI::Pause() {
@@ -243,7 +244,8 @@ void TiltSensitivityUI::ShowSensitivity() {
 }
 
 void TiltSensitivityUI::TryToDeserializeData() {
-    if (auto stored = SaveGameData::LoadTiltSensitivityData()) data = *stored;
+    if (auto stored = SaveGameData::LoadTiltSensitivityData(sensitivityMin, sensitivityMax))
+        data = *stored;
 }
 
 void TiltSensitivityUI::SerializeData() {

@@ -56,11 +56,13 @@ TEST_P(StoppedRun, EndsInOrderWithTheSignalsStatusAndItsSavesWhole) {
     for (const std::string& file : files)
         EXPECT_TRUE(file.ends_with(".fun")) << file;
     LogCapture log;
-    SaveGameData::LoadVignetteData({"House2_Pressure", "House1_GoodBad"});
+    SaveGameData::LoadVignetteData(std::vector<std::string>{"House2_Pressure", "House1_GoodBad"});
     SaveGameData::LoadVignetteTutorialCompletedData();
     SaveGameData::LoadEndingCreditsViewedData();
     SaveGameData::LoadTiltSensitivityData();
     SaveGameData::LoadGalleryData();
+    SaveGameData::LoadOnboardingCompletedData();
+    SaveGameData::LoadVolumeData();
     EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
     EXPECT_EQ(data.entries(), files) << "nothing was put aside as unreadable";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -110,6 +111,61 @@ TEST_F(Replay, ReachesTheSameStateAndLogAsTheRunItRecorded) {
                 << x["path"];
     }
     EXPECT_GT(bodies, 0);
+}
+
+// The paths of the objects whose state differs between two dumps.
+std::string differingObjects(const nlohmann::json& a, const nlohmann::json& b) {
+    std::string out;
+    for (std::size_t i = 0; i < std::min(a["objects"].size(), b["objects"].size()); ++i)
+        if (a["objects"][i] != b["objects"][i])
+            out += "\n  " + a["objects"][i]["path"].get<std::string>();
+    return out;
+}
+
+// Two dumps alike to the last bit, object by object and in all the rest.
+void expectTheSameDump(nlohmann::json a, nlohmann::json b) {
+    ASSERT_TRUE(a.is_object() && b.is_object());
+    EXPECT_EQ(a["objects"].size(), b["objects"].size());
+    EXPECT_EQ(differingObjects(a, b), "");
+    a.erase("objects");
+    b.erase("objects");
+    EXPECT_EQ(a, b);
+}
+
+// The pilot plays from the start menu through the tutorial, the map and the bedroom into the
+// pressure house, where the underwater balloons hang on ropes of many links: the slightest
+// difference in how the world was built shows there within a few hundred frames. The pilot looks
+// at the world before every frame and a replay of its run does not, so what it looks at must not
+// change the world; the replay then ends where the run did, to the last bit.
+TEST_F(Replay, AnAutoplayRunFromTheStartMenuReplaysToTheSameState) {
+    GameRun recorded = game(freshData() + " --autoplay --frames 6000 --record " + path("run.rec") +
+                            " --dump " + path("recorded.json"));
+    ASSERT_EQ(recorded.exit, 0) << recorded.out;
+    GameRun replayed =
+        game(freshData() + " --replay " + path("run.rec") + " --dump " + path("replayed.json"));
+    ASSERT_EQ(replayed.exit, 0) << replayed.out;
+    EXPECT_EQ(gameLog(recorded.out), gameLog(replayed.out));
+
+    nlohmann::json a = read(dir_ / "recorded.json");
+    EXPECT_EQ(a["scene"], "P2_Underwater") << "the run reached the balloons";
+    expectTheSameDump(a, read(dir_ / "replayed.json"));
+}
+
+// From the ending with nothing saved, the pilot's loop ends on the map a few seconds in. An
+// unrecorded run would then forget its progress and start again at the menu, which no replay of
+// its input could do: a recorded one plays on, and its recording replays past the loop's end.
+TEST_F(Replay, ARecordedAutoplayRunPlaysOnPastTheEndOfItsLoop) {
+    GameRun recorded =
+        game(freshData() + " --scene EndingScene --autoplay --frames 1500 --record " +
+             path("run.rec") + " --dump " + path("recorded.json"));
+    ASSERT_EQ(recorded.exit, 0) << recorded.out;
+    ASSERT_NE(recorded.out.find("Autoplay: loop 1 ended"), std::string::npos) << recorded.out;
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "CreditsViewed.fun")) << "the progress is kept";
+    GameRun replayed =
+        game(freshData() + " --replay " + path("run.rec") + " --dump " + path("replayed.json"));
+    ASSERT_EQ(replayed.exit, 0) << replayed.out;
+    EXPECT_EQ(gameLog(recorded.out), gameLog(replayed.out));
+    expectTheSameDump(read(dir_ / "recorded.json"), read(dir_ / "replayed.json"));
 }
 
 struct Damaged {

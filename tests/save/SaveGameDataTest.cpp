@@ -1,6 +1,7 @@
 // The save files of the game, in a temporary persistent data folder.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -177,6 +178,98 @@ TEST_F(SaveGameDataTest, TiltSettingsAndGalleryRoundTripQuietly) {
     EXPECT_EQ(SaveGameData::LoadGalleryData(), pieces);
     EXPECT_EQ(SaveGameData::LoadVolumeData(), (VolumeData{-22.5f}));
     EXPECT_TRUE(log.entries().empty()) << log.text();
+}
+
+// The two houses of the reference files, as the game's hierarchy has them: three levels each.
+std::vector<House> twoHousesOfThreeLevels() {
+    std::vector<House> houses(kTwoHouses.size());
+    for (std::size_t i = 0; i < houses.size(); ++i) {
+        houses[i].vignetteName = kTwoHouses[i];
+        houses[i].levels.resize(3);
+    }
+    return houses;
+}
+
+// A well-formed file may hold a value the game never writes. The nearer end of the value's range
+// is used, the log says which file, field and value; the file waits for the next save, which
+// writes the sound value.
+TEST_F(SaveGameDataTest, AStoredMiniLevelIsKeptWithinItsHousesLevels) {
+    const struct {
+        std::int32_t stored, used;
+    } cases[] = {{INT32_MIN, 0}, {-1, 0}, {0, 0}, {3, 3}, {4, 3}, {99, 3}, {INT32_MAX, 3}};
+    const std::string location = SaveGameData::VignetteSaveLocation();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        AllVignetteData stored;
+        stored.saved_Dictionary.Add("House2_Pressure", {0, c.stored});
+        stored.saved_Dictionary.Add("House1_GoodBad", {0, 1});
+        ASSERT_TRUE(SaveGameData::SaveVignetteData(stored));
+        Bytes file = readBytes(location);
+        log.clear();
+        AllVignetteData loaded = SaveGameData::LoadVignetteData(twoHousesOfThreeLevels());
+        EXPECT_EQ(*loaded.saved_Dictionary.find("House2_Pressure"), (VignetteData{0, c.used}));
+        EXPECT_EQ(*loaded.saved_Dictionary.find("House1_GoodBad"), (VignetteData{0, 1}));
+        if (c.stored != c.used) {
+            EXPECT_EQ(log.count(LogLevel::Warning), 1) << log.text();
+            EXPECT_TRUE(log.contains(LogLevel::Warning,
+                                     "[SaveGameData] " + location +
+                                         ": the miniLevel of \"House2_Pressure\" is " +
+                                         std::to_string(c.stored) + ", outside 0 to 3; " +
+                                         std::to_string(c.used) + " is used"))
+                << log.text();
+        } else {
+            EXPECT_EQ(log.count(LogLevel::Warning), 0) << log.text();
+        }
+        EXPECT_EQ(readBytes(location), file) << "the file is left for the next save";
+        ASSERT_TRUE(SaveGameData::SaveVignetteData(loaded));
+        log.clear();
+        EXPECT_EQ(SaveGameData::LoadVignetteData(twoHousesOfThreeLevels()), loaded);
+        EXPECT_EQ(log.count(LogLevel::Warning), 0) << "written back sound\n" << log.text();
+    }
+}
+
+TEST_F(SaveGameDataTest, StoredTiltSettingsAreKeptWithinTheRangesTheSettingsScreenKeeps) {
+    const struct {
+        float TiltSensitivityData::*field;
+        float stored, used;
+        std::string warning;  // empty: in range
+    } cases[] = {
+        {&TiltSensitivityData::Sensitivity, 0, 0.5f, "Sensitivity is 0, outside 0.5 to 3; 0.5"},
+        {&TiltSensitivityData::Sensitivity, -5, 0.5f, "Sensitivity is -5, outside 0.5 to 3; 0.5"},
+        {&TiltSensitivityData::Sensitivity, 7.25f, 3, "Sensitivity is 7.25, outside 0.5 to 3; 3"},
+        {&TiltSensitivityData::Sensitivity, 0.5f, 0.5f, ""},
+        {&TiltSensitivityData::Sensitivity, 3, 3, ""},
+        {&TiltSensitivityData::NeutralPhoneAngle, -5, 0,
+         "NeutralPhoneAngle is -5, outside 0 to 90; 0"},
+        {&TiltSensitivityData::NeutralPhoneAngle, 120, 90,
+         "NeutralPhoneAngle is 120, outside 0 to 90; 90"},
+        {&TiltSensitivityData::NeutralPhoneAngle, 0, 0, ""},
+        {&TiltSensitivityData::NeutralPhoneAngle, 90, 90, ""},
+    };
+    const std::string location = SaveGameData::TiltSettingsSaveLocation();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning.empty() ? std::to_string(c.stored) : c.warning);
+        TiltSensitivityData stored;
+        stored.HoldingUprightEnabled = true;
+        stored.*c.field = c.stored;
+        ASSERT_TRUE(SaveGameData::SaveTiltSensitivityData(stored));
+        Bytes file = readBytes(location);
+        log.clear();
+        auto loaded = SaveGameData::LoadTiltSensitivityData(0.5f, 3.0f);
+        ASSERT_TRUE(loaded);
+        TiltSensitivityData expected = stored;
+        expected.*c.field = c.used;
+        EXPECT_EQ(*loaded, expected);
+        EXPECT_EQ(log.count(LogLevel::Warning), c.warning.empty() ? 0 : 1) << log.text();
+        if (!c.warning.empty()) {
+            EXPECT_TRUE(log.contains(LogLevel::Warning, location + ": " + c.warning)) << log.text();
+        }
+        EXPECT_EQ(readBytes(location), file) << "the file is left for the next save";
+        ASSERT_TRUE(SaveGameData::SaveTiltSensitivityData(*loaded));
+        log.clear();
+        EXPECT_EQ(SaveGameData::LoadTiltSensitivityData(0.5f, 3.0f), loaded);
+        EXPECT_EQ(log.count(LogLevel::Warning), 0) << "written back sound\n" << log.text();
+    }
 }
 
 // What each file's loader gives when the file is unusable: the defaults of a missing file.

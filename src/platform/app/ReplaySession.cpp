@@ -40,8 +40,9 @@ void ReplaySession::begin(Engine& engine, std::uint64_t defaultSeed, const std::
     header.width = Screen::width();
     header.height = Screen::height();
     header.developer = options_.developer;
-    if (writer_.open(options_.record, header))
-        Log::info("Recording to " + options_.record + " (seed " + std::to_string(seed) + ").");
+    if (!writer_.open(options_.record, header)) return;
+    Log::info("Recording to " + options_.record + " (seed " + std::to_string(seed) + ").");
+    if (pilot_) pilot_->beingRecorded();
 }
 
 bool ReplaySession::beforeFrame(Engine& engine, float& dt) {

@@ -13,6 +13,9 @@ class InputPilot {
 public:
     virtual ~InputPilot() = default;
     virtual void beforeFrame(Input& input) = 0;
+    // The input it feeds is being recorded: from now on it must do nothing else to the run, since
+    // a replay can play the input again and nothing more.
+    virtual void beingRecorded() {}
 
     // The game's pilot, installed by the game at start-up (empty in an engine-only build).
     static std::function<std::unique_ptr<InputPilot>()>& autoplay();

@@ -70,9 +70,12 @@ void Body::setSimulated(bool simulated) {
     changed();
 }
 
+// Reading a velocity builds nothing: a body waiting to be made starts with the velocity given
+// to it, and one switched back on carries on with its own. Making the waiting parts of the world
+// on a read would make them at a time that depends on who looked (an input pilot looks before
+// every frame, a replay of its run does not), and the run would not replay alike.
 Vec2 Body::velocity() const {
-    b2Body* b = ready();
-    return b ? fromB2(b->GetLinearVelocity()) : velocityBeforeCreation_;
+    return body_ ? fromB2(body_->GetLinearVelocity()) : velocityBeforeCreation_;
 }
 
 void Body::setVelocity(Vec2 velocity) {
@@ -83,8 +86,7 @@ void Body::setVelocity(Vec2 velocity) {
 }
 
 float Body::angularVelocity() const {
-    b2Body* b = ready();
-    return b ? b->GetAngularVelocity() * kRadToDeg : spinBeforeCreation_;
+    return body_ ? body_->GetAngularVelocity() * kRadToDeg : spinBeforeCreation_;
 }
 
 void Body::setAngularVelocity(float degreesPerSecond) {
