@@ -90,13 +90,4 @@ void GoodBad_CandyJarLevelManager::Lose() {
     }
 }
 
-void GoodBad_CandyJarLevelManager::onDestroy() {
-    static constexpr SoundName kStoppedOnLeaving[] = {
-        "vingette",      "3balloons", "Underwater", "bookbg",    "eyesbg",   "handsbg",
-        "pressurebedbg", "gbbedbg",   "candybg",    "balancebg", "handchase"};
-    if (AudioManager* audio = AudioManager::instance.get())
-        for (SoundName name : kStoppedOnLeaving)
-            audio->StopPlaying(name);
-}
-
 }  // namespace nl

@@ -93,14 +93,4 @@ void GoodBad_LaserEyeLevelManager::Win() {
     if (gm && gm->gameState != GameManager::GameState::WIN) gm->LEVELCOMPLETE();
 }
 
-void GoodBad_LaserEyeLevelManager::onDestroy() {
-    AudioManager* audio = AudioManager::instance.get();
-    if (!audio) return;
-    static constexpr SoundName kLoops[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                           "candybg",  "balancebg"};
-    for (SoundName loop : kLoops)
-        audio->StopPlaying(loop);
-}
-
 }  // namespace nl
