@@ -63,7 +63,7 @@ void Player::onFirstFrame() {
 void Player::onCollisionEnter(const Collision& collision) {
     SceneObject* other = collision.otherObject;
     if (!other) return;
-    if (other->tag() == "Enemy") {
+    if (other->tag() == "Enemy" && CanBeHurt()) {
         TakeDamage(*other);
         if (GameManager* gm = GameManager::ins.get()) gm->Pause();
     }
@@ -84,6 +84,14 @@ bool Player::TakeDamage(SceneObject& /*enemy*/) {
         SetTrigger("Die");
     }
     return true;
+}
+
+void Player::ProtectFor(float seconds) {
+    protectedUntil_ = engine().time().time() + seconds;
+}
+
+bool Player::CanBeHurt() const {
+    return engine().time().time() >= protectedUntil_;
 }
 
 void Player::PickUpDreamfuel(SceneObject& drop) {

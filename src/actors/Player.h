@@ -37,6 +37,10 @@ public:
     void IncreaseDreamfuel();
     void DecreaseDreamfuel();
     void ResetHealth() { health_ = 1; }
+    // Nothing hurts the player for that many seconds (scaled time) from now: a glide lands it
+    // where it could not see, perhaps still steering from the scene before.
+    void ProtectFor(float seconds);
+    bool CanBeHurt() const;
 
     // Called by the player's animations.
     void UnpausePlayerAfterSpawnAnim();
@@ -53,6 +57,7 @@ private:
 
     int health_ = 0;
     int dreamfuel_ = 0;
+    double protectedUntil_ = 0;
 };
 
 }  // namespace nl

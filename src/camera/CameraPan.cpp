@@ -31,10 +31,13 @@ void CameraPan::describe(Describe<CameraPan>& d) {
 void CameraPan::onFirstFrame() {
     startCameraPos = transform().position();
     scene = engine().sceneName();
-    if (scene == "1_SaveChild" && !GameManager::restarted) {
+    GameManager* gm = GameManager::ins.get();
+    bool restarted = GameManager::restarted || (gm && gm->LevelRestarted());
+    if (scene == "1_SaveChild" && !restarted) {
         PlayIntroduction();
     } else if (scene == "1_SaveChild") {
-        // A restarted level goes straight to the map view.
+        // A restarted level, after a death too, goes straight to the map view: the player has
+        // seen the way.
         callOperationLater("PanToMap", 0);
     } else if (scene == "0_Bedroom") {
         PanToMap();
@@ -61,6 +64,13 @@ void CameraPan::onLateFrame() {
     LevelTransitionManager* transition = LevelTransitionManager::Instance();
     if (transition && transition->Transitioning()) return;
     Vec3 target;
+    if (cutToTarget_) {
+        cutToTarget_ = false;
+        if (Target(target)) {
+            transform().setPosition(target);
+            return;
+        }
+    }
     switch (cameraMode) {
         case CameraMode::panToPlayer:
         case CameraMode::panToMap:

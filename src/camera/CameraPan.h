@@ -43,6 +43,9 @@ public:
     // Where the current mode is taking the camera. When the actor it follows is missing, the
     // camera's present position: it stays where it is.
     Vec3 GetTargetPos() const;
+    // In the next late frame the camera is put on its target at once instead of easing there:
+    // for a scene that starts its actors somewhere else than its author framed (a checkpoint).
+    void CutToTarget() { cutToTarget_ = true; }
     // True while the introduction of "1_SaveChild" plays: it holds the world until it ends.
     bool PlayingIntroduction() const { return introducing_; }
 
@@ -53,6 +56,7 @@ private:
     Vec3 Clamped(Vec3 p) const;
 
     bool introducing_ = false;
+    bool cutToTarget_ = false;
 };
 
 std::span<const char* const> enumNames(CameraPan::CameraMode);

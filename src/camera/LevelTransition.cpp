@@ -109,21 +109,22 @@ Routine LevelTransition::GoodDreamToBadDream() {
             co_await nextFrame();
         }
     }
-    SceneObject* bad = BadDreamStuff.get();
-    if (!bad) co_return;
-    bad->setActive(true);
-    std::vector<Ref<SceneObject>> children;
-    for (Transform* child : bad->transform().children())
-        children.emplace_back(&child->object());
-    for (auto& child : children) {
-        if (SceneObject* c = child.get()) {
-            c->setActive(true);
-            setOwnAlpha(*c, 1);
+    if (SceneObject* bad = BadDreamStuff.get()) {
+        bad->setActive(true);
+        std::vector<Ref<SceneObject>> children;
+        for (Transform* child : bad->transform().children())
+            children.emplace_back(&child->object());
+        for (auto& child : children) {
+            if (SceneObject* c = child.get()) {
+                c->setActive(true);
+                setOwnAlpha(*c, 1);
+            }
+            co_await nextFrame();
         }
-        co_await nextFrame();
     }
-    if (!children.empty() && children.back() && children.back()->activeFlag())
-        if (GameManager* gm = GameManager::ins.get()) gm->UnPause();
+    // Once the swap is over the world goes on, whatever the bad dream holds (nothing, or a last
+    // object that something switched off meanwhile).
+    if (GameManager* gm = GameManager::ins.get()) gm->UnPause();
 }
 
 }  // namespace nl

@@ -118,10 +118,14 @@ void LevelTransitionManager::Glide(float t) {
         c->transform().setPosition(cameraStart + (cameraFinish - cameraStart) * t);
 }
 
+// A tilt held through the win panel and the glide would otherwise fly the player into whatever
+// lies near the landing before the player has seen it.
 void LevelTransitionManager::Land() {
     transitioning_ = false;
-    if (Player* p = Player::ins.get())
+    if (Player* p = Player::ins.get()) {
         if (Animator* animator = p->PlayerAnimator.get()) animator->setTrigger("Landing");
+        p->ProtectFor(kLandingGrace);
+    }
     if (SceneObject* fx = effects.get()) fx->setActive(false);
     SetPlayerCollider(true);
     if (GameManager* gm = GameManager::ins.get()) gm->UnPause();

@@ -16,6 +16,9 @@ class SpriteRenderer;
 // none and starts at once.
 class LevelTransitionManager : public Behaviour {
 public:
+    // Seconds after the landing in which nothing can hurt the player.
+    static constexpr float kLandingGrace = 1.0f;
+
     float initialDelay = 0;
     float transitionTime = 1;
     Ref<SceneObject> effects;

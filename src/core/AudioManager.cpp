@@ -71,6 +71,7 @@ void AudioManager::onCreate() {
     if (auto saved = SaveGameData::LoadVolumeData())
         if (AudioSystem* audio = engine().system<AudioSystem>())
             audio->mixer().setFloat(AudioMixer::kVolume, saved->Volume);
+    unloadingToken_ = engine().sceneUnloading.add([this] { SceneUnloading(); }, this);
     for (Sound& s : sounds) {
         auto& source = object().addComponent<AudioSource>();
         s.source = &source;
@@ -78,6 +79,29 @@ void AudioManager::onCreate() {
         source.setVolume(s.volume);
         source.setPitch(s.pitch);
     }
+}
+
+void AudioManager::onDestroy() {
+    if (instance.get() == this) engine().sceneUnloading.remove(unloadingToken_);
+}
+
+void AudioManager::SceneUnloading() {
+    for (Sound& s : sounds) {
+        AudioSource* source = s.source.get();
+        if (!source || !source->loop() || !source->isPlaying()) continue;
+        if (!sceneLooped_ && Carried(s.name)) continue;
+        source->stop();
+        Uncarry(s.name);
+    }
+    sceneLooped_ = false;
+}
+
+bool AudioManager::Carried(const std::string& name) const {
+    return std::find(carried_.begin(), carried_.end(), name) != carried_.end();
+}
+
+void AudioManager::Uncarry(const std::string& name) {
+    std::erase(carried_, name);
 }
 
 Sound* AudioManager::find(const std::string& name) {
@@ -111,6 +135,16 @@ void AudioManager::PlayNamed(const std::string& name, bool loop) {
     if (!s->source) return;
     s->source->play();
     s->source->setLoop(loop);
+    Uncarry(name);
+    if (loop) sceneLooped_ = true;
+}
+
+// Not one of the scene's own loops, so it does not make the scene's leaving stop carried music.
+void AudioManager::PlayAcrossScenes(SoundName name) {
+    bool ownLoops = sceneLooped_;
+    PlayNamed(name.str(), true);
+    sceneLooped_ = ownLoops;
+    if (find(name.str())) carried_.push_back(name.str());
 }
 
 void AudioManager::StopNamed(const std::string& name) {
@@ -120,6 +154,7 @@ void AudioManager::StopNamed(const std::string& name) {
         return;
     }
     if (s->source) s->source->stop();
+    Uncarry(name);
 }
 
 void AudioManager::PlayButtonPressSound() {

@@ -48,6 +48,8 @@ void GameManager::onCreate() {
     if (GameOver_Canvas) GameOver_Canvas->setActive(false);
     if (Win_Canvas) Win_Canvas->setActive(false);
     engine().keepAcrossLoads(object());
+    sceneLoadedToken_ = engine().sceneLoaded.add(
+        [this](const std::string&, int index) { SceneLoaded(index); }, this);
     VignetteWrapper = SaveGameData::LoadVignetteData(houseHierarchy);
     TutorialCompletedWrapper = SaveGameData::LoadVignetteTutorialCompletedData();
     CreditsViewedWrapper = SaveGameData::LoadEndingCreditsViewedData();
@@ -60,6 +62,16 @@ void GameManager::onFirstFrame() {
     engine().system<Device>()->setKeepScreenAwake(true);
     for (const char* name : {"NextLvlCanvas", "GameOverCanvas", "GameWinCanvas"})
         if (Transform* t = transform().find(name)) t->object().setActive(false);
+}
+
+void GameManager::onDestroy() {
+    if (ins.get() == this) engine().sceneLoaded.remove(sceneLoadedToken_);
+}
+
+// The latest load request wins: a restart asked for and then overtaken by another scene is none.
+void GameManager::SceneLoaded(int buildIndex) {
+    levelRestarted_ = restartIndex_ >= 0 && restartIndex_ == buildIndex;
+    restartIndex_ = -1;
 }
 
 void GameManager::onFrame() {
@@ -76,11 +88,13 @@ std::vector<std::string> GameManager::HouseNames() const {
 
 void GameManager::LEVELCOMPLETE() {
     TransitionScreenshotter::TakeShot();
-    ResetNextLevelCanvas();
+    // A level decided already (won, or lost) keeps its panel as it is: a second win must not
+    // empty the panel the first one showed.
     if (gameState != GameState::RUNNING) {
         gameState = GameState::WIN;
         return;
     }
+    ResetNextLevelCanvas();
     std::string name = LevelManager ? LevelManager->name() : std::string();
     if (std::optional<Route> route = RouteOf(name)) {
         if (route->progress) UpdateVignetteData();
@@ -181,7 +195,8 @@ void GameManager::LoadNextLevel(bool) {
 
 void GameManager::RestartCurrentLevel() {
     playTransition = false;
-    engine().loadScene(engine().sceneIndex());
+    restartIndex_ = engine().sceneIndex();
+    engine().loadScene(restartIndex_);
     gameState = GameState::RUNNING;
     HideUI();
     UnPause();

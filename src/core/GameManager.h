@@ -12,6 +12,7 @@
 #include "core/VignetteTutorialCompleted.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
+#include "platform/core/Event.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
 
@@ -62,6 +63,7 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
+    void onDestroy() override;
 
     void LEVELCOMPLETE();
     void GAMEOVER();
@@ -91,6 +93,9 @@ public:
 
     // The house names in hierarchy order, as the progress file is keyed.
     std::vector<std::string> HouseNames() const;
+    // The scene now loaded is the one RestartCurrentLevel reloaded (after a death, or from the
+    // pause panel), not one entered from another scene.
+    bool LevelRestarted() const { return levelRestarted_; }
 
 private:
     std::pair<int, int> GetLevelIndex(const std::string& levelManagerName) const;
@@ -107,6 +112,11 @@ private:
     void ShowNextLevelCanvas(const Route& route);
     void SetBodiesSimulated(bool simulated);
     void SetPlayerBodyDynamic(bool dynamic);
+    void SceneLoaded(int buildIndex);
+
+    int restartIndex_ = -1;  // the scene RestartCurrentLevel asked for, until a load happens
+    bool levelRestarted_ = false;
+    Event<const std::string&, int>::Token sceneLoadedToken_ = 0;
 };
 
 inline std::span<const char* const> enumNames(GameManager::GameState) {

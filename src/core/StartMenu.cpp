@@ -39,7 +39,8 @@ void StartMenu::StartBGM() {
     AudioManager* audio = AudioManager::instance.get();
     if (!audio) return;
     audio->StopPlaying("title");
-    audio->Play("vingette", true);
+    // The menu's music plays on through the onboarding and the loading screen to the map.
+    audio->PlayAcrossScenes("vingette");
 }
 
 void StartMenu::CheckOnboardingStatus() {

@@ -9,10 +9,6 @@
 namespace nl {
 
 namespace {
-constexpr SoundName kStoppedOnLeaving[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                           "candybg",  "balancebg", "sleeping"};
-
 void show(const Ref<SceneObject>& o, bool on) {
     if (o) o->setActive(on);
 }
@@ -64,12 +60,6 @@ void BedroomLevelManager::SetUpHappyRoom() {
     show(unhappyDreamer, false);
     show(openWindow, true);
     show(happyDreamer, true);
-}
-
-void BedroomLevelManager::onDestroy() {
-    if (AudioManager* audio = AudioManager::instance.get())
-        for (SoundName name : kStoppedOnLeaving)
-            audio->StopPlaying(name);
 }
 
 }  // namespace nl

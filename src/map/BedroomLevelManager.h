@@ -18,7 +18,6 @@ public:
 
     void onCreate() override;
     void onFirstFrame() override;
-    void onDestroy() override;
 
     // The house of the hierarchy this bedroom belongs to, and its music.
     virtual const char* HouseName() const = 0;

@@ -15,10 +15,11 @@ void FlowerGrow::describe(Describe<FlowerGrow>& d) {
     d.op("LevelUp", &FlowerGrow::LevelUp);
 }
 
+// A flower placed in its scene is ready to grow; only one that a seed has just grown under the
+// player waits (the seed says so).
 void FlowerGrow::onFirstFrame() {
     level = 0;
     ApplyScale();
-    justBloomed = true;
 }
 
 bool FlowerGrow::LevelUp() {

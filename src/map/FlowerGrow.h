@@ -20,8 +20,9 @@ public:
     void onFirstFrame() override;
     void onTriggerExit(Collider& other) override;
 
-    // Grows the flower by one level; true when it grew. A flower that has just bloomed waits
-    // until something has left it, so that a seed grown under the player does not eat its fuel.
+    // Grows the flower by one level; true when it grew. A flower that has just bloomed from a seed
+    // waits until something has left it, so that a seed grown under the player does not eat its
+    // fuel at once.
     virtual bool LevelUp();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "actors/Player.h"
 #include "core/AudioManager.h"
+#include "map/FlowerGrow.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -38,9 +39,12 @@ void SeedGrow::SetTransformed() {
     transformed_ = true;
     if (!spriteRenderer) spriteRenderer = getComponent<SpriteRenderer>();
     if (SpriteRenderer* sr = spriteRenderer.get()) sr->setEnabled(false);
-    if (SceneObject* flower = flowerTemplate.get())
-        engine().clone(*flower, transform().position(), Quat::identity(), object().parentObject());
-    else
+    if (SceneObject* flower = flowerTemplate.get()) {
+        SceneObject& grown = engine().clone(*flower, transform().position(), Quat::identity(),
+                                            object().parentObject());
+        // It opens under the player who grew it: that touch must not also grow it.
+        if (auto* bloom = grown.getComponent<FlowerGrow>()) bloom->justBloomed = true;
+    } else
         Log::warning("The seed \"" + object().path() + "\" has no flower to grow into.");
     engine().destroy(object());
 }

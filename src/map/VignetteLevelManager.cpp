@@ -19,14 +19,6 @@ NL_COMPONENT(VignetteLevelManager);
 
 Ref<VignetteLevelManager> VignetteLevelManager::instance;
 
-namespace {
-// The map's own tutorial music, "title", goes last: the menus start the run in another scene, so
-// nothing else would stop it when the map is left.
-constexpr SoundName kBackgroundLoops[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                          "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                          "candybg",  "balancebg", "title"};
-}  // namespace
-
 void VignetteLevelManager::describe(Describe<VignetteLevelManager>& d) {
     d.inherit<LevelManager>();
     NL_FIELDS(d, vignettes, skipTutorialSpawn, seedCount);
@@ -81,14 +73,6 @@ void VignetteLevelManager::onFrame() {
         if (GameManager* gm = GameManager::ins.get())
             SaveGameData::SaveVignetteData(gm->VignetteWrapper);
     if (input->keyDown(Key::Escape)) engine().loadScene(0);
-}
-
-void VignetteLevelManager::onDestroy() {
-    // A duplicate hub that stepped aside at creation leaves the map's music alone.
-    if (!isHub_) return;
-    if (AudioManager* audio = AudioManager::instance.get())
-        for (SoundName name : kBackgroundLoops)
-            audio->StopPlaying(name);
 }
 
 void VignetteLevelManager::UpdateVignetteHouseVisuals() {

@@ -22,7 +22,6 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
-    void onDestroy() override;
 
     void UpdateVignetteHouseVisuals();
     void UnfreezeVignette();

@@ -135,7 +135,7 @@ TEST_F(SoundTable, TheFirstPlayerOutlivesLaterOnesAndTheirScenes) {
     frames(2);
     EXPECT_EQ(AudioManager::instance.get(), first);
     EXPECT_EQ(engine->findComponents<AudioManager>().size(), 1u);
-    // The level's destroy hook stopped its music before the next scene started its own.
+    // Leaving the level stopped its music before the next scene started its own.
     EXPECT_EQ(requests(),
               (Lines{"play loopy 0.5 1 once", "stop loopy 0.5 1 loop", "play loopy2 0.6 1 once"}));
     EXPECT_EQ(recorder->playingClips(), (Lines{"loopy2"}));

@@ -7,7 +7,6 @@
 #include "map/TouchAnimation.h"
 #include "platform/core/TemplateStore.h"
 #include "support/CaseName.h"
-#include "support/SoundsAsked.h"
 
 namespace nl::test {
 namespace {
@@ -92,20 +91,14 @@ INSTANTIATE_TEST_SUITE_P(Map, Rooms,
                                            RoomCase{"goodbad_started", true, 3, 1, false},
                                            RoomCase{"goodbad_done", true, 3, 3, true}));
 
-TEST_F(Bedrooms, LeavingStopsTheSleepingChildAndEveryBackgroundLoop) {
-    newRun();
-    gm = &gameManager();
-    engine->createObject("AudioManager")
-        .addComponent<AudioManager>();  // an empty table names each request
+TEST_F(Bedrooms, LeavingStopsTheSleepingChildAndTheRoomsMusic) {
     room<Pressure_Bedroom_LevelManager>("PressureBedroomLevelManager");
     steps(1);
-    LogCapture log;
+    ASSERT_TRUE(looping("sleeping"));
+    ASSERT_TRUE(looping("pressurebedbg"));
     engine->loadScene("Stage");
     steps(1);
-    EXPECT_EQ(soundsAsked(log),
-              (std::vector<std::string>{"vingette", "3balloons", "Underwater", "bookbg", "eyesbg",
-                                        "handsbg", "pressurebedbg", "gbbedbg", "candybg",
-                                        "balancebg", "sleeping"}));
+    EXPECT_EQ(recorder->playingClips(), std::vector<std::string>{});
 }
 
 struct SelectCase {

@@ -10,7 +10,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIText.h"
 #include "support/CaseName.h"
-#include "support/SoundsAsked.h"
 
 namespace nl::test {
 namespace {
@@ -219,20 +218,13 @@ TEST_F(DreamMap, ALockedHouseKeepsThePlayerFromItsDoorAnOpenOneLetsItIn) {
     }
 }
 
-TEST_F(DreamMap, LeavingTheMapStopsEveryBackgroundLoopInItsOrder) {
-    newRun();
-    gm = &gameManager();
-    engine->createObject("AudioManager")
-        .addComponent<AudioManager>();  // an empty table names each request
+TEST_F(DreamMap, LeavingTheMapStopsItsMusic) {
     hub();
     steps(1);
-    LogCapture log;
+    ASSERT_TRUE(looping("title"));
     engine->loadScene("Stage");
     steps(1);
-    EXPECT_EQ(soundsAsked(log),
-              (std::vector<std::string>{"vingette", "3balloons", "Underwater", "bookbg", "eyesbg",
-                                        "handsbg", "pressurebedbg", "gbbedbg", "candybg",
-                                        "balancebg", "title"}));
+    EXPECT_EQ(recorder->playingClips(), std::vector<std::string>{});
 }
 
 TEST_F(DreamMap, EachVisitHasItsOwnHubAndASecondHubStepsAside) {

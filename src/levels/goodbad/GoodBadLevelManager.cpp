@@ -85,15 +85,4 @@ void GoodBadLevelManager::Win() {
     gm->LEVELCOMPLETE();
 }
 
-void GoodBadLevelManager::onDestroy() {
-    static  // Every background loop of the game: whichever scene came before, its music ends here.
-        constexpr SoundName kStoppedOnLeaving[] = {
-            "vingette", "3balloons",     "Underwater", "bookbg",  "eyesbg",
-            "handsbg",  "pressurebedbg", "gbbedbg",    "candybg", "balancebg"};
-    if (gaveWay_) return;
-    if (AudioManager* audio = AudioManager::instance.get())
-        for (SoundName name : kStoppedOnLeaving)
-            audio->StopPlaying(name);
-}
-
 }  // namespace nl

@@ -29,7 +29,6 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
-    void onDestroy() override;
 
     void Win();
     void CheckEnemiesClear();

@@ -1,5 +1,6 @@
 #include "levels/goodbad/GoodBad_CandyJarLevelManager.h"
 
+#include "camera/CameraPan.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "levels/goodbad/CandyJarHand.h"
@@ -7,14 +8,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
+#include "platform/render/Camera.h"
 
 namespace nl {
 
 NL_COMPONENT(GoodBad_CandyJarLevelManager);
 
 int GoodBad_CandyJarLevelManager::checkpointIndex = -1;
-
-namespace {}  // namespace
 
 void GoodBad_CandyJarLevelManager::describe(Describe<GoodBad_CandyJarLevelManager>& d) {
     d.inherit<LevelManager>();
@@ -55,7 +55,8 @@ void GoodBad_CandyJarLevelManager::FillCheckpoints() {
             checkpoints.emplace_back(c);
 }
 
-// The "handchase" loop is not started again: the respawned chase runs to the level's music.
+// The "handchase" loop is not started again: the respawned chase runs to the level's music. The
+// camera opens on the checkpoint rather than sweeping there from the level's start.
 void GoodBad_CandyJarLevelManager::Respawn(const Goodbad_lvl3_Checkpoint& c) {
     if (SceneObject* walker = dreamwalker.get())
         walker->transform().setPosition(c.DreamwalkerSpawnPoint());
@@ -64,6 +65,8 @@ void GoodBad_CandyJarLevelManager::Respawn(const Goodbad_lvl3_Checkpoint& c) {
         h->SetPosition(c.HandSpawnX());
         h->StartMoving();
     }
+    if (Camera* main = Camera::main())
+        if (auto* director = main->object().getComponent<CameraPan>()) director->CutToTarget();
 }
 
 void GoodBad_CandyJarLevelManager::RegisterCheckpoint(Goodbad_lvl3_Checkpoint& checkpoint) {
@@ -88,15 +91,6 @@ void GoodBad_CandyJarLevelManager::Lose() {
         gm->GAMEOVER();
         gm->RestartCurrentLevel();
     }
-}
-
-void GoodBad_CandyJarLevelManager::onDestroy() {
-    static constexpr SoundName kStoppedOnLeaving[] = {
-        "vingette",      "3balloons", "Underwater", "bookbg",    "eyesbg",   "handsbg",
-        "pressurebedbg", "gbbedbg",   "candybg",    "balancebg", "handchase"};
-    if (AudioManager* audio = AudioManager::instance.get())
-        for (SoundName name : kStoppedOnLeaving)
-            audio->StopPlaying(name);
 }
 
 }  // namespace nl

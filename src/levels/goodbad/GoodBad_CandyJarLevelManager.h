@@ -27,7 +27,6 @@ public:
 
     void onCreate() override;
     void onFirstFrame() override;
-    void onDestroy() override;
 
     void RegisterCheckpoint(Goodbad_lvl3_Checkpoint& checkpoint);
     void ResetCheckpoints() override;

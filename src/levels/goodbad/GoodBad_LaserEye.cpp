@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "actors/Player.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
@@ -14,6 +15,14 @@
 namespace nl {
 
 NL_COMPONENT(GoodBad_LaserEye);
+
+namespace {
+// A player just landed from a glide is out of the beams' reach for a moment.
+bool beamCanHurt(const SceneObject& met) {
+    const auto* player = met.getComponent<nl::Player>();
+    return !player || player->CanBeHurt();
+}
+}  // namespace
 
 std::span<const char* const> enumNames(GoodBad_LaserEye::LaserEyeType) {
     static constexpr const char* kNames[] = {"Direct", "Rotate", "Follow"};
@@ -110,7 +119,7 @@ void GoodBad_LaserEye::DirectLaserEyeBehavior() {
             start(SwitchingLaserOn(LaserDuration));
     }
     SceneObject* met = hit.object();
-    if (met && met->tag() == "Player" && LaserOn) {
+    if (met && met->tag() == "Player" && LaserOn && beamCanHurt(*met)) {
         if (GameManager* gm = GameManager::ins.get()) gm->Pause();
         GoodBad_LaserEyeLevelManager::Lose();
     }
@@ -151,7 +160,7 @@ void GoodBad_LaserEye::CheckLaserHitPlayer() {
     if (!LaserOn) return;
     RaycastHit now = Cast(Direction);
     SceneObject* met = now.object();
-    if (!met || met->tag() != "Player") return;
+    if (!met || met->tag() != "Player" || !beamCanHurt(*met)) return;
     GoodBad_LaserEyeLevelManager::Lose();
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("laser");
 }

@@ -86,21 +86,15 @@ void GoodBad_LaserEyeLevelManager::Lose() {
         if (Animator* animator = player->PlayerAnimator.get()) animator->setTrigger("Die");
 }
 
-// Both exits come here, so a won level replayed later in the run starts again from nothing.
+// Both exits come here, so a won level replayed later in the run starts again from nothing. The
+// black hole calls it a moment after the touch: a player killed meanwhile (by a beam, which ends
+// the game, or by the shadow, which takes the health) has won nothing and keeps the pieces.
 void GoodBad_LaserEyeLevelManager::Win() {
-    if (GoodBad_LaserEyeLevelManager* manager = ins.get()) manager->ResetCheckpoints();
     GameManager* gm = GameManager::ins.get();
-    if (gm && gm->gameState != GameManager::GameState::WIN) gm->LEVELCOMPLETE();
-}
-
-void GoodBad_LaserEyeLevelManager::onDestroy() {
-    AudioManager* audio = AudioManager::instance.get();
-    if (!audio) return;
-    static constexpr SoundName kLoops[] = {"vingette", "3balloons", "Underwater",    "bookbg",
-                                           "eyesbg",   "handsbg",   "pressurebedbg", "gbbedbg",
-                                           "candybg",  "balancebg"};
-    for (SoundName loop : kLoops)
-        audio->StopPlaying(loop);
+    if (!gm || gm->gameState != GameManager::GameState::RUNNING) return;
+    if (Player* player = Player::ins.get(); player && player->Health() <= 0) return;
+    if (GoodBad_LaserEyeLevelManager* manager = ins.get()) manager->ResetCheckpoints();
+    gm->LEVELCOMPLETE();
 }
 
 }  // namespace nl

@@ -30,7 +30,6 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onPhysicsStep() override;
-    void onDestroy() override;
 
     void PickupCollectible(GoodBad_Collectibles& collectible);
     void ResetCheckpoints() override;

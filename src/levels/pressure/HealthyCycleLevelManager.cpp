@@ -59,12 +59,6 @@ void HealthyCycleLevelManager::onFirstFrame() {
 }
 
 void HealthyCycleLevelManager::onDestroy() {
-    static constexpr SoundName kStoppedOnLeaving[] = {
-        "vingette",      "3balloons", "Underwater", "bookbg",    "eyesbg", "handsbg",
-        "pressurebedbg", "gbbedbg",   "candybg",    "balancebg", "cycle"};
-    if (AudioManager* audio = AudioManager::instance.get())
-        for (SoundName name : kStoppedOnLeaving)
-            audio->StopPlaying(name);
     if (instance.get() == this) instance.reset();
 }
 

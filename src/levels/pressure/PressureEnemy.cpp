@@ -61,7 +61,10 @@ void PressureEnemy::onTriggerEnter(Collider& other) {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("dreamerdeath");
 }
 
+// The same level again, not an arrival: it opens where it starts, with no glide out of the
+// picture the scene before took.
 void PressureEnemy::ReloadLevel() {
+    if (GameManager* gm = GameManager::ins.get()) gm->playTransition = false;
     engine().loadScene(engine().sceneName());
 }
 

@@ -126,13 +126,4 @@ void PressureLevelManager::MoveWallsBack() {
     if (PressureLevelWall* wall = rightWallScript.get()) wall->MoveBack();
 }
 
-void PressureLevelManager::onDestroy() {
-    static constexpr SoundName kStoppedOnLeaving[] = {
-        "vingette",      "3balloons", "Underwater", "bookbg",    "eyesbg",     "handsbg",
-        "pressurebedbg", "gbbedbg",   "candybg",    "balancebg", "shelfmoving"};
-    if (AudioManager* audio = AudioManager::instance.get())
-        for (SoundName name : kStoppedOnLeaving)
-            audio->StopPlaying(name);
-}
-
 }  // namespace nl

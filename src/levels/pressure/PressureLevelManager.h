@@ -33,7 +33,6 @@ public:
 
     void onCreate() override;
     void onFirstFrame() override;
-    void onDestroy() override;
 
     void AfterPickUpShield();
     void ChooseAEnemy(float second, int checkPoint);

@@ -169,14 +169,4 @@ Routine UnderwaterLevelManager::LevelComplete(int sec) {
     if (GameManager* gm = GameManager::ins.get()) gm->LEVELCOMPLETE();
 }
 
-void UnderwaterLevelManager::onDestroy() {
-    static constexpr SoundName kStoppedOnLeaving[] = {
-        "vingette",     "3balloons",     "Underwater", "bookbg",  "eyesbg",
-        "handsbg",      "pressurebedbg", "gbbedbg",    "candybg", "balancebg",
-        "waterbubbles", "1balloon",      "2balloons"};
-    if (AudioManager* audio = AudioManager::instance.get())
-        for (SoundName name : kStoppedOnLeaving)
-            audio->StopPlaying(name);
-}
-
 }  // namespace nl

@@ -38,7 +38,6 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
-    void onDestroy() override;
 
     void IncreaseBalloonsOnDreamer();
     void setPlayerHasBalloon();

@@ -119,6 +119,8 @@ public:
     const std::vector<std::string>& buildOrder() const;
     std::string sceneNameAt(int index) const;
     Event<const std::string&, int> sceneLoaded;
+    // Fired as a load begins to take the loaded scene down, before its objects go.
+    Event<> sceneUnloading;
 
     // ---- routines and systems
     RoutineScheduler& routines() { return routines_; }

@@ -130,6 +130,7 @@ void Engine::scenePhase() {
 void Engine::unloadScene() {
     for (EngineSystem* s : systemOrder_)
         s->sceneUnloading();
+    sceneUnloading.fire();
     auto roots = rootOrder_;
     for (SceneObject* r : roots)
         if (!r->persistent_) destroyNow(*r);
