@@ -7,18 +7,18 @@
 namespace nl {
 
 namespace {
-bool& state() {
+bool& developerSwitch() {
     static bool on = NL_DEVELOPER_BUILD != 0;
     return on;
 }
 }  // namespace
 
 bool DeveloperMode::on() {
-    return state();
+    return developerSwitch();
 }
 
 void DeveloperMode::set(bool on) {
-    state() = on;
+    developerSwitch() = on;
 }
 
 }  // namespace nl

@@ -17,14 +17,16 @@ struct GoodBadHousePictures {
     static void prepareScreen() {
         int w = 0, h = 0;
         if (const char* size = std::getenv("NL_LEVEL_SCREEN"))
-            if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) Screen::setSize(w, h);
+            if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0)
+                nl::Screen::setSize(w, h);
     }
     static void snap(Engine& engine, const std::string& name) {
         const char* dir = std::getenv("NL_LEVEL_PICTURES");
         if (!dir) return;
         AppOptions options;
-        options.screenshot = std::string(dir) + "/" + name + "-" + std::to_string(Screen::width()) +
-                             "x" + std::to_string(Screen::height()) + ".png";
+        options.screenshot = std::string(dir) + "/" + name + "-" +
+                             std::to_string(nl::Screen::width()) + "x" +
+                             std::to_string(nl::Screen::height()) + ".png";
         HeadlessPlatform::writeScreenshot(engine, options);
     }
 };
