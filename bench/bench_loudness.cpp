@@ -3,13 +3,16 @@
 // that would clip. A phone's small speaker needs the mix near the level other games play at, and
 // no sound may ever clip, however many play at once.
 //
-//   bench_loudness [--content DIR] [--seconds S] [--unlimited] [--burst] [--clips] [--scene NAME]
+//   bench_loudness [--content DIR] [--seconds S] [--unlimited] [--burst] [--clips]
+//                  [--scene NAME [--wav FILE]]
 //
 // --unlimited records the plain sum (a device without a limiter); --burst also starts the ten
 // loudest effects of the sound table in one frame, two seconds in; --clips lists each sound of the
-// table as it plays alone instead.
+// table as it plays alone instead; --wav writes one scene's recording, to listen to or to measure
+// with another tool.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +35,7 @@ namespace {
 struct Settings {
     std::string content = NL_CONTENT_DIR;
     std::string scene;
+    std::string wav;
     float seconds = 20;
     bool unlimited = false;
     bool burst = false;
@@ -117,6 +121,38 @@ void printRow(const std::string& name, const Level& level, long limited) {
                 level.samples ? 100.0 * double(limited) / double(level.samples) : 0.0);
 }
 
+// A run of the scene's first seconds, its saves kept in a folder of its own.
+nl::AppOptions headlessRun(const Settings& settings, const std::string& dataFolder) {
+    nl::AppOptions options;
+    options.headless = true;
+    options.scene = settings.scene;
+    options.frames = static_cast<int>(std::lround(settings.seconds * 60));
+    options.dataDir = dataFolder;
+    options.contentDir = settings.content;
+    nl::HeadlessRunner::prepare(options);
+    return options;
+}
+
+// 16-bit mono, as a sound editor or sox reads it.
+void writeWav(const std::string& path, const std::vector<float>& mix, int rate) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return;
+    }
+    auto word = [f](std::uint32_t v, int bytes) { std::fwrite(&v, 1, bytes, f); };
+    auto data = static_cast<std::uint32_t>(mix.size() * 2);
+    std::fputs("RIFF", f);
+    word(36 + data, 4);
+    std::fputs("WAVEfmt ", f);
+    word(16, 4), word(1, 2), word(1, 2), word(rate, 4), word(rate * 2, 4), word(2, 2), word(16, 2);
+    std::fputs("data", f);
+    word(data, 4);
+    for (float s : mix)
+        word(static_cast<std::uint16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)), 2);
+    std::fclose(f);
+}
+
 int renderScene(const Settings& settings) {
     nl::MixRecorder* recorder = nullptr;
     nl::AudioSystem::deviceOpener() = [&]() -> std::unique_ptr<nl::AudioBackend> {
@@ -127,22 +163,24 @@ int renderScene(const Settings& settings) {
     };
     std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("nl-loudness-" + std::to_string(::getpid()));
-    nl::AppOptions options;
-    options.headless = true;
-    options.scene = settings.scene;
-    options.frames = static_cast<int>(std::lround(settings.seconds * 60));
-    options.dataDir = data.string();
-    options.contentDir = settings.content;
-    nl::HeadlessRunner::prepare(options);
+    nl::AppOptions options = headlessRun(settings, data.string());
     Level level;
-    int frame = 0;
-    std::vector<Sound> burst;
+    int frame = 0, rate = 0;
+    long limited = 0;
+    std::vector<float> recording;
+    // The recorder goes with the run's engine: what is wanted of it is taken frame by frame.
     int code = nl::HeadlessRunner::run(options, [&](nl::Engine& engine) {
         auto* audio = engine.system<nl::AudioSystem>();
         if (settings.burst && ++frame == 120) startTogether(*audio, loudestEffects(audio->clips()));
-        if (recorder) level.add(recorder->take());
+        if (!recorder) return;
+        std::vector<float> mix = recorder->take();
+        level.add(mix);
+        limited = recorder->limitedSamples();
+        rate = recorder->sampleRate();
+        if (!settings.wav.empty()) recording.insert(recording.end(), mix.begin(), mix.end());
     });
-    printRow(settings.scene, level, recorder ? recorder->limitedSamples() : 0);
+    if (!settings.wav.empty() && rate > 0) writeWav(settings.wav, recording, rate);
+    printRow(settings.scene, level, limited);
     std::filesystem::remove_all(data);
     return code;
 }
@@ -175,6 +213,8 @@ bool parse(int argc, char** argv, Settings& out) {
             out.content = argv[++i];
         else if (a == "--scene" && hasValue)
             out.scene = argv[++i];
+        else if (a == "--wav" && hasValue)
+            out.wav = argv[++i];
         else if (a == "--seconds" && hasValue)
             out.seconds = std::strtof(argv[++i], nullptr);
         else if (a == "--unlimited")
