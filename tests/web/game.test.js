@@ -218,6 +218,60 @@ function compareWithNative(browserMsPerSecond) {
     `browser / native = ${(browserMsPerSecond / nativeMs).toFixed(1)}`);
 }
 
+// The loudest sample at the end of the page's sound when `count` tones at `amplitude` play
+// into its limiter, where the volume setting's gain node leads; the game is silenced meanwhile.
+function peakOfTones(page, count, type, amplitude) {
+  return page.evaluate(async ({ count, type, amplitude }) => {
+    const { input, limiter, output } = Module.nlSound;
+    const ac = input.context;
+    input.gain.value = 0;
+    const level = ac.createGain();
+    level.gain.value = amplitude;
+    level.connect(limiter);
+    const voices = [];
+    for (let i = 0; i < count; ++i) {
+      const v = ac.createOscillator();
+      v.type = type;
+      v.frequency.value = 220 + 55 * i;
+      v.connect(level);
+      v.start();
+      voices.push(v);
+    }
+    const probe = ac.createAnalyser();
+    probe.fftSize = 2048;
+    output.connect(probe);
+    const samples = new Float32Array(probe.fftSize);
+    let peak = 0;
+    await new Promise((done) => setTimeout(done, 300));  // past the compressor's attack
+    for (let i = 0; i < 10; ++i) {
+      await new Promise((done) => setTimeout(done, 50));
+      probe.getFloatTimeDomainData(samples);
+      for (const s of samples) peak = Math.max(peak, Math.abs(s));
+    }
+    for (const v of voices) v.stop();
+    level.disconnect();
+    output.disconnect(probe);
+    input.gain.value = 1;
+    return peak;
+  }, { count, type, amplitude });
+}
+
+test('many loud sounds at once, at the loudest volume setting, stay under full scale', async () => {
+  const { page } = await phone(HOLDS[0]);
+  await open(page, '', HOLDS[0]);
+  await page.touchscreen.tap(LANDSCAPE.width / 2, LANDSCAPE.height / 2);  // lets the sound play
+  await page.waitForFunction(() => Module.nlSound && Module.nlSound.input.context.state === 'running',
+    null, { timeout: 10000 });
+  const quiet = await peakOfTones(page, 1, 'sine', 0.3);
+  // The volume setting's +20 dB on ten full-scale sounds.
+  const loud = await peakOfTones(page, 10, 'square', 10);
+  console.log(`# browser: ten full-scale square waves at +20 dB peak at ${loud.toFixed(3)} of ` +
+    `full scale; one sine at 0.3 at ${quiet.toFixed(3)}`);
+  assert.ok(loud > 0.5 && loud < 1, `the mix stays under full scale: ${loud}`);
+  assert.ok(Math.abs(quiet - 0.3) < 0.03, `a quiet mix plays as it was: ${quiet}`);
+  await page.close();
+});
+
 test('a saved tilt setting survives a reload', async () => {
   const { page } = await phone(HOLDS[0]);
   await open(page, `scene=${MAP}`, HOLDS[0]);

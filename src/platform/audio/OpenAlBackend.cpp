@@ -16,12 +16,26 @@ ALCdevice* asDevice(void* p) {
 ALCcontext* asContext(void* p) {
     return static_cast<ALCcontext*>(p);
 }
+
+// From ALC_SOFT_output_limiter (AL/alext.h, which the browser build lacks).
+#ifndef ALC_OUTPUT_LIMITER_SOFT
+#define ALC_OUTPUT_LIMITER_SOFT 0x199A
+#endif
+
+// OpenAL mixes the sources itself, on its own thread, so the last stage of the mix is its own
+// limiter: however many sounds play at once the output does not clip, and the volume setting (the
+// listener's gain) comes before it. OpenAL Soft leaves it off for floating-point output unless
+// asked; a library without it gets no attributes rather than a context that fails to open.
+const ALCint* contextAttributes(ALCdevice* device) {
+    static const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") ? limited : nullptr;
+}
 }  // namespace
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::open() {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    ALCcontext* context = alcCreateContext(device, contextAttributes(device));
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);

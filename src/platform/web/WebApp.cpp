@@ -53,6 +53,7 @@ bool WebApp::startStep() {
             // The browser's audio context takes a while to make; until the first tap it is
             // silent, and that tap lets it play.
             engine_->system<AudioSystem>()->backend();
+            nl_js_limit_sound();
             stage_ = Stage::Pages;
             break;
         case Stage::Pages:

@@ -54,6 +54,51 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The browser mixes the sounds itself, and a mix of many at once would clip: a limiter goes
+  // last, after the volume setting (OpenAL's listener gain) and just before the speakers. The
+  // browser's compressor, at its steepest and with no knee, turns a loud mix down; it raises
+  // everything by a make-up gain of its own, which is taken back, so that a mix under its
+  // threshold (the game's levels keep it there) plays as it was. The compressor follows the mix's
+  // level, not each sample, so a soft clip comes last: straight up to 0.8 of full scale, then bent
+  // ever more gently towards 0.98, which no input passes.
+  nl_js_limit_sound: function () {
+    const ctx = typeof AL !== 'undefined' ? AL.currentCtx : null;
+    if (!ctx || !ctx.gain || !ctx.audioCtx) return 0;
+    if (ctx.nlLimiter) return 1;
+    const ac = ctx.audioCtx;
+    const threshold = -2, ratio = 20;
+    const limiter = ac.createDynamicsCompressor();
+    limiter.threshold.value = threshold;
+    limiter.knee.value = 0;
+    limiter.ratio.value = ratio;
+    limiter.attack.value = 0.002;
+    limiter.release.value = 0.1;
+    const fullScaleOut = threshold - threshold / ratio;  // dB, for a full-scale input
+    // The shaper reads its input from -1 to 1: a quarter of the mix, so that the curve covers a
+    // mix up to four times full scale before it holds at its end.
+    const range = 4;
+    const level = ac.createGain();
+    level.gain.value = Math.pow(10, (0.6 * fullScaleOut) / 20) / range;
+    const clip = ac.createWaveShaper();
+    const points = 4097, knee = 0.8, room = 0.18;
+    const curve = new Float32Array(points);
+    for (let i = 0; i < points; ++i) {
+      const x = range * ((2 * i) / (points - 1) - 1);
+      const a = Math.abs(x);
+      curve[i] = Math.sign(x) * (a <= knee ? a : knee + room * Math.tanh((a - knee) / room));
+    }
+    clip.curve = curve;
+    clip.oversample = 'none';  // resampling filters would ring past the curve's end
+    ctx.gain.disconnect();
+    ctx.gain.connect(limiter);
+    limiter.connect(level);
+    level.connect(clip);
+    clip.connect(ac.destination);
+    ctx.nlLimiter = limiter;
+    Module.nlSound = { input: ctx.gain, limiter: limiter, output: clip };  // for the browser test
+    return 1;
+  },
+
   nl_js_start_progress: function (done, steps) {
     if (Module.nlStartProgress) Module.nlStartProgress(done, steps);
   },
