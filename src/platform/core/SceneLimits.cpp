@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeInfo.h"
 
 namespace nl {
 
