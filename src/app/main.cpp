@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     nl::StopSignals::install();
+    // Nothing a run writes lands outside its data folder: not the drivers' files, nor the
+    // per-user folder, which SDL makes in naming it (so it is named only when it is used).
+    nl::SdlVideo::placeDriverCache(options.headless, options.dataDir);
+    if (options.headless) nl::DesktopAudio::playToNoDevice();
     // A headless run that ends in a picture needs the graphics driver only at its end: the
     // driver starts meanwhile. The sound device opens first, since the loader lets only one
     // thread at a time load the libraries either of them needs.
@@ -33,7 +37,8 @@ int main(int argc, char** argv) {
         nl::DesktopAudio::openEarly();
         nl::SdlVideo::get().openHiddenInBackground();
     }
-    options.platformDataDir = nl::DesktopPaths::dataFolder();
+    if (options.dataDir.empty() && !options.checkContent)
+        options.platformDataDir = nl::DesktopPaths::dataFolder();
     nl::HeadlessRunner::prepare(options);
     if (options.checkContent) return nl::ContentCheck::run() == 0 ? 0 : 1;
     // The window's runner itself falls back to a headless run where there is no display.

@@ -53,8 +53,9 @@ TEST_P(StoppedRun, EndsInOrderWithTheSignalsStatusAndItsSavesWhole) {
     std::vector<std::string> files = data.entries();
     bool saved = std::string(c.stopWhen).ends_with(".fun");
     EXPECT_TRUE(!saved || !files.empty()) << "the run saved before it was stopped";
+    // Nothing half-written is left: only save files, beside a window run's graphics driver cache.
     for (const std::string& file : files)
-        EXPECT_TRUE(file.ends_with(".fun")) << file;
+        EXPECT_TRUE(file.ends_with(".fun") || file == "driver-cache") << file;
     LogCapture log;
     SaveGameData::LoadVignetteData(std::vector<std::string>{"House2_Pressure", "House1_GoodBad"});
     SaveGameData::LoadVignetteTutorialCompletedData();

@@ -16,8 +16,10 @@ namespace nl {
 bool HeadlessRunner::prepare(const AppOptions& options) {
     if (options.developer) DeveloperMode::set(true);
     if (!options.contentDir.empty()) Paths::setContentFolder(options.contentDir);
-    Paths::setDataFolder(
-        DataFolder::prepare(DataFolder::choose(options.dataDir, options.platformDataDir)));
+    // The content check saves nothing, so it makes no data folder.
+    Paths::setDataFolder(options.checkContent ? std::string()
+                                              : DataFolder::prepare(DataFolder::choose(
+                                                    options.dataDir, options.platformDataDir)));
     return true;
 }
 

@@ -29,7 +29,7 @@ BuildOrder BuildOrder::read(bool quiet) {
     BuildOrder order;
     auto text = ContentFiles::read(kFile);
     if (!text) {
-        if (!quiet) Log::error(std::string(kFile) + ": content file not found");
+        if (!quiet) Log::error(std::string(kFile) + ": " + ContentFiles::whyNotRead(kFile));
         return order;
     }
     std::optional<nlohmann::json> doc;

@@ -9,6 +9,7 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SceneBuilder.h"
+#include "platform/core/SceneLimits.h"
 
 namespace nl {
 
@@ -59,7 +60,7 @@ int ContentCheck::run(Engine& engine) {
         Log::error("build-order.json: the build order is empty, so there is no scene to start");
     for (const std::string& name : order) {
         std::string file = ContentFiles::scenePath(name);
-        auto doc = ContentFiles::parse(file);
+        auto doc = SceneLimits::readScene(name, engine);
         if (!doc) continue;
         SceneBuilder builder(
             engine, file, [&](const std::string& n) -> SceneObject& { return engine.newObject(n); },

@@ -1,7 +1,7 @@
 #include "platform/core/ContentFiles.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/BuildOrder.h"
 #include "platform/core/Log.h"
@@ -25,11 +25,28 @@ bool ContentFiles::exists(const std::string& relativePath) {
 
 std::optional<std::string> ContentFiles::read(const std::string& relativePath) {
     if (relativePath.empty()) return std::nullopt;
-    std::ifstream in(Paths::contentFolder() + "/" + relativePath, std::ios::binary);
+    std::string path = Paths::contentFolder() + "/" + relativePath;
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    // The size is asked first, so that a huge file is not read at all; what is read is counted
+    // too, for a file that is not a plain file or grows meanwhile.
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxFileBytes) return std::nullopt;
+    std::string text;
+    if (!ec) text.reserve(static_cast<std::size_t>(size));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxFileBytes) return std::nullopt;
+    }
+    return text;
+}
+
+std::string ContentFiles::whyNotRead(const std::string& relativePath) {
+    if (!exists(relativePath)) return "content file not found";
+    return "larger than the " + std::to_string(kMaxFileBytes >> 20) +
+           " MiB a content file may be; it is not read";
 }
 
 std::optional<nlohmann::json> ContentFiles::parseText(const std::string& text,
@@ -69,7 +86,8 @@ std::optional<nlohmann::json> ContentFiles::parse(const std::string& relativePat
                                                   bool missingIsError) {
     auto text = read(relativePath);
     if (!text) {
-        if (missingIsError) Log::error(relativePath + ": content file not found");
+        if (missingIsError || exists(relativePath))
+            Log::error(relativePath + ": " + whyNotRead(relativePath));
         return std::nullopt;
     }
     return parseText(*text, relativePath);

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
+#include "platform/core/SceneLimits.h"
 
 namespace nl {
 
@@ -77,7 +78,7 @@ std::shared_ptr<SceneLoadOperation> Engine::loadSceneInBackground(int buildIndex
 
 bool Engine::loadSceneNow(const std::string& name) {
     if (!sceneExists(name, "loaded")) return false;
-    auto doc = ContentFiles::parse(ContentFiles::scenePath(name));
+    auto doc = SceneLimits::readScene(name, *this);
     if (!doc) return false;
     cancelBackgroundLoads();
     bool was = inFrame_;
@@ -91,7 +92,7 @@ bool Engine::loadSceneNow(const std::string& name) {
 void Engine::advanceAsyncLoads() {
     for (auto& op : asyncLoads_) {
         if (op->stage_ == 0) {
-            auto doc = ContentFiles::parse(ContentFiles::scenePath(op->name_));
+            auto doc = SceneLimits::readScene(op->name_, *this);
             if (!doc) {
                 op->failed_ = op->done_ = true;
                 continue;
@@ -118,7 +119,7 @@ void Engine::scenePhase() {
     if (pendingLoad_) {
         std::string name = *pendingLoad_;
         pendingLoad_.reset();
-        if (auto doc = ContentFiles::parse(ContentFiles::scenePath(name))) {
+        if (auto doc = SceneLimits::readScene(name, *this)) {
             unloadScene();
             buildScene(name, *doc);
         }

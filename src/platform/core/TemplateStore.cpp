@@ -3,6 +3,7 @@
 #include "platform/core/ContentFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
+#include "platform/core/SceneLimits.h"
 #include "platform/core/SceneObject.h"
 
 namespace nl {
@@ -44,6 +45,8 @@ SceneObject* TemplateStore::get(const std::string& name) {
                    "an object cannot be");
         doc.reset();
     }
+    // A template is placed into a scene, so it may hold no more than a scene.
+    if (doc && !SceneLimits::check(SceneLimits::ofTemplate(*doc), file)) doc.reset();
     if (!doc) {
         failed_.insert(name);
         return nullptr;

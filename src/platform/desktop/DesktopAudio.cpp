@@ -2,6 +2,7 @@
 // prints a screenful of ALSA and OpenAL complaints, where the engine's log says it in one line.
 #include "platform/desktop/DesktopAudio.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "platform/audio/AudioSystem.h"
@@ -37,6 +38,11 @@ std::unique_ptr<AudioBackend> openQuietly() {
     return true;
 }();
 }  // namespace
+
+void DesktopAudio::playToNoDevice() {
+    // OpenAL's own output that mixes and plays nowhere: the sources run as on a device.
+    if (!std::getenv("ALSOFT_DRIVERS")) setenv("ALSOFT_DRIVERS", "null", 0);
+}
 
 void DesktopAudio::openEarly() {
     EarlyDevice& e = early();

@@ -9,6 +9,9 @@ public:
     // graphics driver on another thread opens it first, since both load libraries and the
     // loader lets only one do that at a time.
     static void openEarly();
+    // Sound goes to no device: for a headless run, which no one hears, and in which a sound
+    // server's client would make its folders under the home folder. Call before anything plays.
+    static void playToNoDevice();
 };
 
 }  // namespace nl

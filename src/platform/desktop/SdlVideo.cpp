@@ -30,6 +30,14 @@ SdlVideo& SdlVideo::get() {
     return video;
 }
 
+void SdlVideo::placeDriverCache(bool headless, const std::string& dataFolder) {
+    if (std::getenv("MESA_SHADER_CACHE_DIR") || std::getenv("MESA_SHADER_CACHE_DISABLE")) return;
+    if (headless)
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    else if (!dataFolder.empty())
+        setenv("MESA_SHADER_CACHE_DIR", (dataFolder + "/driver-cache").c_str(), 0);
+}
+
 bool SdlVideo::initVideo(bool headless) {
     if (videoReady_) return true;
     const char* driver = std::getenv("SDL_VIDEODRIVER");

@@ -13,6 +13,12 @@ class SdlVideo {
 public:
     static SdlVideo& get();
 
+    // Where the graphics driver keeps the shaders it has compiled, to be called before the video
+    // starts: a run given its own data folder keeps them in it ("driver-cache"), and a headless
+    // run, one short process among many, keeps none; otherwise, and wherever the user's own
+    // settings say, the driver's usual place. Mesa's settings; other drivers ignore them.
+    static void placeDriverCache(bool headless, const std::string& dataFolder);
+
     // Opens the game's window (once); false, with the reason in the log, if it cannot.
     bool openWindow(const std::string& title, int width, int height);
     // A hidden window's context, for drawing off screen; with no SDL_VIDEODRIVER set, SDL's
