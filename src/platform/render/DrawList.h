@@ -12,7 +12,7 @@ namespace nl {
 class Texture;
 
 // The quads of one camera's (or one canvas's) picture, gathered from the renderers, put in
-// drawing order and merged into runs of one texture.
+// drawing order and merged into runs of one texture and one shader.
 class DrawList {
 public:
     void clear();
@@ -28,6 +28,10 @@ public:
     // Corners bottom left, bottom right, top right, top left; (u0, v0) goes with the bottom left.
     static void quad(QuadVertex* v, const Vec3 (&corners)[4], float u0, float v0, float u1,
                      float v1, Color color, float sdfSmoothing = -1);
+    // Says that the quad's texels are all opaque (a sprite without transparent pixels).
+    static void markOpaque(QuadVertex* v);
+    // Opaque texels in a colour of full alpha: the quad hides whatever is under it.
+    static bool opaque(const QuadVertex* corners);
 
 private:
     static bool invisible(const QuadVertex* corners);

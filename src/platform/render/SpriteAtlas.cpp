@@ -84,6 +84,7 @@ void SpriteAtlas::useBuiltins(int x, int y) {
         SpriteFrame f = frameAt(r.name, static_cast<float>(x + r.x), static_cast<float>(y + r.y),
                                 static_cast<float>(r.width), static_cast<float>(r.height), w, h);
         std::string_view n = r.name;
+        f.opaque = n == "white";
         (n == "white" ? white_ : n == "missing" ? missing_ : dot_) = f;
     }
     // The placeholder shows its checks at a sprite's usual size.
@@ -112,6 +113,8 @@ void SpriteAtlas::readSprites(const nlohmann::json& list) {
                                 num(s, "h", 0), static_cast<float>(w), static_cast<float>(h));
         f.page = page;
         f.pixelsPerUnit = std::max(1.0f, num(s, "pixelsPerUnit", 100));
+        auto opaque = s.find("opaque");
+        f.opaque = opaque != s.end() && opaque->is_boolean() && opaque->get<bool>();
         if (s.contains("origin") && s["origin"].is_array() && s["origin"].size() == 2)
             f.origin = {s["origin"][0].get<float>(), s["origin"][1].get<float>()};
         sprites_[name] = f;

@@ -13,6 +13,7 @@ struct SpriteFrame {
     int width = 0, height = 0;             // pixels
     Vec2 origin{0.5f, 0.5f};               // 0..1 from the bottom left
     float pixelsPerUnit = 100;
+    bool opaque = false;  // every pixel of it is opaque, so it hides what it covers
 
     Vec2 worldSize() const {
         return {static_cast<float>(width) / pixelsPerUnit,

@@ -46,6 +46,7 @@ void SpriteRenderer::collect(DrawList& list, const CameraView& view) {
     Texture* tex = nullptr;
     float u0, v0, u1, v1;  // (u0, v0) at the picture's bottom left
     Vec2 origin{0.5f, 0.5f};
+    bool opaque = false;
     if (!texture.empty()) {
         auto* rs = engine().system<RenderSystem>();
         tex = rs ? rs->findTexture(texture) : nullptr;
@@ -59,6 +60,7 @@ void SpriteRenderer::collect(DrawList& list, const CameraView& view) {
         tex = &GraphicsDevice::get().atlasTexture(f->page);
         u0 = f->u0, u1 = f->u1, v0 = f->v1, v1 = f->v0;
         origin = f->origin;
+        opaque = f->opaque;
     }
     Vec2 s = drawnSize();
     float xl = -origin.x * s.x, xr = (1 - origin.x) * s.x;
@@ -80,6 +82,7 @@ void SpriteRenderer::collect(DrawList& list, const CameraView& view) {
     const Vec3 corners[4] = {corner(xl, yb), corner(xr, yb), corner(xr, yt), corner(xl, yt)};
     QuadVertex* v = list.add(tex, {sortingLayer.value, order, view.depthOf(p), sequence()}, 1);
     DrawList::quad(v, corners, u0, v0, u1, v1, color);
+    if (opaque) DrawList::markOpaque(v);
 }
 
 }  // namespace nl

@@ -32,6 +32,7 @@ const SpriteFrame* UIImage::frame() const {
 void UIImage::draw(const UIDrawContext& ctx) {
     Texture* tex = nullptr;
     float u0, v0, u1, v1, aspect = 0;  // (u0, v0) at the bottom left
+    bool opaque = false;
     if (!texture.empty()) {
         auto* rs = engine().system<RenderSystem>();
         tex = rs ? rs->findTexture(texture) : nullptr;
@@ -42,6 +43,7 @@ void UIImage::draw(const UIDrawContext& ctx) {
         const SpriteFrame* f = frame();
         tex = &GraphicsDevice::get().atlasTexture(f->page);
         u0 = f->u0, u1 = f->u1, v0 = f->v1, v1 = f->v0;
+        opaque = f->opaque;
         if (!sprite.empty() && f->height > 0)
             aspect = static_cast<float>(f->width) / static_cast<float>(f->height);
     }
@@ -68,6 +70,7 @@ void UIImage::draw(const UIDrawContext& ctx) {
     const Vec3 corners[4] = {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
     QuadVertex* v = ctx.list.add(tex, {0, 0, 0, ctx.sequence}, 1);
     DrawList::quad(v, corners, u0, v0, u1, v1, drawnColor(ctx.alpha));
+    if (opaque) DrawList::markOpaque(v);
 }
 
 }  // namespace nl
