@@ -18,6 +18,7 @@ struct CoverageCase {
     const char* name;
     float x0, y0, x1, y1;
     double pixels;
+    bool outside;  // so wholly outside that it is left out before it is counted
 };
 NL_CASE_PRINTS_ITS_NAME(CoverageCase)
 
@@ -29,16 +30,17 @@ TEST_P(QuadCoverageOfRectangles, CountsThePixelsInsideTheViewport) {
     const Vec3 corners[4] = {{c.x0, c.y0, 0}, {c.x1, c.y0, 0}, {c.x1, c.y1, 0}, {c.x0, c.y1, 0}};
     DrawList::quad(v, corners, 0, 0, 1, 1, {1, 1, 1, 1});
     EXPECT_NEAR(QuadCoverage::pixels(v, Mat4::pixels(320, 180), 320, 180), c.pixels, 0.5);
+    EXPECT_EQ(QuadCoverage::outside(v, Mat4::pixels(320, 180)), c.outside);
 }
 
 constexpr CoverageCase kCoverageCases[] = {
-    {"TheWholeViewport", 0, 0, 320, 180, 320 * 180},
-    {"ASmallSquare", 100, 50, 110, 60, 100},
-    {"LargerThanTheViewport", -500, -500, 900, 900, 320 * 180},
-    {"HalfOverTheLeftEdge", -160, 0, 160, 180, 160 * 180},
-    {"OverACorner", 310, 170, 330, 190, 100},
-    {"WhollyOutside", 400, 0, 500, 180, 0},
-    {"MirroredCornerOrder", 110, 60, 100, 50, 100},
+    {"TheWholeViewport", 0, 0, 320, 180, 320 * 180, false},
+    {"ASmallSquare", 100, 50, 110, 60, 100, false},
+    {"LargerThanTheViewport", -500, -500, 900, 900, 320 * 180, false},
+    {"HalfOverTheLeftEdge", -160, 0, 160, 180, 160 * 180, false},
+    {"OverACorner", 310, 170, 330, 190, 100, false},
+    {"WhollyOutside", 400, 0, 500, 180, 0, true},
+    {"MirroredCornerOrder", 110, 60, 100, 50, 100, false},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, QuadCoverageOfRectangles, ::testing::ValuesIn(kCoverageCases),
                          ::testing::PrintToStringParamName());
@@ -49,6 +51,7 @@ TEST(QuadCoverage, AQuadBehindAPerspectiveCameraCoversNothing) {
     const Vec3 behind[4] = {{-1, -1, -5}, {1, -1, -5}, {1, 1, -5}, {-1, 1, -5}};
     DrawList::quad(v, behind, 0, 0, 1, 1, {1, 1, 1, 1});
     EXPECT_EQ(QuadCoverage::pixels(v, vp, 320, 180), 0);
+    EXPECT_TRUE(QuadCoverage::outside(v, vp));
     // One that reaches from behind the eye to in front is counted for its part in front.
     const Vec3 across[4] = {{-1, 0, -5}, {1, 0, -5}, {1, 0, 5}, {-1, 0, 5}};
     DrawList::quad(v, across, 0, 0, 1, 1, {1, 1, 1, 1});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/QuadCoverage.h"
+
 namespace nl {
 
 namespace {
@@ -22,7 +24,8 @@ QuadVertex* DrawList::add(Texture* texture, const SortKey& key, std::uint32_t qu
     return staging_.data() + first;
 }
 
-void DrawList::finish(bool sort, std::vector<QuadVertex>& vertices, std::vector<DrawRun>& runs) {
+void DrawList::finish(bool sort, const Mat4& viewProjection, std::vector<QuadVertex>& vertices,
+                      std::vector<DrawRun>& runs) {
     if (sort)
         std::stable_sort(items_.begin(), items_.end(),
                          [](const Item& a, const Item& b) { return a.key < b.key; });
@@ -32,7 +35,8 @@ void DrawList::finish(bool sort, std::vector<QuadVertex>& vertices, std::vector<
     for (const Item& item : items_) {
         for (std::uint32_t q = 0; q < item.quadCount; ++q) {
             auto corners = staging_.begin() + item.firstVertex + q * 4;
-            if (invisible(&*corners)) continue;
+            // Off the screen it would cost no fill, but it would split the runs around it.
+            if (invisible(&*corners) || QuadCoverage::outside(&*corners, viewProjection)) continue;
             auto at = static_cast<std::uint32_t>(vertices.size() / 4);
             vertices.insert(vertices.end(), corners, corners + 4);
             // A run is drawn by one shader: a picture merged into a run of text would be shaded

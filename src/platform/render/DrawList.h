@@ -4,6 +4,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vec3.h"
 #include "platform/render/DrawRun.h"
+#include "platform/render/Mat4.h"
 #include "platform/render/QuadVertex.h"
 #include "platform/render/SortKey.h"
 
@@ -22,8 +23,10 @@ public:
     // not survive the next call).
     QuadVertex* add(Texture* texture, const SortKey& key, std::uint32_t quads);
 
-    // Sorted by key (or kept in the order added), merged into runs; quads of alpha 0 are left out.
-    void finish(bool sort, std::vector<QuadVertex>& vertices, std::vector<DrawRun>& runs);
+    // Sorted by key (or kept in the order added), merged into runs; quads of alpha 0 and quads
+    // wholly outside the view of `viewProjection` are left out.
+    void finish(bool sort, const Mat4& viewProjection, std::vector<QuadVertex>& vertices,
+                std::vector<DrawRun>& runs);
 
     // Corners bottom left, bottom right, top right, top left; (u0, v0) goes with the bottom left.
     static void quad(QuadVertex* v, const Vec3 (&corners)[4], float u0, float v0, float u1,

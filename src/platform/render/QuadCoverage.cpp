@@ -62,6 +62,18 @@ double QuadCoverage::pixels(const QuadVertex* corners, const Mat4& vp, int width
     return std::abs(twiceArea) / 8 * double(width) * double(height);
 }
 
+bool QuadCoverage::outside(const QuadVertex* corners, const Mat4& vp) {
+    int left = 0, right = 0, below = 0, above = 0, behind = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QuadVertex& v = corners[i];
+        float x = vp.at(0, 0) * v.x + vp.at(0, 1) * v.y + vp.at(0, 2) * v.z + vp.at(0, 3);
+        float y = vp.at(1, 0) * v.x + vp.at(1, 1) * v.y + vp.at(1, 2) * v.z + vp.at(1, 3);
+        float w = vp.at(3, 0) * v.x + vp.at(3, 1) * v.y + vp.at(3, 2) * v.z + vp.at(3, 3);
+        left += x<-w, right += x> w, below += y<-w, above += y> w, behind += w <= 0;
+    }
+    return left == 4 || right == 4 || below == 4 || above == 4 || behind == 4;
+}
+
 double QuadCoverage::pixels(const RenderPass& pass) {
     double total = 0;
     for (const DrawRun& run : pass.runs)

@@ -14,6 +14,9 @@ public:
     // drawing order, around its edge) start at `corners`: its projection clipped to the viewport.
     static double pixels(const QuadVertex* corners, const Mat4& viewProjection, int width,
                          int height);
+    // True when the quad lies wholly beyond one edge of the view (or behind the eye), so that
+    // nothing of it is drawn; a quicker test than counting its pixels.
+    static bool outside(const QuadVertex* corners, const Mat4& viewProjection);
     // The pixels of every quad a pass draws.
     static double pixels(const RenderPass& pass);
 };

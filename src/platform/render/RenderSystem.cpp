@@ -104,7 +104,7 @@ void RenderSystem::gather(Camera& camera, RenderPass& pass) {
     list_.clear();
     for (Renderable* r : renderers_)
         if (camera.drawsLayer(r->sortingLayer)) r->collect(list_, view);
-    list_.finish(true, pass.vertices, pass.runs);
+    list_.finish(true, pass.viewProjection, pass.vertices, pass.runs);
     // A picture cannot be drawn into itself.
     if (pass.target) {
         const Texture* self = &pass.target->colour();
@@ -133,7 +133,7 @@ void RenderSystem::gatherOverlays(RenderPass& ui) {
     ui.name = "UI";
     ui.width = Screen::width(), ui.height = Screen::height();
     ui.viewProjection = Mat4::pixels(static_cast<float>(ui.width), static_cast<float>(ui.height));
-    list_.finish(false, ui.vertices, ui.runs);
+    list_.finish(false, ui.viewProjection, ui.vertices, ui.runs);
     ui.covered = HiddenQuads::dropCovered(ui);
 }
 
