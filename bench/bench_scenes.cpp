@@ -98,17 +98,6 @@ std::vector<std::string> buildOrder() {
     return out;
 }
 
-std::string passesOf(const DrawStats& s) {
-    std::string out;
-    char buf[96];
-    for (const DrawStats::PassFill& p : s.passes) {
-        std::snprintf(buf, sizeof buf, "%s%s %.2f", out.empty() ? "" : ", ", p.name.c_str(),
-                      p.fill);
-        out += buf;
-    }
-    return out;
-}
-
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -160,8 +149,8 @@ void benchScene(const std::string& scene, const Options& o, Engine& reference) {
     }
     const DrawStats& s = rs.lastFrameStats();
     double ms = median(sceneMs), base = median(refMs);
-    std::printf("%-18s %6.2f %5d %8.2f %8.2f %6.2f  %s%s\n", scene.c_str(), s.fill, s.drawCalls, ms,
-                base, base > 0 ? ms / base : 0, passesOf(s).c_str(), leaves < 0 ? "" : " (held)");
+    std::printf("%-18s %5d %8.2f %8.2f %6.2f  %s%s\n", scene.c_str(), s.drawCalls, ms, base,
+                base > 0 ? ms / base : 0, s.fillText().c_str(), leaves < 0 ? "" : " (held)");
     std::fflush(stdout);
 }
 
@@ -191,8 +180,8 @@ int main(int argc, char** argv) {
         "%d x %d, %d rounds of %d frames; CPU ms per frame; the reference draws 3 "
         "full-screen blended textured quads (fill 3.00)\n",
         kWidth, kHeight, o.rounds, o.frames);
-    std::printf("%-18s %6s %5s %8s %8s %6s  %s\n", "scene", "fill", "calls", "ms", "ref ms",
-                "ratio", "fill per pass");
+    std::printf("%-18s %5s %8s %8s %6s  %s\n", "scene", "calls", "ms", "ref ms", "ratio",
+                "fill (per pass)");
     for (const std::string& scene : scenes)
         benchScene(scene, o, reference);
     return 0;

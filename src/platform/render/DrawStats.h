@@ -18,6 +18,9 @@ struct DrawStats {
         double fill = 0;
     };
     std::vector<PassFill> passes;
+
+    // The fill and each pass's, as "2.31 (Main Camera 1.04, UI 1.27)".
+    std::string fillText() const;
 };
 
 }  // namespace nl
