@@ -22,6 +22,7 @@ add_executable(nl_atlas_pack
   ${CMAKE_SOURCE_DIR}/tools/art/AtlasPacker.cpp
   ${CMAKE_SOURCE_DIR}/tools/art/FontBaker.cpp
   ${CMAKE_SOURCE_DIR}/tools/art/PageGrouping.cpp
+  ${CMAKE_SOURCE_DIR}/tools/art/SpriteTrim.cpp
   ${CMAKE_SOURCE_DIR}/tools/art/SpriteUsage.cpp
   ${CMAKE_SOURCE_DIR}/tools/art/SvgInfo.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/render/Image.cpp

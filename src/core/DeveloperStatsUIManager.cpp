@@ -7,6 +7,7 @@
 #include "platform/core/DeveloperMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/UIText.h"
 
 namespace nl {
@@ -14,7 +15,7 @@ namespace nl {
 NL_COMPONENT(DeveloperStatsUIManager);
 
 void DeveloperStatsUIManager::describe(Describe<DeveloperStatsUIManager>& d) {
-    NL_FIELDS(d, TotalTime, Level_BedroomCompleteTime, Level_SaveChildCompleteTime, DieTimes);
+    NL_FIELDS(d, TotalTime, Level_BedroomCompleteTime, Level_SaveChildCompleteTime, DieTimes, Fill);
     d.ignore("TimeNow");
 }
 
@@ -38,6 +39,8 @@ void DeveloperStatsUIManager::onCreate() {
 }
 
 void DeveloperStatsUIManager::onFrame() {
+    if (auto* rs = engine().system<RenderSystem>())
+        show(Fill, "Fill: " + rs->lastFrameStats().fillText());
     GameManager* gm = GameManager::ins.get();
     if (!gm) return;
     show(TotalTime, "Total Time Spent: " + Whole(gm->TotalGameTime) + " Sec");

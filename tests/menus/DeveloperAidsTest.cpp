@@ -11,6 +11,10 @@
 #include "platform/core/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/UIText.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
@@ -144,6 +148,27 @@ TEST_F(DeveloperAids, TheStatisticsShowWholeSeconds) {
                  {-1.5f, "-1"}, {3e9f, "3000000000"}, {std::nanf(""), "0"}};
     for (auto& w : whole)
         EXPECT_EQ(DeveloperStatsUIManager::Whole(w.seconds), w.shown) << w.seconds;
+}
+
+// The panel also says what the last drawn frame cost in fill, in all and for each camera.
+TEST_F(DeveloperAids, TheStatisticsShowTheLastFramesFill) {
+    SceneObject& panel = engine->createObject("Stats");
+    auto& stats = panel.addComponent<DeveloperStatsUIManager>();
+    UIText& fill = engine->createObject("Fill", &panel).addComponent<UIText>();
+    stats.Fill = &fill;
+    SceneObject& cam = engine->createObject("Main Camera");
+    cam.transform().setPosition({0, 0, -10});
+    cam.addComponent<Camera>();
+    SceneObject& backdrop = engine->createObject("Backdrop");
+    auto& sprite = backdrop.addComponent<SpriteRenderer>();
+    sprite.texture = "backdrop";
+    sprite.size = {100, 100};  // over the whole view
+    auto& rs = *engine->system<RenderSystem>();
+    rs.sharedTexture("backdrop").setPixels(Image(2, 2, {10, 20, 30, 128}));
+    frames(1);
+    ASSERT_TRUE(rs.renderFrame());
+    frames(1);
+    EXPECT_EQ(fill.text, "Fill: 1.00 (Main Camera 1.00)");
 }
 
 // Developer mode off for one test, as a player's game has it.

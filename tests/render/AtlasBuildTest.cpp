@@ -140,5 +140,29 @@ TEST_F(AtlasBuild, APictureThatFitsNothingBesideItDoesNotShareAMostlyEmptyPage) 
     EXPECT_LT(pixels, 1802L * 2042 * 2 / 3);
 }
 
+// A picture's transparent margins cost fill wherever it is drawn: the atlas keeps the part around
+// its visible pixels (and one transparent pixel more, so that its edges filter as before), says
+// where that lies in the whole picture, and marks what is opaque.
+TEST_F(AtlasBuild, TransparentMarginsAreCutAndTheOpaqueMiddleIsMarked) {
+    std::ofstream(dir_ / "art" / "framed.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+        << R"(<rect x="20" y="10" width="160" height="80" fill="#336699"/></svg>)";
+    svg("solid", 60, 40);
+    content("build-order.json", R"({"scenes": ["Menu"]})");
+    content("scenes/Menu.json", R"({"objects": [{"sprite": "framed"}, {"sprite": "solid"}]})");
+    ASSERT_NO_FATAL_FAILURE(packAndRead());
+    const nlohmann::json& framed = atlas["sprites"]["framed"];
+    EXPECT_EQ(framed["size"], nlohmann::json::array({200, 100}));
+    EXPECT_EQ(framed["offset"], nlohmann::json::array({19, 9}));
+    EXPECT_EQ(framed["w"], 162);
+    EXPECT_EQ(framed["h"], 82);
+    EXPECT_FALSE(framed.contains("opaque"));
+    // A pixel in from the edge of the opaque pixels: a filtered sample there mixes only them.
+    EXPECT_EQ(framed["opaqueRect"], nlohmann::json::array({21, 11, 158, 78}));
+    const nlohmann::json& solid = atlas["sprites"]["solid"];
+    EXPECT_EQ(solid["opaque"], true);
+    EXPECT_FALSE(solid.contains("size") || solid.contains("opaqueRect"));
+}
+
 }  // namespace
 }  // namespace nl::test

@@ -45,7 +45,8 @@ protected:
             sr.order = i % 5;
         }
     }
-    void texts(int n) {
+    // Texts, every other one with a picture behind or over it when `withPictures`.
+    void texts(int n, bool withPictures) {
         SceneObject& canvas = engine->createObject("Canvas");
         canvas.addComponent<Canvas>();
         for (int i = 0; i < n; ++i) {
@@ -54,7 +55,7 @@ protected:
             rt.offset = {float(i * 10), float(i * 7)};
             rt.size = {400, 60};
             o.addComponent<UIText>().text = "Dream " + std::to_string(i);
-            if (i % 2) o.addComponent<UIImage>().color = {1, 1, 1, 0.2f};
+            if (withPictures && i % 2) o.addComponent<UIImage>().color = {1, 1, 1, 0.2f};
         }
     }
     int drawCalls() {
@@ -65,7 +66,7 @@ protected:
 };
 
 // Sprites, lines, particles and text all come from one atlas page: one draw for the world, one for
-// the UI, however they interleave in sorting.
+// the UI's text, however they interleave in sorting.
 TEST_F(DrawCalls, OneAtlasPageDrawsTheWorldAndTheUiInOneCallEach) {
     sprites(300);
     SceneObject& line = engine->createObject("Line");
@@ -74,8 +75,15 @@ TEST_F(DrawCalls, OneAtlasPageDrawsTheWorldAndTheUiInOneCallEach) {
     lr.sortingLayer = SortingLayer::named("Default");
     SceneObject& sparks = engine->createObject("Sparks");
     sparks.addComponent<ParticleSystem>().emissionRate = 200;
-    texts(20);
+    texts(20, false);
     EXPECT_EQ(drawCalls(), 2);
+}
+
+// Text is drawn by its own shader, so pictures between texts split the UI's run where they come:
+// the ten texts with a picture make twenty runs of the one page.
+TEST_F(DrawCalls, PicturesBetweenTextsAreDrawnApartFromTheText) {
+    texts(20, true);
+    EXPECT_EQ(drawCalls(), 20);
 }
 
 TEST_F(DrawCalls, AnotherTextureSplitsTheRunWhereItSorts) {

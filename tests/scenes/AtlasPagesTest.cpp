@@ -180,6 +180,34 @@ TEST_F(DamagedAtlas, AShortPageIsReportedAndKeepsTheEnginesPictures) {
     EXPECT_EQ(&atlas->resolve("moon"), &atlas->placeholder());
 }
 
+// A sprite the packer cut keeps its whole picture's size; the part the atlas holds and its opaque
+// middle are shares of that, from the bottom left. Lists of the wrong shape are read past.
+TEST_F(DamagedAtlas, ACutSpriteKeepsItsWholeSizeAndAWrongCutIsReadPast) {
+    auto atlas = SpriteAtlas::load(write(R"({"pages": [{"image": "atlas-0.rgba", "width": 128,
+        "height": 64}], "sprites": {
+        "framed": {"x": 0, "y": 0, "w": 50, "h": 20, "size": [100, 40], "offset": [10, 5],
+                   "opaqueRect": [20, 10, 20, 10]},
+        "odd": {"x": 0, "y": 0, "w": 50, "h": 20, "size": [100], "offset": [10, 5],
+                "opaqueRect": "all", "opaque": "yes"}}})",
+                                         128 * 64 * 4));
+    ASSERT_NE(atlas, nullptr);
+    const SpriteFrame* f = atlas->find("framed");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->width, 100);
+    EXPECT_EQ(f->height, 40);
+    EXPECT_FLOAT_EQ(f->drawnLow.x, 0.1f);
+    EXPECT_FLOAT_EQ(f->drawnHigh.x, 0.6f);
+    EXPECT_FLOAT_EQ(f->drawnLow.y, 0.375f);  // 15 of the 40 rows lie below the kept part
+    EXPECT_FLOAT_EQ(f->drawnHigh.y, 0.875f);
+    EXPECT_FLOAT_EQ(f->opaqueLow.x, 0.2f);
+    EXPECT_FLOAT_EQ(f->opaqueHigh.y, 0.75f);
+    const SpriteFrame* odd = atlas->find("odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->width, 50);
+    EXPECT_FLOAT_EQ(odd->drawnHigh.x, 1);
+    EXPECT_FALSE(odd->hasOpaqueInside() || odd->opaque);
+}
+
 TEST_F(DamagedAtlas, AnIndexWithoutPagesIsLeftOut) {
     LogCapture log;
     EXPECT_EQ(SpriteAtlas::load(write(R"({"image": "atlas.png", "width": 64, "height": 64})", 0)),

@@ -19,6 +19,7 @@
 #include "AtlasPacker.h"
 #include "FontBaker.h"
 #include "PageGrouping.h"
+#include "SpriteTrim.h"
 #include "SpriteUsage.h"
 #include "SvgInfo.h"
 #include "platform/render/BuiltinSprites.h"
@@ -72,6 +73,8 @@ struct Sprite {
     nl::art::SvgInfo info;
     float zoom;
     std::size_t slot = 0;
+    nl::art::SpriteTrim trim;
+    int fullWidth = 0, fullHeight = 0;  // the picture before its transparent margins were cut
 };
 
 std::string zoomText(float z) {
@@ -118,7 +121,11 @@ bool rasteriseAll(const Options& o, std::vector<Sprite>& sprites) {
             continue;
         }
         sprites.push_back({svg.stem().string(), std::move(picture), info, zoom});
-        ok = fitsAPage(svg, sprites.back()) && ok;
+        Sprite& s = sprites.back();
+        ok = fitsAPage(svg, s) && ok;
+        s.fullWidth = s.picture.width(), s.fullHeight = s.picture.height();
+        s.trim = nl::art::SpriteTrim::of(s.picture);
+        if (s.trim.trimmed(s.picture)) s.picture = s.trim.crop(s.picture);
     }
     return ok;
 }
@@ -172,6 +179,19 @@ void warnAboutBigScenes(const nlohmann::json& scenes, const AtlasPacker& packer,
                      "MiB; its biggest sprites are %s\n",
                      scene.c_str(), mib, kBudgetMiB, list.c_str());
     }
+}
+
+// Where the kept part lies in the whole picture, and what of it is opaque: the game draws the
+// sprite at its whole size but shades only these pixels.
+void describeTrim(const Sprite& s, nlohmann::json& entry) {
+    const nl::art::SpriteTrim& t = s.trim;
+    if (t.width != s.fullWidth || t.height != s.fullHeight) {
+        entry["size"] = {s.fullWidth, s.fullHeight};
+        entry["offset"] = {t.x, t.y};
+    }
+    if (t.opaque) entry["opaque"] = true;
+    if (t.opaqueWidth > 0)
+        entry["opaqueRect"] = {t.opaqueX, t.opaqueY, t.opaqueWidth, t.opaqueHeight};
 }
 
 }  // namespace
@@ -238,6 +258,7 @@ int main(int argc, char** argv) {
                         {"h", h},
                         {"origin", {s.info.originX, s.info.originY}},
                         {"pixelsPerUnit", s.info.pixelsPerUnit * s.zoom}};
+        describeTrim(s, list[s.name]);
     }
     nlohmann::json pages = nlohmann::json::array();
     long pixels = 0;

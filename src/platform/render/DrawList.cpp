@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/QuadCoverage.h"
+
 namespace nl {
 
 namespace {
@@ -22,7 +24,8 @@ QuadVertex* DrawList::add(Texture* texture, const SortKey& key, std::uint32_t qu
     return staging_.data() + first;
 }
 
-void DrawList::finish(bool sort, std::vector<QuadVertex>& vertices, std::vector<DrawRun>& runs) {
+void DrawList::finish(bool sort, const Mat4& viewProjection, std::vector<QuadVertex>& vertices,
+                      std::vector<DrawRun>& runs) {
     if (sort)
         std::stable_sort(items_.begin(), items_.end(),
                          [](const Item& a, const Item& b) { return a.key < b.key; });
@@ -30,21 +33,21 @@ void DrawList::finish(bool sort, std::vector<QuadVertex>& vertices, std::vector<
     runs.clear();
     vertices.reserve(staging_.size());
     for (const Item& item : items_) {
-        auto firstQuad = static_cast<std::uint32_t>(vertices.size() / 4);
-        bool text = false;
         for (std::uint32_t q = 0; q < item.quadCount; ++q) {
             auto corners = staging_.begin() + item.firstVertex + q * 4;
-            if (invisible(&*corners)) continue;
-            text = text || corners->sdf != 0;
+            // Off the screen it would cost no fill, but it would split the runs around it.
+            if (invisible(&*corners) || QuadCoverage::outside(&*corners, viewProjection)) continue;
+            auto at = static_cast<std::uint32_t>(vertices.size() / 4);
             vertices.insert(vertices.end(), corners, corners + 4);
-        }
-        auto kept = static_cast<std::uint32_t>(vertices.size() / 4) - firstQuad;
-        if (kept == 0) continue;
-        if (!runs.empty() && runs.back().texture == item.texture) {
-            runs.back().quadCount += kept;
-            runs.back().text = runs.back().text || text;
-        } else {
-            runs.push_back({item.texture, firstQuad, kept, text});
+            // A run is drawn by one shader: a picture merged into a run of text would be shaded
+            // by the dearer distance-field shader for every one of its pixels.
+            bool text = corners->sdf != 0, blended = !opaque(&*corners);
+            DrawRun* last = runs.empty() ? nullptr : &runs.back();
+            if (last && last->texture == item.texture && last->text == text &&
+                last->blended == blended)
+                ++last->quadCount;
+            else
+                runs.push_back({item.texture, at, 1, text, blended});
         }
     }
 }
@@ -53,6 +56,17 @@ bool DrawList::invisible(const QuadVertex* corners) {
     // Colours multiply premultiplied texels, so a quad of alpha 0 everywhere adds nothing; it is
     // left out before it costs fill or loads an atlas page (things faded out, say).
     return corners[0].a == 0 && corners[1].a == 0 && corners[2].a == 0 && corners[3].a == 0;
+}
+
+void DrawList::markOpaque(QuadVertex* v) {
+    for (int i = 0; i < 4; ++i)
+        v[i].opaque = 255;
+}
+
+bool DrawList::opaque(const QuadVertex* c) {
+    for (int i = 0; i < 4; ++i)
+        if (c[i].opaque != 255 || c[i].a != 255 || c[i].sdf != 0) return false;
+    return true;
 }
 
 void DrawList::quad(QuadVertex* v, const Vec3 (&c)[4], float u0, float v0, float u1, float v1,

@@ -162,8 +162,11 @@ void ParticleSystem::collect(DrawList& list, const CameraView& view) {
         float t = p.age / p.lifetime;
         float half = p.size * sizeAt(t) / 2;
         Vec3 c = worldSpace ? p.position : transform().toWorld(p.position);
-        Vec3 r = right * half, u = up * half;
-        const Vec3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
+        // Only the part of the sprite the atlas kept, where it lies in the whole picture.
+        Vec3 x0 = right * (half * (2 * f.drawnLow.x - 1)),
+             x1 = right * (half * (2 * f.drawnHigh.x - 1));
+        Vec3 y0 = up * (half * (2 * f.drawnLow.y - 1)), y1 = up * (half * (2 * f.drawnHigh.y - 1));
+        const Vec3 corners[4] = {c + x0 + y0, c + x1 + y0, c + x1 + y1, c + x0 + y1};
         DrawList::quad(out + i * 4, corners, f.u0, f.v1, f.u1, f.v0, colorAt(t));
     }
 }

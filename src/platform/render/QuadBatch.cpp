@@ -116,12 +116,20 @@ void QuadBatch::submit(const std::vector<QuadVertex>& vertices, const std::vecto
     for (GLuint a = 0; a < 4; ++a)
         glEnableVertexAttribArray(a);
     const Program* current = nullptr;
+    bool blending = true;
     for (const DrawRun& run : runs) {
         GLuint tex = run.texture ? run.texture->glName() : 0;
         if (!tex) continue;
         const Program* wanted = run.text ? &text_ : &sprites_;
         if (wanted != current) wanted->use(viewProjection);
         current = wanted;
+        if (run.blended != blending) {
+            blending = run.blended;
+            if (blending)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
+        }
         glBindTexture(GL_TEXTURE_2D, tex);
         for (std::uint32_t done = 0; done < run.quadCount; done += kMaxQuadsPerDraw) {
             std::uint32_t n = std::min(kMaxQuadsPerDraw, run.quadCount - done);
@@ -131,6 +139,7 @@ void QuadBatch::submit(const std::vector<QuadVertex>& vertices, const std::vecto
             stats.quads += static_cast<int>(n);
         }
     }
+    glEnable(GL_BLEND);
 }
 
 }  // namespace nl

@@ -10,9 +10,9 @@
 namespace nl {
 
 // Sends quads to GL: one vertex upload per submission and one draw call per run of one texture
-// (split only where a run outgrows 16-bit indices). A run with text in it is drawn by the
-// distance-field shader, one without by a plain sprite shader that does less for every pixel and
-// gives the same colours (software rasterisers feel the difference).
+// and shader (split only where a run outgrows 16-bit indices). A run of text is drawn by the
+// distance-field shader, any other by a plain sprite shader that does less for every pixel and
+// gives the same colours (software rasterisers and phones' GPUs feel the difference).
 class QuadBatch {
 public:
     static constexpr std::uint32_t kMaxQuadsPerDraw = 16384;

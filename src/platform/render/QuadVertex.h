@@ -11,7 +11,8 @@ struct QuadVertex {
     std::uint8_t r, g, b, a;  // straight (not premultiplied) colour
     std::uint8_t sdf;         // 255: the texel's alpha is a distance field (text)
     std::uint8_t smoothing;   // distance-field edge softness, in 1/255 of the field
-    std::uint8_t pad0 = 0, pad1 = 0;
+    std::uint8_t opaque = 0;  // 255: every texel the quad samples is opaque
+    std::uint8_t pad = 0;
 };
 static_assert(sizeof(QuadVertex) == 28);
 

@@ -7,6 +7,8 @@
 #include "platform/render/FrameBuffer.h"
 #include "platform/render/Gl.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/HiddenQuads.h"
+#include "platform/render/QuadCoverage.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderable.h"
 #include "platform/render/Screen.h"
@@ -85,11 +87,14 @@ RenderPass& RenderSystem::newPass() {
     RenderPass& p = passes_[passCount_++];
     p.target = nullptr;
     p.clear = false;
+    p.covered = false;
+    p.x = p.y = 0;  // a slot that held a camera's viewport may become the UI's pass
     return p;
 }
 
 void RenderSystem::gather(Camera& camera, RenderPass& pass) {
     CameraView view = camera.view();
+    pass.name = camera.object().name();
     pass.target = camera.targetTexture.get();
     pass.clear = camera.clear;
     pass.clearColor = camera.backgroundColor;
@@ -99,12 +104,13 @@ void RenderSystem::gather(Camera& camera, RenderPass& pass) {
     list_.clear();
     for (Renderable* r : renderers_)
         if (camera.drawsLayer(r->sortingLayer)) r->collect(list_, view);
-    list_.finish(true, pass.vertices, pass.runs);
+    list_.finish(true, pass.viewProjection, pass.vertices, pass.runs);
     // A picture cannot be drawn into itself.
     if (pass.target) {
         const Texture* self = &pass.target->colour();
         std::erase_if(pass.runs, [self](const DrawRun& r) { return r.texture == self; });
     }
+    pass.covered = HiddenQuads::dropCovered(pass);
 }
 
 void RenderSystem::prepareFrame() {
@@ -119,11 +125,31 @@ void RenderSystem::prepareFrame() {
     list_.clear();
     for (auto& [id, overlay] : overlays_)
         overlay(list_);
-    if (list_.empty()) return;
-    RenderPass& ui = newPass();
+    if (!list_.empty()) gatherOverlays(newPass());
+    dropHiddenPasses();
+}
+
+void RenderSystem::gatherOverlays(RenderPass& ui) {
+    ui.name = "UI";
     ui.width = Screen::width(), ui.height = Screen::height();
     ui.viewProjection = Mat4::pixels(static_cast<float>(ui.width), static_cast<float>(ui.height));
-    list_.finish(false, ui.vertices, ui.runs);
+    list_.finish(false, ui.viewProjection, ui.vertices, ui.runs);
+    ui.covered = HiddenQuads::dropCovered(ui);
+}
+
+void RenderSystem::dropHiddenPasses() {
+    screenCovered_ = false;
+    for (std::size_t i = passCount_; i-- > 0;) {
+        RenderPass& p = passes_[i];
+        bool wholeScreen = !p.target && p.x <= 0 && p.y <= 0 && p.width >= Screen::width() &&
+                           p.height >= Screen::height();
+        if (!p.covered || !wholeScreen) continue;
+        // Nothing drawn onto the screen before this pass shows; pictures drawn into textures may.
+        for (std::size_t j = 0; j < i; ++j)
+            if (!passes_[j].target) passes_[j].runs.clear(), passes_[j].clear = false;
+        screenCovered_ = true;
+        return;
+    }
 }
 
 bool RenderSystem::submit(RenderPass& pass, DrawStats& stats) {
@@ -147,6 +173,10 @@ bool RenderSystem::submit(RenderPass& pass, DrawStats& stats) {
     }
     device.batch().submit(pass.vertices, pass.runs, pass.viewProjection, stats);
     ++stats.cameras;
+    double screen = double(Screen::width()) * double(Screen::height());
+    double fill = screen > 0 ? QuadCoverage::pixels(pass) / screen : 0;
+    stats.fill += fill;
+    stats.passes.push_back({pass.name, fill});
     return true;
 }
 
@@ -155,8 +185,10 @@ bool RenderSystem::submitFrame() {
     if (!device.ensureContext() || !device.bindScreen()) return false;
     DrawStats stats;
     glViewport(0, 0, Screen::width(), Screen::height());
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!screenCovered_) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     for (std::size_t i = 0; i < passCount_; ++i)
         submit(passes_[i], stats);
     device.bindScreen();

@@ -69,7 +69,10 @@ public:
 private:
     RenderPass& newPass();
     void gather(Camera& camera, RenderPass& pass);
+    void gatherOverlays(RenderPass& ui);
     bool submit(RenderPass& pass, DrawStats& stats);
+    // Empties the screen's passes that a later one covers with something opaque.
+    void dropHiddenPasses();
 
     std::vector<Renderable*> renderers_;
     std::vector<Renderable*> animated_;
@@ -84,6 +87,7 @@ private:
     std::size_t passCount_ = 0;
     DrawStats lastStats_;
     bool sceneUnstarted_ = false;
+    bool screenCovered_ = false;  // this frame's passes cover the whole screen: no clear needed
 };
 
 }  // namespace nl

@@ -45,6 +45,42 @@ float num(const nlohmann::json& j, const char* key, float fallback) {
     return it != j.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
+// The `N` numbers of a list in the index, or false if it is not one.
+template <std::size_t N>
+bool numbers(const nlohmann::json& j, const char* key, float (&out)[N]) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() != N) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!(*it)[i].is_number()) return false;
+        out[i] = (*it)[i].get<float>();
+    }
+    return true;
+}
+
+// A sprite whose atlas picture is the part of a bigger one: the whole picture's size, where the
+// part lies in it, and its opaque middle, all as the packer wrote them (pixels from the top left).
+void readTrim(const nlohmann::json& s, SpriteFrame& f) {
+    float size[2], offset[2], opaque[4];
+    float keptW = static_cast<float>(f.width), keptH = static_cast<float>(f.height);
+    if (numbers(s, "size", size) && numbers(s, "offset", offset) && size[0] >= keptW &&
+        size[1] >= keptH && size[0] > 0 && size[1] > 0) {
+        float w = size[0], h = size[1];
+        f.width = static_cast<int>(w), f.height = static_cast<int>(h);
+        f.drawnLow = {offset[0] / w, (h - offset[1] - keptH) / h};
+        f.drawnHigh = {(offset[0] + keptW) / w, (h - offset[1]) / h};
+    }
+    if (numbers(s, "opaqueRect", opaque) && f.width > 0 && f.height > 0) {
+        float w = static_cast<float>(f.width), h = static_cast<float>(f.height);
+        f.opaqueLow = {opaque[0] / w, (h - opaque[1] - opaque[3]) / h};
+        f.opaqueHigh = {(opaque[0] + opaque[2]) / w, (h - opaque[1]) / h};
+        // Inside the kept part, or the middle would be drawn from pixels the atlas does not hold.
+        f.opaqueLow = {std::max(f.opaqueLow.x, f.drawnLow.x),
+                       std::max(f.opaqueLow.y, f.drawnLow.y)};
+        f.opaqueHigh = {std::min(f.opaqueHigh.x, f.drawnHigh.x),
+                        std::min(f.opaqueHigh.y, f.drawnHigh.y)};
+    }
+}
+
 }  // namespace
 
 SpriteAtlas& SpriteAtlas::shared() {
@@ -84,6 +120,7 @@ void SpriteAtlas::useBuiltins(int x, int y) {
         SpriteFrame f = frameAt(r.name, static_cast<float>(x + r.x), static_cast<float>(y + r.y),
                                 static_cast<float>(r.width), static_cast<float>(r.height), w, h);
         std::string_view n = r.name;
+        f.opaque = n == "white";
         (n == "white" ? white_ : n == "missing" ? missing_ : dot_) = f;
     }
     // The placeholder shows its checks at a sprite's usual size.
@@ -112,6 +149,9 @@ void SpriteAtlas::readSprites(const nlohmann::json& list) {
                                 num(s, "h", 0), static_cast<float>(w), static_cast<float>(h));
         f.page = page;
         f.pixelsPerUnit = std::max(1.0f, num(s, "pixelsPerUnit", 100));
+        auto opaque = s.find("opaque");
+        f.opaque = opaque != s.end() && opaque->is_boolean() && opaque->get<bool>();
+        readTrim(s, f);
         if (s.contains("origin") && s["origin"].is_array() && s["origin"].size() == 2)
             f.origin = {s["origin"][0].get<float>(), s["origin"][1].get<float>()};
         sprites_[name] = f;

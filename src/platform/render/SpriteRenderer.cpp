@@ -1,6 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
-#include <utility>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
@@ -9,6 +10,7 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpritePieces.h"
 #include "platform/render/Texture.h"
 
 namespace nl {
@@ -44,42 +46,43 @@ Vec2 SpriteRenderer::drawnSize() const {
 
 void SpriteRenderer::collect(DrawList& list, const CameraView& view) {
     Texture* tex = nullptr;
-    float u0, v0, u1, v1;  // (u0, v0) at the picture's bottom left
-    Vec2 origin{0.5f, 0.5f};
+    SpriteFrame picture;  // a texture is drawn as one whole, opaque or not
+    const SpriteFrame* f = &picture;
     if (!texture.empty()) {
         auto* rs = engine().system<RenderSystem>();
         tex = rs ? rs->findTexture(texture) : nullptr;
         if (!tex || tex->width() == 0) return;
-        u0 = 0, u1 = 1;
-        v0 = tex->flippedRows() ? 0.0f : 1.0f;
-        v1 = 1 - v0;
+        picture.v0 = tex->flippedRows() ? 1.0f : 0.0f;  // v from the top
+        picture.v1 = 1 - picture.v0;
     } else {
-        const SpriteFrame* f = frame();
+        f = frame();
         if (!f) return;
         tex = &GraphicsDevice::get().atlasTexture(f->page);
-        u0 = f->u0, u1 = f->u1, v0 = f->v1, v1 = f->v0;
-        origin = f->origin;
     }
     Vec2 s = drawnSize();
-    float xl = -origin.x * s.x, xr = (1 - origin.x) * s.x;
-    float yb = -origin.y * s.y, yt = (1 - origin.y) * s.y;
-    if (flipX) {  // mirrored about the origin
-        std::swap(u0, u1);
-        std::swap(xl, xr);
-        xl = -xl, xr = -xr;
-    }
-    if (flipY) {
-        std::swap(v0, v1);
-        std::swap(yb, yt);
-        yb = -yb, yt = -yt;
-    }
+    float xl = -f->origin.x * s.x, xr = (1 - f->origin.x) * s.x;
+    float yb = -f->origin.y * s.y, yt = (1 - f->origin.y) * s.y;
     Transform& t = transform();
     Vec3 p = t.position(), sc = t.worldScale();
+    float pixelsPerUnit = static_cast<float>(view.pixelHeight) /
+                          (2 * std::max(view.halfHeightAt(view.depthOf(p)), 1e-6f));
+    float onScreen = std::abs(s.x * s.y * sc.x * sc.y) * pixelsPerUnit * pixelsPerUnit;
+    SpritePiece pieces[SpritePieces::kMost];
+    int n = SpritePieces::cut(*f, xl, yb, xr, yt, xl, xr, onScreen, pieces);
+    if (n == 0) return;
     Quat r = t.rotation();
-    auto corner = [&](float x, float y) { return p + r.rotate({x * sc.x, y * sc.y, 0}); };
-    const Vec3 corners[4] = {corner(xl, yb), corner(xr, yb), corner(xr, yt), corner(xl, yt)};
-    QuadVertex* v = list.add(tex, {sortingLayer.value, order, view.depthOf(p), sequence()}, 1);
-    DrawList::quad(v, corners, u0, v0, u1, v1, color);
+    // Flipped, the sprite is mirrored about its origin.
+    float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
+    auto corner = [&](float x, float y) { return p + r.rotate({fx * x * sc.x, fy * y * sc.y, 0}); };
+    QuadVertex* v = list.add(tex, {sortingLayer.value, order, view.depthOf(p), sequence()},
+                             static_cast<std::uint32_t>(n));
+    for (int i = 0; i < n; ++i, v += 4) {
+        const SpritePiece& q = pieces[i];
+        const Vec3 corners[4] = {corner(q.x0, q.y0), corner(q.x1, q.y0), corner(q.x1, q.y1),
+                                 corner(q.x0, q.y1)};
+        DrawList::quad(v, corners, q.u0, q.v0, q.u1, q.v1, color);
+        if (q.opaque) DrawList::markOpaque(v);
+    }
 }
 
 }  // namespace nl
