@@ -30,6 +30,9 @@ FileRules tiltFile() {
     return {SaveGameData::TiltSettingsSaveLocation(), "Tilt Sensitivity Data stream didnt close",
             false};
 }
+FileRules restPoseFile() {
+    return {SaveGameData::RestPoseSaveLocation(), "Rest Pose Data stream didnt close", false};
+}
 FileRules galleryFile() {
     return {SaveGameData::GallerySaveLocation(), "Gallery Data stream didnt close", false};
 }
@@ -155,6 +158,9 @@ std::string SaveGameData::TiltSettingsSaveLocation() {
 std::string SaveGameData::GallerySaveLocation() {
     return location("/gallery.fun");
 }
+std::string SaveGameData::RestPoseSaveLocation() {
+    return location("/restPose.fun");
+}
 
 bool SaveGameData::SaveVignetteData(const AllVignetteData& data) {
     return save(data, progressFile(VignetteSaveLocation()));
@@ -196,6 +202,14 @@ bool SaveGameData::SaveTiltSensitivityData(const TiltSensitivityData& data) {
 
 std::optional<TiltSensitivityData> SaveGameData::LoadTiltSensitivityData() {
     return load<TiltSensitivityData>(tiltFile());
+}
+
+bool SaveGameData::SaveRestPoseData(const RestPoseData& data) {
+    return save(data, restPoseFile());
+}
+
+std::optional<RestPoseData> SaveGameData::LoadRestPoseData() {
+    return load<RestPoseData>(restPoseFile());
 }
 
 bool SaveGameData::SaveGalleryData(const GalleryCollectibleDataWrapper& data) {

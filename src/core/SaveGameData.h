@@ -7,6 +7,7 @@
 #include "core/EndingCreditsViewed.h"
 #include "core/VignetteTutorialCompleted.h"
 #include "gallery/GalleryCollectibleDataWrapper.h"
+#include "tilt/RestPoseData.h"
 #include "tilt/TiltSensitivityData.h"
 
 namespace nl {
@@ -41,6 +42,7 @@ public:
     static std::string CreditsViewedSaveLocation();
     static std::string TiltSettingsSaveLocation();
     static std::string GallerySaveLocation();
+    static std::string RestPoseSaveLocation();
 
     // Each returns whether the file now holds the record.
     static bool SaveVignetteData(const AllVignetteData& data);
@@ -58,6 +60,10 @@ public:
     static bool SaveTiltSensitivityData(const TiltSensitivityData& data);
     // The stored settings; nullopt when there are none to use (the authored ones stay).
     static std::optional<TiltSensitivityData> LoadTiltSensitivityData();
+
+    // The rest pose and the vibration choice; a missing or unusable file gives flat, vibrating.
+    static bool SaveRestPoseData(const RestPoseData& data);
+    static std::optional<RestPoseData> LoadRestPoseData();
 
     static bool SaveGalleryData(const GalleryCollectibleDataWrapper& data);
     // The stored collection, or an empty one.
