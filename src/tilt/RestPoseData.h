@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Vec3.h"
 #include "platform/save/NrbfRecord.h"
 #include "platform/save/SaveResult.h"
@@ -38,6 +39,11 @@ public:
     static SaveResult<RestPoseData> fromNrbf(const NrbfDocument& doc);
 
     bool operator==(const RestPoseData&) const = default;
+
+    // Shown with the settings canvas for debugging; the file's copy replaces it at the first frame.
+    static void describe(Describe<RestPoseData>& d) {
+        NL_FIELDS(d, GravityX, GravityY, GravityZ, VibrationEnabled);
+    }
 };
 
 }  // namespace nl

@@ -19,7 +19,7 @@ NL_COMPONENT(RestPoseUI);
 
 void RestPoseUI::describe(Describe<RestPoseUI>& d) {
     NL_FIELDS(d, LevelHereRing, LevelHereText, VibrationTick, TickedCircle, EmptyCircle,
-              measureSeconds, steadySpread);
+              measureSeconds, steadySpread, data);
     d.op("LevelHere", &RestPoseUI::LevelHere).op("VibrationStates", &RestPoseUI::VibrationStates);
 }
 

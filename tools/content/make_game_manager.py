@@ -114,6 +114,26 @@ def end_canvas(name, message, hint):
         text("Hint", hint, (0, -50), (700, 60), font=26)])], 19, active=False)
 
 
+def rest_pose_controls():
+    """Beside the flat/upright choice: "Level here" with the ring that fills while the phone is held
+    still and what came of it, and the vibration toggle. Touch targets are 84 high: 44 CSS px on a
+    phone 390 px high."""
+    return [
+        {"name": "LevelHereRing", "components": [centred((355, -45), (60, 60)),
+                                                  {"type": "UIImage", "sprite": "ui_level_ring", "filled": 0,
+                                                   "takesTouches": False}]},
+        button("LevelHere", "Level here", (355, -125), (140, 84), SETTINGS, "RestPoseUI", "LevelHere", font=23),
+        text("LevelHereText", "", (355, -180), (190, 30), font=23, color=GOLD),
+        text("VibrationLabel", "Vibration", (225, -235), (160, 40), font=24),
+        {"name": "Vibration", "components": [centred((355, -235), (84, 84)),
+                                              {"type": "UIButton", "onClick": [
+                                                  {"target": SETTINGS, "component": "RestPoseUI",
+                                                   "operation": "VibrationStates"}]}],
+         "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
+                                                       {"type": "UIImage", "sprite": "ui_circle_ticked"}]}]},
+    ]
+
+
 def settings_canvas():
     card = panel("Card", (900, 580), [
         glow("Glow", (0, 225), (520, 150)),
@@ -139,6 +159,7 @@ def settings_canvas():
          "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
                                                        {"type": "UIImage", "sprite": "ui_circle_empty"}]}]},
         round_button("Explain", "?", (50, -235), 60, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
+        *rest_pose_controls(),
     ])
     explain = panel("HoldingUprightExplainPanel", (700, 300), [
         text("Text", "Holding upright: steer with the phone tilted towards you, as when reading.",
@@ -166,6 +187,9 @@ def settings_canvas():
          "GravityNumbers": ref("PausePanel/Card/GravityNumbers"),
          "HoldingUpright": ref("PausePanel/Card/HoldingUpright"),
          "HoldingUprightExplainPanel": ref("PausePanel/HoldingUprightExplainPanel")},
+        {"type": "RestPoseUI", "LevelHereRing": ref("PausePanel/Card/LevelHereRing"),
+         "LevelHereText": ref("PausePanel/Card/LevelHereText"), "VibrationTick": ref("PausePanel/Card/Vibration/Tick"),
+         "TickedCircle": "ui_circle_ticked", "EmptyCircle": "ui_circle_empty"},
         {"type": "Animator", "graph": "TiltSettings", "updateMode": "real"}]
     return c
 
