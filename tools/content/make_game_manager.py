@@ -114,18 +114,24 @@ def end_canvas(name, message, hint):
         text("Hint", hint, (0, -50), (700, 60), font=26)])], 19, active=False)
 
 
-def rest_pose_controls():
-    """Beside the flat/upright choice: "Level here" with the ring that fills while the phone is held
-    still and what came of it, and the vibration toggle. Touch targets are 84 high: 44 CSS px on a
-    phone 390 px high."""
+def row_of(card, name):
+    return next(c for c in card["children"] if c["name"] == name)["components"][0]["offset"][1]
+
+
+def rest_pose_controls(hold_row, bottom_row):
+    """Beside the flat/upright choice (its row `hold_row`): "Level here" with the ring that fills
+    while the phone is held still above it and what came of it below, and the vibration toggle in
+    the row below (`bottom_row`). Touch targets are 84 high: 44 CSS px on a phone 390 px high."""
+    said_row = (hold_row - 42 + bottom_row + 42) / 2
     return [
-        {"name": "LevelHereRing", "components": [centred((355, -45), (60, 60)),
+        {"name": "LevelHereRing", "components": [centred((355, hold_row + 80), (60, 60)),
                                                   {"type": "UIImage", "sprite": "ui_level_ring", "filled": 0,
                                                    "takesTouches": False}]},
-        button("LevelHere", "Level here", (355, -125), (140, 84), SETTINGS, "RestPoseUI", "LevelHere", font=23),
-        text("LevelHereText", "", (355, -180), (190, 30), font=23, color=GOLD),
-        text("VibrationLabel", "Vibration", (225, -235), (160, 40), font=24),
-        {"name": "Vibration", "components": [centred((355, -235), (84, 84)),
+        button("LevelHere", "Level here", (355, hold_row), (140, 84), SETTINGS, "RestPoseUI", "LevelHere",
+               font=23),
+        text("LevelHereText", "", (355, said_row), (190, 30), font=23, color=GOLD),
+        text("VibrationLabel", "Vibration", (225, bottom_row), (160, 40), font=24),
+        {"name": "Vibration", "components": [centred((355, bottom_row), (84, 84)),
                                               {"type": "UIButton", "onClick": [
                                                   {"target": SETTINGS, "component": "RestPoseUI",
                                                    "operation": "VibrationStates"}]}],
@@ -159,8 +165,8 @@ def settings_canvas():
          "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
                                                        {"type": "UIImage", "sprite": "ui_circle_empty"}]}]},
         round_button("Explain", "?", (50, -235), 60, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
-        *rest_pose_controls(),
     ])
+    card["children"] += rest_pose_controls(row_of(card, "HoldUp"), row_of(card, "Explain"))
     explain = panel("HoldingUprightExplainPanel", (700, 300), [
         text("Text", "Holding upright: steer with the phone tilted towards you, as when reading.",
              (0, 40), (640, 160), font=28),
