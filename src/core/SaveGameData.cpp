@@ -26,12 +26,12 @@ const char* const kProgressCloseFailure = "Stream didnt close";
 FileRules progressFile(std::string path) {
     return {std::move(path), kProgressCloseFailure, true};
 }
+FileRules restPoseFile() {
+    return {SaveGameData::RestPoseSaveLocation(), "Rest Pose Data stream didnt close", false};
+}
 FileRules tiltFile() {
     return {SaveGameData::TiltSettingsSaveLocation(), "Tilt Sensitivity Data stream didnt close",
             false};
-}
-FileRules restPoseFile() {
-    return {SaveGameData::RestPoseSaveLocation(), "Rest Pose Data stream didnt close", false};
 }
 FileRules galleryFile() {
     return {SaveGameData::GallerySaveLocation(), "Gallery Data stream didnt close", false};
@@ -155,11 +155,11 @@ std::string SaveGameData::CreditsViewedSaveLocation() {
 std::string SaveGameData::TiltSettingsSaveLocation() {
     return location("/tiltSettings.fun");
 }
-std::string SaveGameData::GallerySaveLocation() {
-    return location("/gallery.fun");
-}
 std::string SaveGameData::RestPoseSaveLocation() {
     return location("/restPose.fun");
+}
+std::string SaveGameData::GallerySaveLocation() {
+    return location("/gallery.fun");
 }
 
 bool SaveGameData::SaveVignetteData(const AllVignetteData& data) {

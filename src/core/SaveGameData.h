@@ -41,8 +41,8 @@ public:
     static std::string TutorialCompleteSaveLocation();
     static std::string CreditsViewedSaveLocation();
     static std::string TiltSettingsSaveLocation();
-    static std::string GallerySaveLocation();
     static std::string RestPoseSaveLocation();
+    static std::string GallerySaveLocation();
 
     // Each returns whether the file now holds the record.
     static bool SaveVignetteData(const AllVignetteData& data);
