@@ -32,6 +32,9 @@ const char* const kProgressCloseFailure = "Stream didnt close";
 FileRules progressFile(std::string path) {
     return {std::move(path), kProgressCloseFailure, true};
 }
+FileRules restPoseFile() {
+    return {SaveGameData::RestPoseSaveLocation(), "Rest Pose Data stream didnt close", false};
+}
 FileRules tiltFile() {
     return {SaveGameData::TiltSettingsSaveLocation(), "Tilt Sensitivity Data stream didnt close",
             false};
@@ -203,6 +206,9 @@ std::string SaveGameData::CreditsViewedSaveLocation() {
 std::string SaveGameData::TiltSettingsSaveLocation() {
     return location("/tiltSettings.fun");
 }
+std::string SaveGameData::RestPoseSaveLocation() {
+    return location("/restPose.fun");
+}
 std::string SaveGameData::GallerySaveLocation() {
     return location("/gallery.fun");
 }
@@ -268,6 +274,14 @@ std::optional<TiltSensitivityData> SaveGameData::LoadTiltSensitivityData(float s
         intoRange(data->NeutralPhoneAngle, TiltSensitivityData::kNeutralPhoneAngleMin,
                   TiltSensitivityData::kNeutralPhoneAngleMax, file, "NeutralPhoneAngle");
     return data;
+}
+
+bool SaveGameData::SaveRestPoseData(const RestPoseData& data) {
+    return save(data, restPoseFile());
+}
+
+std::optional<RestPoseData> SaveGameData::LoadRestPoseData() {
+    return load<RestPoseData>(restPoseFile());
 }
 
 bool SaveGameData::SaveGalleryData(const GalleryCollectibleDataWrapper& data) {

@@ -10,6 +10,7 @@
 #include "core/VignetteTutorialCompleted.h"
 #include "core/VolumeData.h"
 #include "gallery/GalleryCollectibleDataWrapper.h"
+#include "tilt/RestPoseData.h"
 #include "tilt/TiltSensitivityData.h"
 
 namespace nl {
@@ -48,6 +49,7 @@ public:
     static std::string TutorialCompleteSaveLocation();
     static std::string CreditsViewedSaveLocation();
     static std::string TiltSettingsSaveLocation();
+    static std::string RestPoseSaveLocation();
     static std::string GallerySaveLocation();
     static std::string OnboardingCompleteSaveLocation();
     static std::string VolumeSaveLocation();
@@ -76,6 +78,10 @@ public:
     // and the neutral angle in 0 to 90 degrees.
     static std::optional<TiltSensitivityData> LoadTiltSensitivityData(float sensitivityMin,
                                                                       float sensitivityMax);
+
+    // The rest pose and the vibration choice; a missing or unusable file gives flat, vibrating.
+    static bool SaveRestPoseData(const RestPoseData& data);
+    static std::optional<RestPoseData> LoadRestPoseData();
 
     static bool SaveGalleryData(const GalleryCollectibleDataWrapper& data);
     // The stored collection, or an empty one.

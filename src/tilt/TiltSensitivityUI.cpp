@@ -14,6 +14,8 @@
 #include "platform/input/Key.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "tilt/RestPose.h"
+#include "tilt/RestPoseUI.h"
 
 namespace nl {
 
@@ -88,10 +90,11 @@ bool TiltSensitivityUI::InAPlayedScene() const {
     return LevelManager::BaseInstance() != nullptr;
 }
 
-void TiltSensitivityUI::UpdateSteering(Vec3 a) {
+void TiltSensitivityUI::UpdateSteering(Vec3 reading) {
     constexpr float pi = 3.1415927f;
+    Vec3 a = levelled_ ? levelling_.rotate(reading) : reading;
     float s = data.Sensitivity;
-    float u = data.HoldingUprightEnabled ? tiltAdjustmentFactor : 0.0f;
+    float u = data.HoldingUprightEnabled && !levelled_ ? tiltAdjustmentFactor : 0.0f;
     linearX_ = std::clamp(2 * s * std::asin(std::clamp(a.x, -1.0f, 1.0f)) / pi, -1.0f, 1.0f);
     linearY_ = std::clamp(2 * s * std::asin(std::clamp(a.y, -1.0f, 1.0f)) / pi + u, -1.0f, 1.0f);
 }
@@ -100,6 +103,22 @@ void TiltSensitivityUI::SetNeutralPhoneAngle(float newAngle) {
     data.NeutralPhoneAngle = std::clamp(newAngle, TiltSensitivityData::kNeutralPhoneAngleMin,
                                         TiltSensitivityData::kNeutralPhoneAngleMax);
     tiltAdjustmentFactor = data.NeutralPhoneAngle / TiltSensitivityData::kNeutralPhoneAngleMax;
+}
+
+void TiltSensitivityUI::SetRestPose(Vec3 gravity) {
+    levelled_ = gravity.normalized() != RestPose::Flat();
+    levelling_ = levelled_ ? RestPose::Levelling(gravity) : Quat{};
+}
+
+void TiltSensitivityUI::StoreNeutralPhoneAngle(float degrees) {
+    SetNeutralPhoneAngle(degrees);
+    SerializeData();
+}
+
+// Choosing flat or upright means holding the phone that way again: a rest pose would undo it.
+void TiltSensitivityUI::ForgetRestPose() {
+    if (RestPoseUI* rest = getComponent<RestPoseUI>()) rest->ForgetRestPose();
+    SetRestPose(RestPose::Flat());
 }
 
 void TiltSensitivityUI::Pause() {
@@ -188,18 +207,21 @@ void TiltSensitivityUI::MinusGravity() {
 // The tick circle and the two hold buttons set one setting, and all of them show it.
 void TiltSensitivityUI::HoldingUprightStates() {
     data.HoldingUprightEnabled = !data.HoldingUprightEnabled;
+    ForgetRestPose();
     ShowHoldingUpright();
     SerializeData();
 }
 
 void TiltSensitivityUI::HoldFlatSetting() {
     data.HoldingUprightEnabled = false;
+    ForgetRestPose();
     ShowHoldingUpright();
     SerializeData();
 }
 
 void TiltSensitivityUI::HoldUpSetting() {
     data.HoldingUprightEnabled = true;
+    ForgetRestPose();
     ShowHoldingUpright();
     SerializeData();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
+#include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
 #include "tilt/TiltSensitivityData.h"
 
@@ -72,7 +73,14 @@ public:
     static std::string SaveLocation();
 
     // The steering computation for a tilt reading, with this object's settings; public for tests.
+    // The reading is first turned by the rest pose, and holding upright shifts it only while
+    // there is none (a rest pose levels the upright angle already).
     void UpdateSteering(Vec3 reading);
+    // The rest pose that readings are levelled from (RestPoseUI keeps and saves it); flat is none.
+    void SetRestPose(Vec3 gravity);
+    bool HasRestPose() const { return levelled_; }
+    // "Level here" while holding upright: the measured angle becomes the upright angle, saved.
+    void StoreNeutralPhoneAngle(float degrees);
     // "N1": one decimal place, halves rounded away from zero, with group separators.
     static std::string FormatN1(float value);
 
@@ -85,6 +93,10 @@ private:
     void SerializeData();
     float Step() const;
 
+    void ForgetRestPose();
+
+    bool levelled_ = false;
+    Quat levelling_;
     static inline float linearX_ = 0;
     static inline float linearY_ = 0;
 };

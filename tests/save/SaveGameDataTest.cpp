@@ -1,6 +1,7 @@
 // The save files of the game, in a temporary persistent data folder.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -292,6 +293,8 @@ std::vector<LoaderCase> loaders() {
          [] { return !SaveGameData::LoadVignetteTutorialCompletedData().completed; }},
         {SaveGameData::CreditsViewedSaveLocation(),
          [] { return !SaveGameData::LoadEndingCreditsViewedData().viewed; }},
+        {SaveGameData::RestPoseSaveLocation(),
+         [] { return !SaveGameData::LoadRestPoseData().has_value(); }},
         {SaveGameData::TiltSettingsSaveLocation(),
          [] { return !SaveGameData::LoadTiltSensitivityData().has_value(); }},
         {SaveGameData::GallerySaveLocation(),
@@ -381,6 +384,30 @@ TEST_F(SaveGameDataTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
         log.contains(LogLevel::Error, "Could not save " + SaveGameData::GallerySaveLocation()))
         << log.text();
     Paths::setDataFolder(folder.path());
+}
+
+TEST_F(SaveGameDataTest, TheRestPoseRoundTripsBesideTheTiltSettings) {
+    RestPoseData pose;
+    pose.SetGravity({0.1f, 0.2f, 0.97f});
+    pose.VibrationEnabled = false;
+    ASSERT_TRUE(SaveGameData::SaveRestPoseData(pose));
+    EXPECT_EQ(SaveGameData::RestPoseSaveLocation(), folder.path() + "/restPose.fun");
+    EXPECT_EQ(SaveGameData::LoadRestPoseData(), pose);
+    EXPECT_FALSE(SaveFile::exists(SaveGameData::TiltSettingsSaveLocation()));
+    EXPECT_TRUE(log.entries().empty()) << log.text();
+}
+
+// A pose with no direction would level every reading into nonsense: it is refused as damaged.
+TEST_F(SaveGameDataTest, ARestPoseWithoutADirectionIsRefused) {
+    for (Vec3 g : {Vec3{0, 0, 0}, Vec3{NAN, 0, -1}, Vec3{0, INFINITY, 0}}) {
+        RestPoseData pose;
+        pose.SetGravity(g);
+        ASSERT_TRUE(SaveGameData::SaveRestPoseData(pose));
+        log.clear();
+        EXPECT_FALSE(SaveGameData::LoadRestPoseData());
+        EXPECT_TRUE(log.contains(LogLevel::Error, "Could not read")) << log.text();
+        std::filesystem::remove(SaveGameData::RestPoseSaveLocation() + ".unreadable");
+    }
 }
 
 }  // namespace

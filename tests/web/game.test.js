@@ -290,6 +290,53 @@ test('a saved tilt setting survives a reload', async () => {
   await page.close();
 });
 
+// Lying on one's back with the phone above the face, its screen tipped 30° past facing down
+// (the screen's readings below): "Level here" makes that pose level, tilts from it steer as the
+// same tilts from flat do, and the pose is read back after a reload.
+const LYING = { x: 0, y: -0.5, z: 0.866 };
+const LYING_TILTED_RIGHT = { x: 0.4226, y: -0.4532, z: 0.785 };  // turned 25° about the player's forward axis
+const LYING_TILTED_AWAY = { x: 0, y: -0.8192, z: 0.5736 };  // its top tipped 25° away
+
+test('lying down, Level here levels the steering from there', async () => {
+  const hold = HOLDS[0];
+  const { page, setTilt } = await phone(hold);
+  await open(page, `scene=${MAP}`, hold);
+  await setTilt(tilt(0, 0));
+  await page.touchscreen.tap(hold.size.width / 2, hold.size.height / 2);
+  await settle(page, 1000);
+  // Paused at once, so that the unlevelled pose hardly moves the dreamwalker; the reading
+  // settles before the measurement starts.
+  await setTilt(LYING);
+  await page.evaluate(() => Module.nlComponent('TiltSensitivityUI', 'Pause'));
+  await page.waitForTimeout(500);
+  await page.evaluate(() => Module.nlComponent('RestPoseUI', 'LevelHere'));
+  await page.waitForTimeout(1800);
+  const levelled = await page.evaluate(() => Module.nlComponent('RestPoseUI'));
+  const g = levelled.data;
+  assert.ok(Math.abs(g.GravityX) < 0.05 && Math.abs(g.GravityY - LYING.y) < 0.05 &&
+    Math.abs(g.GravityZ - LYING.z) < 0.05, `the rest pose is the pose held: ${JSON.stringify(g)}`);
+  await page.evaluate(() => Module.nlComponent('TiltSensitivityUI', 'Resume'));
+
+  const still = await settle(page, 1000);
+  const held = await settle(page, 1500);
+  assert.ok(Math.abs(held.y - still.y) < 0.3 && Math.abs(held.x - still.x) < 0.3,
+    `held at the rest pose it stays: (${still.x}, ${still.y}) -> (${held.x}, ${held.y})`);
+  await setTilt(LYING_TILTED_RIGHT);
+  const right = await settle(page, 1500);
+  assert.ok(right.x - held.x > 0.3, `tilted right from there it moves right: ${held.x} -> ${right.x}`);
+  await setTilt(LYING_TILTED_AWAY);
+  const away = await settle(page, 1500);
+  assert.ok(away.y - right.y > 0.3, `tipped away from there it moves up: ${right.y} -> ${away.y}`);
+
+  await page.waitForFunction(() => Module.nlStorage && !Module.nlStorage.busy && Module.nlStorage.done > 0);
+  await page.reload();
+  await page.waitForFunction(() => Module.nlFirstFrameMs !== undefined, null, { timeout: 120000 });
+  await page.waitForTimeout(500);
+  const after = await page.evaluate(() => Module.nlComponent('RestPoseUI'));
+  assert.deepEqual(after.data, levelled.data, 'the rest pose is read back');
+  await page.close();
+});
+
 test('after the first visit the game plays offline', async () => {
   const { page } = await phone(HOLDS[0]);
   await page.goto(`${base}/?windowed`);

@@ -171,6 +171,7 @@ def settings_canvas():
                                                        {"type": "UIImage", "sprite": "ui_circle_empty"}]}]},
         round_button("Explain", "?", (50, -254), 60, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
     ])
+    card["children"] += rest_pose_controls(row_of(card, "HoldUp"), row_of(card, "Explain"))
     explain = panel("HoldingUprightExplainPanel", (700, 300), [
         text("Text", "Holding upright: steer with the phone tilted towards you, as when reading.",
              (0, 40), (640, 160), font=28),
@@ -199,7 +200,37 @@ def settings_canvas():
          "HoldingUprightExplainPanel": ref("PausePanel/HoldingUprightExplainPanel"),
          "HomeButton": ref("PausePanel/Card/Home"), "MainMenuButton": ref("PausePanel/Card/MainMenu")},
         {"type": "Animator", "graph": "TiltSettings", "updateMode": "real"}]
+    c["components"].append(
+        {"type": "RestPoseUI", "LevelHereRing": ref("PausePanel/Card/LevelHereRing"),
+         "LevelHereText": ref("PausePanel/Card/LevelHereText"), "VibrationTick": ref("PausePanel/Card/Vibration/Tick"),
+         "TickedCircle": "ui_circle_ticked", "EmptyCircle": "ui_circle_empty"})
     return c
+
+
+def row_of(card, name):
+    return next(c for c in card["children"] if c["name"] == name)["components"][0]["offset"][1]
+
+
+def rest_pose_controls(hold_row, bottom_row):
+    """Beside the flat/upright choice (its row `hold_row`): "Level here" with the ring that fills
+    while the phone is held still above it and what came of it below, and the vibration toggle in
+    the row below (`bottom_row`). Touch targets are 84 high: 44 CSS px on a phone 390 px high."""
+    said_row = (hold_row - 42 + bottom_row + 42) / 2
+    return [
+        {"name": "LevelHereRing", "components": [centred((355, hold_row + 80), (60, 60)),
+                                                  {"type": "UIImage", "sprite": "ui_level_ring", "filled": 0,
+                                                   "takesTouches": False}]},
+        button("LevelHere", "Level here", (355, hold_row), (140, 84), SETTINGS, "RestPoseUI", "LevelHere",
+               font=23),
+        text("LevelHereText", "", (355, said_row), (190, 30), font=23, color=GOLD),
+        text("VibrationLabel", "Vibration", (225, bottom_row), (160, 40), font=24),
+        {"name": "Vibration", "components": [centred((355, bottom_row), (84, 84)),
+                                              {"type": "UIButton", "onClick": [
+                                                  {"target": SETTINGS, "component": "RestPoseUI",
+                                                   "operation": "VibrationStates"}]}],
+         "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
+                                                       {"type": "UIImage", "sprite": "ui_circle_ticked"}]}]},
+    ]
 
 
 def level(scene, manager, title):

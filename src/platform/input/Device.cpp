@@ -10,6 +10,7 @@ Device::Backend& Device::backend() {
 }
 
 void Device::vibrate() {
+    if (!vibrationOn_) return;
     ++vibrations_;
     if (backend().vibrate) backend().vibrate();
 }

@@ -18,7 +18,10 @@ public:
     };
     static Backend& backend();
 
+    // Asks for a short vibration, unless the player turned vibration off.
     void vibrate();
+    void setVibrationOn(bool on) { vibrationOn_ = on; }
+    bool vibrationOn() const { return vibrationOn_; }
     void setKeepScreenAwake(bool awake);
     void quit();
 
@@ -28,6 +31,7 @@ public:
 
 private:
     int vibrations_ = 0;
+    bool vibrationOn_ = true;
     bool keepAwake_ = false;
     bool quitRequested_ = false;
 };
