@@ -8,6 +8,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/UISystem.h"
 #include "render/RenderFixture.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
