@@ -1,17 +1,21 @@
 #include "core/StartMenu.h"
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/UIFadeGroup.h"
 
 namespace nl {
 
 NL_COMPONENT(StartMenu);
 
 void StartMenu::describe(Describe<StartMenu>& d) {
-    NL_FIELD(d, SettingButton);
+    NL_FIELDS(d, SettingButton, Menu);
     d.op("ShowSetting", &StartMenu::ShowSetting)
+        .op("ShowMenu", &StartMenu::ShowMenu)
         .op("StartBGM", &StartMenu::StartBGM)
         .op("CheckOnboardingStatus", &StartMenu::CheckOnboardingStatus);
 }
@@ -28,7 +32,24 @@ void StartMenu::onFirstFrame() {
     }
     gm->neverDone = false;
     if (SettingButton) SettingButton->setActive(false);
+    if (UIFadeGroup* menu = Menu ? Menu->getComponent<UIFadeGroup>() : nullptr) {
+        menu->alpha = 0;
+        menu->interactable = false;
+    }
     engine().time().setTimeScale(0);
+}
+
+void StartMenu::onFrame() {
+    UIFadeGroup* menu = Menu ? Menu->getComponent<UIFadeGroup>() : nullptr;
+    if (!menuComing_ || !menu) return;
+    menu->alpha = std::min(1.0f, menu->alpha + engine().time().realFrameTime() / kMenuFadeSeconds);
+    menuComing_ = menu->alpha < 1;
+}
+
+void StartMenu::ShowMenu() {
+    if (UIFadeGroup* menu = Menu ? Menu->getComponent<UIFadeGroup>() : nullptr)
+        menu->interactable = true;
+    menuComing_ = true;
 }
 
 void StartMenu::ShowSetting() {

@@ -6,6 +6,7 @@
 #include "map/SeedGrow.h"
 #include "map/VignetteCanvasInGameBehavior.h"
 #include "map/VignetteHouse.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -130,6 +131,30 @@ TEST_F(GameScenes, TheBedroomsFollowTheSavedProgress) {
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->exitsToCredits, r.exitsToCredits);
         EXPECT_TRUE(shown("FlickeringStar"));
+    }
+}
+
+// Playing without a tilt sensor: the arrow keys move the dreamwalker outright wherever there is
+// one, as the controls page promises.
+TEST_F(GameScenes, TheArrowKeysMoveTheDreamwalkerInEverySceneWithOne) {
+    for (const char* scene : {"Vignette", "EndingScene", "P1_PressureWaves", "P2_Underwater",
+                              "P3_Balance", "1_SaveChild", "2_HandsCave", "3_CandyChase",
+                              "TiltOnboarding", "StarTrial", "ExamWalls"}) {
+        SCOPED_TRACE(scene);
+        newRun();
+        ASSERT_TRUE(engine->loadSceneNow(scene));
+        ASSERT_TRUE(runUntil([] { return Player::ins && Player::ins->playerRb->simulated(); }, 20))
+            << "the dreamwalker comes in";
+        Input& input = *engine->system<Input>();
+        input.pressKey(Key::RightArrow);
+        frames(2);
+        EXPECT_GT(Player::ins->playerRb->velocity().x, 5) << "right arrow: off to the right";
+        input.releaseKey(Key::RightArrow);
+        input.pressKey(Key::UpArrow);
+        frames(2);
+        EXPECT_GT(Player::ins->playerRb->velocity().y, 5) << "up arrow: straight up";
+        input.releaseKey(Key::UpArrow);
+        frame();
     }
 }
 

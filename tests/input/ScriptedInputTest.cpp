@@ -11,11 +11,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/input/Input.h"
+#include "platform/input/TiltMapper.h"
 #include "platform/render/Image.h"
 #include "support/TempFolder.h"
 
 namespace nl::test {
 namespace {
+
+constexpr float kDeg = 3.14159265f / 180;
 
 class Timeline : public ::testing::Test {
 protected:
@@ -47,6 +50,39 @@ TEST_F(Timeline, EventsApplyBeforeTheirFrame) {
     EXPECT_TRUE(input.key(Key::RightArrow));
     frame();  // 5; then frame 6's release
     EXPECT_FALSE(input.key(Key::RightArrow));
+}
+
+// W/A/S/D in a timeline tilt the phone as the keyboard does: the keys' stick pushed over a
+// little each frame, and the timeline's own reading back once they are let go.
+TEST_F(Timeline, KeysTiltThePhoneAsTheKeyboardDoes) {
+    run(R"([{"frame": 1, "tiltAngles": [0, 10]},
+            {"frame": 2, "key": "D", "action": "press"},
+            {"frame": 26, "key": "W", "action": "press"},
+            {"frame": 50, "key": "D", "action": "release"},
+            {"frame": 50, "key": "W", "action": "release"}])");
+    Vec3 scripted = TiltMapper::fromAngles(0, 10);
+    frame();  // 1; then D goes down and the stick starts over
+    EXPECT_TRUE(input.key(Key::D));
+    EXPECT_NEAR(input.acceleration().x, std::sin(45 * kDeg / 24), 1e-3f);
+    for (int i = 0; i < 11; ++i)
+        frame();  // to 12: the stick half way after 0.2 s
+    EXPECT_NEAR(input.acceleration().x, std::sin(22.5f * kDeg), 1e-3f);
+    for (int i = 0; i < 12; ++i)
+        frame();  // 24: all the way
+    EXPECT_NEAR(input.acceleration().x, std::sin(45 * kDeg), 1e-3f);
+    for (int i = 0; i < 24; ++i)
+        frame();  // W since 26: the diagonal, 45° shared between the axes
+    Vec3 diagonal = TiltMapper::fromAngles(45 / std::sqrt(2.0f), -45 / std::sqrt(2.0f));
+    EXPECT_NEAR(input.acceleration().x, diagonal.x, 1e-3f);
+    EXPECT_NEAR(input.acceleration().y, diagonal.y, 1e-3f);
+    for (int i = 0; i < 12; ++i)
+        frame();  // let go at 50: half way back
+    EXPECT_NEAR(input.acceleration().x, TiltMapper::fromAngles(22.5f, -22.5f).x, 1e-3f);
+    for (int i = 0; i < 13; ++i)
+        frame();  // flat keys: the timeline's reading again
+    EXPECT_NEAR(input.acceleration().x, scripted.x, 1e-5f);
+    EXPECT_NEAR(input.acceleration().y, scripted.y, 1e-5f);
+    EXPECT_NEAR(input.acceleration().z, scripted.z, 1e-5f);
 }
 
 TEST_F(Timeline, TapsAndClicksAreTouches) {

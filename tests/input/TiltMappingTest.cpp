@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/input/TiltEmulator.h"
@@ -105,6 +106,76 @@ TEST(TiltEmulator, AFullStickTiltsSixtyDegreesAndTheReadingEasesThere) {
     EXPECT_NEAR(tilt.reading().x, 0, 1e-3f);
     EXPECT_NEAR(tilt.reading().z, -1, 1e-3f);
     EXPECT_EQ(tilt.source(), TiltSource::None);
+}
+
+// The keys push a stick of their own: a held key tilts further each frame, to the full 45° in
+// 0.4 s, and a let-go key brings it back as quickly; a short tap only nudges.
+struct KeyRampCase {
+    const char* name;
+    bool up, left, down, right;
+    float heldSeconds;
+    Vec2 expectDegrees;  // roll right, tipped away, when the keys are let go
+};
+NL_CASE_PRINTS_ITS_NAME(KeyRampCase)
+
+class KeyRamp : public ::testing::TestWithParam<KeyRampCase> {};
+
+float rollOf(Vec3 a) {
+    return std::atan2(a.x, -a.z) * 180 / 3.14159265f;
+}
+float awayOf(Vec3 a) {
+    return std::asin(std::clamp(a.y, -1.0f, 1.0f)) * 180 / 3.14159265f;
+}
+
+TEST_P(KeyRamp, HeldKeysTiltLikeAStickPushedOverAndComeBackWhenLetGo) {
+    const KeyRampCase& c = GetParam();
+    TiltEmulator tilt;
+    TiltEmulator::Sources s;
+    s.up = c.up, s.left = c.left, s.down = c.down, s.right = c.right;
+    const float dt = 1.0f / 60;
+    Vec3 reading = tilt.update(s, dt);
+    EXPECT_LT(std::fabs(rollOf(reading)) + std::fabs(awayOf(reading)), 4.0f)
+        << "one frame only starts the push";
+    for (float t = dt; t < c.heldSeconds - dt / 2; t += dt)
+        reading = tilt.update(s, dt);
+    EXPECT_NEAR(rollOf(reading), c.expectDegrees.x, 1.5f);
+    EXPECT_NEAR(awayOf(reading), c.expectDegrees.y, 1.5f);
+    EXPECT_EQ(tilt.source(), TiltSource::Keys);
+    s = {};
+    for (int i = 0; i < 24; ++i)
+        reading = tilt.update(s, dt);
+    EXPECT_NEAR(reading.x, 0, 1e-4f) << "flat again 0.4 s after the keys are let go";
+    EXPECT_NEAR(reading.y, 0, 1e-4f);
+    EXPECT_NEAR(reading.z, -1, 1e-4f);
+    EXPECT_EQ(tilt.source(), TiltSource::None);
+}
+
+// A diagonal goes as far as one key, shared between the axes, as a stick pushed into its corner.
+const float kDiagonal = 45 / std::sqrt(2.0f);
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, KeyRamp,
+    ::testing::Values(
+        KeyRampCase{"d_tapped_a_tenth", false, false, false, true, 0.1f, {11.25f, 0}},
+        KeyRampCase{"d_held_a_fifth", false, false, false, true, 0.2f, {22.5f, 0}},
+        KeyRampCase{"d_held_to_full", false, false, false, true, 0.4f, {45, 0}},
+        KeyRampCase{"d_held_long", false, false, false, true, 1.5f, {45, 0}},
+        KeyRampCase{"a_held_to_full", false, true, false, false, 0.4f, {-45, 0}},
+        KeyRampCase{"w_tips_the_top_away", true, false, false, false, 0.4f, {0, 45}},
+        KeyRampCase{"s_half_way", false, false, true, false, 0.2f, {0, -22.5f}},
+        KeyRampCase{"w_and_d_diagonal", true, false, false, true, 1.0f, {kDiagonal, kDiagonal}}));
+
+TEST(TiltEmulator, TheOtherKeyTakesTheStickThroughTheMiddleAtOnce) {
+    TiltEmulator tilt;
+    TiltEmulator::Sources s;
+    s.left = true;
+    for (int i = 0; i < 30; ++i)
+        tilt.update(s, 1.0f / 60);
+    EXPECT_NEAR(tilt.keyDeflection().x, -1, 1e-5f);
+    s.left = false;
+    s.right = true;
+    tilt.update(s, 1.0f / 60);
+    EXPECT_NEAR(tilt.keyDeflection().x, 1.0f / 24, 1e-4f);
 }
 
 // A browser's devicemotion reading, on a screen turned the way the phone is held: tilting the

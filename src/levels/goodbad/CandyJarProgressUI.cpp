@@ -19,8 +19,9 @@ float xOf(const Ref<SceneObject>& node) {
 }  // namespace
 
 void CandyJarProgressUI::describe(Describe<CandyJarProgressUI>& d) {
-    NL_FIELDS(d, barImage, bar, hand, girl, safeColor, dangerColor, safeDistance, fingertipNode,
-              dreamerNode, endNode, barWidth, startX, distance);
+    NL_FIELDS(d, barImage, bar, hand, girl, safeColor, dangerColor, winColor, safeDistance,
+              fingertipNode, dreamerNode, endNode, barWidth, startX, distance);
+    d.op("ShowWin", &CandyJarProgressUI::ShowWin);
 }
 
 void CandyJarProgressUI::onFirstFrame() {
@@ -33,7 +34,14 @@ float CandyJarProgressUI::BarX(float worldX) const {
     return distance != 0 ? (worldX - startX) / distance * barWidth : 0.0f;
 }
 
+void CandyJarProgressUI::ShowWin() {
+    won_ = true;
+    if (UIImage* image = barImage.get()) image->color = winColor;
+}
+
 void CandyJarProgressUI::onFrame() {
+    // The hand's last lunge passes her marker, but she is safe: the bar keeps the win.
+    if (won_) return;
     float tip = xOf(fingertipNode);
     float dreamer = xOf(dreamerNode);
     if (UILayout* h = hand.get()) h->offset.x = BarX(tip);

@@ -10,7 +10,8 @@ class UIImage;
 
 // The candy jar chase's progress bar: markers for the hand's fingertip and the dreamer on the way
 // from the start to the end, and the bar's colour turning from safe to danger as the fingertip
-// closes in on her.
+// closes in on her. Once she is safe the bar shows the win in the win's colour, whatever the
+// hand's last lunge does.
 class CandyJarProgressUI : public Behaviour {
 public:
     Ref<UIImage> barImage;
@@ -19,6 +20,7 @@ public:
     Ref<UILayout> girl;
     Color safeColor{0.5f, 0.95f, 0.6f, 1};
     Color dangerColor{1, 0.3f, 0.35f, 1};
+    Color winColor{1, 0.84f, 0.42f, 1};
     float safeDistance = 8;
     Ref<SceneObject> fingertipNode;
     Ref<SceneObject> dreamerNode;
@@ -31,12 +33,16 @@ public:
 
     void onFirstFrame() override;
     void onFrame() override;
+    // The girl has reached the dreamcatcher.
+    void ShowWin();
 
     // The bar's colour for a gap (dreamer x minus fingertip x).
     Color ColorFor(float gap) const;
 
 private:
     float BarX(float worldX) const;
+
+    bool won_ = false;
 };
 
 }  // namespace nl

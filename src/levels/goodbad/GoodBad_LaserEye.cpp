@@ -92,6 +92,7 @@ void GoodBad_LaserEye::DirectLaserSettingOnStart() {
 }
 
 void GoodBad_LaserEye::onPhysicsStep() {
+    if (closed_) return;
     CheckTypes();
     CheckLaserHitPlayer();
 }
@@ -204,6 +205,16 @@ Routine GoodBad_LaserEye::SwitchOffPermanently(float sec) {
     ShowBeam(false);
     LaserWorking = false;
     Catching = false;
+}
+
+void GoodBad_LaserEye::Close() {
+    closed_ = true;
+    stopAllRoutines();
+    LaserOn = false;
+    LaserWorking = false;
+    Catching = false;
+    ShowBeam(false);
+    ShowWarning(false);
 }
 
 void GoodBad_LaserEye::ShowBeam(bool shown) {

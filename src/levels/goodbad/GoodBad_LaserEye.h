@@ -46,6 +46,8 @@ public:
 
     void onFirstFrame() override;
     void onPhysicsStep() override;
+    // The level is won: the eye closes for good, its beam and warning put out.
+    void Close();
 
 private:
     void CheckTypes();
@@ -58,6 +60,8 @@ private:
     void DirectLaserSettingOnStart();
     void CheckLaserHitPlayer();
     void ShowBeam(bool shown);
+
+    bool closed_ = false;
     void ShowWarning(bool shown);
     Vec2 PlayerPos() const;
     RaycastHit Cast(Vec2 direction) const;

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "levels/goodbad/GoodBad_Collectibles.h"
+#include "levels/goodbad/GoodBad_LaserEye.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/KeepFirst.h"
@@ -94,6 +95,10 @@ void GoodBad_LaserEyeLevelManager::Win() {
     if (!gm || gm->gameState != GameManager::GameState::RUNNING) return;
     if (Player* player = Player::ins.get(); player && player->Health() <= 0) return;
     if (GoodBad_LaserEyeLevelManager* manager = ins.get()) manager->ResetCheckpoints();
+    // The win panel says the eyes close: no beam may still be drawn under it.
+    if (Engine* engine = Engine::current())
+        for (GoodBad_LaserEye* eye : engine->findComponents<GoodBad_LaserEye>(true))
+            eye->Close();
     gm->LEVELCOMPLETE();
 }
 

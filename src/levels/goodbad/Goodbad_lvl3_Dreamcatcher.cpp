@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "levels/goodbad/CandyJarProgressUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
@@ -21,6 +22,8 @@ void Goodbad_lvl3_Dreamcatcher::onTriggerEnter(Collider& other) {
         if (Animator* animator = girl->getComponent<Animator>()) animator->setTrigger("Win");
     object().setActive(false);
     if (GameManager* gm = GameManager::ins.get()) gm->Pause();
+    // She is safe: the bar says so before the hand's last lunge reaches past her marker.
+    if (auto* bar = engine().findComponent<CandyJarProgressUI>()) bar->ShowWin();
     if (AudioManager* audio = AudioManager::instance.get()) {
         audio->Play("handdies", false);
         audio->StopPlaying("handchase");

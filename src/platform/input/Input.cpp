@@ -169,7 +169,10 @@ void Input::endOfFrame() {
     deferred_.clear();
     for (auto& event : waiting)
         event();
-    if (script_) script_->apply(*this, engine().frameCount() + 1);
+    if (script_) {
+        script_->apply(*this, engine().frameCount() + 1);
+        script_->steerByKeys(*this, engine().time().realFrameTime());
+    }
     advanceAxis(engine().time().realFrameTime());
 }
 

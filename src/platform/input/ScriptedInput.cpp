@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/input/ScriptedInputEvent.h"
 #include "platform/save/SaveFile.h"
 
@@ -78,6 +79,27 @@ std::unique_ptr<ScriptedInput> ScriptedInput::parse(const nlohmann::json& docume
 void ScriptedInput::apply(Input& input, std::uint64_t frame) {
     while (next_ < events_.size() && events_[next_].frame <= frame)
         events_[next_++].run(input);
+}
+
+}  // namespace nl
+
+namespace nl {
+
+void ScriptedInput::steerByKeys(Input& input, float dt) {
+    bool wasKeys = keys_.source() == TiltSource::Keys;
+    // A reading other than the keys' own was set by the timeline since the last frame.
+    Vec3 now = input.acceleration();
+    if (!wasKeys || now.x != keyed_.x || now.y != keyed_.y || now.z != keyed_.z) scripted_ = now;
+    TiltEmulator::Sources s;
+    s.up = input.key(Key::W);
+    s.left = input.key(Key::A);
+    s.down = input.key(Key::S);
+    s.right = input.key(Key::D);
+    Vec3 reading = keys_.update(s, dt);
+    if (keys_.source() == TiltSource::Keys)
+        input.setAcceleration(keyed_ = reading);
+    else if (wasKeys)
+        input.setAcceleration(scripted_);
 }
 
 }  // namespace nl

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/TiltEmulator.h"
+
 namespace nl {
 
 class Input;
@@ -25,6 +27,9 @@ class Input;
 // "time" is in seconds of the run's fixed clock: an event at time t applies before frame
 // 1 + floor(t / frame duration). Positions are pixels from the bottom left ("position") or
 // fractions of the screen ("viewport"). A malformed entry is reported and left out.
+//
+// W/A/S/D tilt the phone as they do on a desktop keyboard: while the keys' stick is off centre
+// its tilt stands in for the scripted reading, which comes back once the stick is in the middle.
 class ScriptedInput {
 public:
     // Far above any timeline written by hand or by a recorder; a bigger file is refused unread.
@@ -37,6 +42,8 @@ public:
 
     // Applies the events due at or before `frame` (1-based) that have not been applied yet.
     void apply(Input& input, std::uint64_t frame);
+    // Moves the keyboard's tilt on by `dt` seconds, from the W/A/S/D keys the input holds.
+    void steerByKeys(Input& input, float dt);
     std::size_t eventCount() const { return events_.size(); }
 
 private:
@@ -47,6 +54,9 @@ private:
     };
     std::vector<Event> events_;
     std::size_t next_ = 0;
+    TiltEmulator keys_;
+    Vec3 scripted_{0, 0, -1};  // the reading the timeline set, to come back to after the keys
+    Vec3 keyed_{0, 0, -1};     // the keys' last reading
 };
 
 }  // namespace nl

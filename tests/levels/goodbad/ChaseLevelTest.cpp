@@ -1,5 +1,11 @@
 #include "core/SaveGameData.h"
+#include "levels/goodbad/CandyJarProgressUI.h"
 #include "levels/goodbad/ChaseFixture.h"
+#include "platform/render/Image.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
 
 namespace nl::test {
 namespace {
@@ -63,6 +69,41 @@ TEST_F(ChaseLevel, ASteadyPlayerBringsTheGirlToTheDreamcatcherWithSecondsToSpare
     frames(20);
     GoodBadHousePictures::snap(*engine, "chase-end");
     EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
+}
+
+// The win looks like one: from the moment she is safe the bar shows the win's colour and the
+// hand's marker stays behind hers, the lunging hand passes behind the candy pillars, and its
+// forearm is solid, not a see-through band.
+TEST_F(ChaseLevel, TheWinLooksLikeAWin) {
+    spawned();
+    ASSERT_TRUE(chase(kSteady, [&] { return reachedTheDreamcatcher() || lost(); }));
+    ASSERT_FALSE(lost());
+    auto& bar = *engine->find("ChaseCanvas")->getComponent<CandyJarProgressUI>();
+    int red = 0, ahead = 0;
+    for (int i = 0; i < 240 && gm().gameState != GameManager::GameState::WIN; ++i, frame()) {
+        Color c = bar.barImage->color;
+        red += c.r == bar.winColor.r && c.g == bar.winColor.g && c.b == bar.winColor.b ? 0 : 1;
+        ahead += bar.hand->offset.x > bar.girl->offset.x + 1 ? 1 : 0;
+    }
+    EXPECT_EQ(gm().gameState, GameManager::GameState::WIN);
+    EXPECT_EQ(red, 0) << "frames of the win with the bar not in the win's colour ";
+    EXPECT_EQ(ahead, 0) << "frames of the win with the hand's marker past hers";
+
+    SpriteRenderer& handArt = *engine->find("Hand/Art")->getComponent<SpriteRenderer>();
+    for (SpriteRenderer* pillar :
+         engine->find("Pillars")->getComponentsInChildren<SpriteRenderer>())
+        EXPECT_LT(handArt.order, pillar->order) << pillar->object().path() << " under the hand";
+
+    const SpriteFrame* art = SpriteAtlas::shared().find(handArt.sprite);
+    ASSERT_NE(art, nullptr);
+    Image page = SpriteAtlas::shared().loadPage(art->page);
+    int x0 = static_cast<int>(art->u0 * static_cast<float>(page.width()));
+    int x1 = static_cast<int>(art->u1 * static_cast<float>(page.width()));
+    int y = static_cast<int>((art->v0 + art->v1) / 2 * static_cast<float>(page.height()));
+    int clear = 0;  // the forearm's middle, from the picture's left edge to the wrist
+    for (int x = x0 + 3; x < x0 + (x1 - x0) * 4 / 10; ++x)
+        clear += page.pixel(x, y).a < 250 ? 1 : 0;
+    EXPECT_EQ(clear, 0) << "see-through pixels along the forearm";
 }
 
 TEST_F(ChaseLevel, ADawdlingPlayerLosesTheGirlToTheHand) {

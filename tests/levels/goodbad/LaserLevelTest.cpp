@@ -8,6 +8,7 @@
 #include "camera/FollowPlayer.h"
 #include "camera/LevelTransitionManager.h"
 #include "core/SaveGameData.h"
+#include "levels/goodbad/GoodBadHousePictures.h"
 #include "levels/goodbad/GoodBad_LaserEye.h"
 #include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
 #include "levels/goodbad/LaserFixture.h"
@@ -154,6 +155,14 @@ TEST_F(LaserLevel, FromTheBedroomTheChildIsSavedThePiecesCollectedAndTheDoorLead
         runUntil([&] { return GameManager::ins->gameState == GameManager::GameState::WIN; }, 3));
     EXPECT_EQ(GameManager::ins->sceneToLoad, "2_HandsCave");
     EXPECT_EQ(points(), 0) << "a won level starts again from nothing";
+    // The win panel says the laser eyes close: their beams are out under it, and stay out.
+    GoodBadHousePictures::prepareScreen();  // a picture at the shape asked for, if any
+    frame();
+    GoodBadHousePictures::snap(*engine, "laser-win");
+    for (int i = 0; i < 90; ++i, frame())
+        for (GoodBad_LaserEye* eye : engine->findComponents<GoodBad_LaserEye>(true))
+            ASSERT_FALSE(eye->lineRenderer && eye->lineRenderer->enabled())
+                << eye->object().path() << "'s beam is still drawn " << i << " frames into the win";
 
     AllVignetteData saved = SaveGameData::LoadVignetteData(GameManager::ins->HouseNames());
     ASSERT_TRUE(saved.saved_Dictionary.find("House1_GoodBad"));
