@@ -54,6 +54,7 @@ public:
     void onDestroy() override;
 
     void Pause();
+    void PauseWhileAway();
     void Resume();
     void RestartCurrentLevel();
     void HomeButtonAnimation();

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
@@ -117,6 +118,7 @@ void WebApp::frame() {
         }
         return;
     }
+    canvas_.fit();
     double now = emscripten_get_now();
     auto dt = static_cast<float>(std::clamp((now - last_) / 1000.0, 0.0, 0.1));
     last_ = now;
@@ -132,6 +134,21 @@ void WebApp::frame() {
         shown_ = true;
         nl_js_first_frame();
     }
+}
+
+// Sound stops at once; the game opens its pause panel and waits for the player when they are
+// back. The sound comes back with their next tap, the one gesture a browser lets it resume on.
+void WebApp::hiddenChanged(bool hidden) {
+    nl_js_sound_away(hidden ? 1 : 0);
+    if (engine_ && stage_ == Stage::Running) engine_->hiddenChanged.fire(hidden);
+}
+
+void WebApp::motion(Vec3 accelerationIncludingGravity) {
+    if (input_) input_->deviceMotion(accelerationIncludingGravity);
+}
+
+void WebApp::motionRefused() {
+    if (input_) input_->steerByTouch("the motion sensor was refused");
 }
 
 void WebApp::measure(double stepMs, double drawMs) {
@@ -150,16 +167,40 @@ const std::string& WebApp::debugState() {
     std::snprintf(
         buf, sizeof buf,
         "{\"scene\":\"%s\",\"frames\":%llu,\"player\":%s,\"x\":%.4f,\"y\":%.4f,"
-        "\"tilt\":[%.4f,%.4f,%.4f],\"motion\":%s,\"drawn\":%ld,\"stepMsTotal\":%.3f,"
+        "\"tilt\":[%.4f,%.4f,%.4f],\"motion\":%s,\"touchSteers\":%s,\"drawn\":%ld,\"stepMsTotal\":%"
+        ".3f,"
         "\"drawMsTotal\":%.3f,\"seconds\":%.3f,\"longestStartStepMs\":%.3f,"
         "\"longestFrameMs\":%.3f,"
         "\"width\":%d,\"height\":%d}",
         scene.c_str(), static_cast<unsigned long long>(engine_ ? engine_->frameCount() : 0),
         player ? "true" : "false", p.x, p.y, r.x, r.y, r.z,
-        input_ && input_->motion() ? "true" : "false", drawnFrames_, stepTotal_, drawTotal_,
+        input_ && input_->motion() ? "true" : "false",
+        input_ && input_->touchSteers() ? "true" : "false", drawnFrames_, stepTotal_, drawTotal_,
         gameSeconds_, longestStartStep_, longestFrame_, Screen::width(), Screen::height());
     debug_ = buf;
+    debug_.pop_back();
+    debug_ += viewState(player);
     return debug_;
+}
+
+// What the main camera shows at the player's depth, in world units, and where on it the player
+// is (0 to 1 across the screen): a phone turned mid-scene must show what a fresh load shows.
+std::string WebApp::viewState(SceneObject* player) const {
+    std::string held =
+        ",\"timeScale\":" + std::to_string(engine_ ? engine_->time().timeScale() : 1.0f);
+    held +=
+        engine_ && engine_->find("PausePanel") ? ",\"pausePanel\":true" : ",\"pausePanel\":false";
+    Camera* camera = Camera::main();
+    if (!camera || !player) return held + "}";
+    Vec3 p = player->transform().position();
+    float depth = p.z - camera->transform().position().z;
+    Vec3 low = camera->viewportToWorld({0, 0, depth});
+    Vec3 high = camera->viewportToWorld({1, 1, depth});
+    Vec3 at = camera->worldToViewport(p);
+    char buf[160];
+    std::snprintf(buf, sizeof buf, ",\"view\":[%.4f,%.4f],\"onScreen\":[%.4f,%.4f]}",
+                  high.x - low.x, high.y - low.y, at.x, at.y);
+    return held + buf;
 }
 
 const std::string& WebApp::debugComponent(const std::string& type, const std::string& op) {

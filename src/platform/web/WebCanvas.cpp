@@ -42,6 +42,9 @@ void WebCanvas::fit() {
     scale_ = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
     int w = std::max(1, static_cast<int>(std::lround(cssW * scale_)));
     int h = std::max(1, static_cast<int>(std::lround(cssH * scale_)));
+    // Setting the size clears the drawing buffer, so only a change does.
+    if (w == Screen::width() && h == Screen::height() && opened_) return;
+    opened_ = true;
     emscripten_set_canvas_element_size(kSelector, w, h);
     Screen::setSize(w, h);
     Screen::setDpi(static_cast<float>(96.0 * scale_));

@@ -32,6 +32,16 @@ mergeInto(LibraryManager.library, {
     else if (w.lock) w.lock.release().catch(function () {});
   },
 
+  // The tilt. A browser without a sensor may still send devicemotion, its readings null (which
+  // the generic binding would pass on as a level phone): only three real numbers are a reading.
+  nl_js_watch_motion: function () {
+    window.addEventListener('devicemotion', function (e) {
+      const g = e.accelerationIncludingGravity;
+      if (!g || !Number.isFinite(g.x) || !Number.isFinite(g.y) || !Number.isFinite(g.z)) return;
+      _nl_web_motion(g.x, g.y, g.z);
+    });
+  },
+
   // What only a gesture may do: the motion sensor on iOS, the sound, full screen in landscape.
   nl_js_first_gesture: function () {
     const warn = function (what) {
@@ -39,8 +49,11 @@ mergeInto(LibraryManager.library, {
     };
     if (typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function') {
       DeviceMotionEvent.requestPermission().then(function (state) {
-        if (state !== 'granted') console.warn('Nightlight: no motion sensor, so no tilt');
-      }).catch(warn('no motion sensor, so no tilt'));
+        if (state !== 'granted') _nl_web_motion_refused();
+      }).catch(function (err) {
+        console.warn('Nightlight: no motion sensor (' + err + ')');
+        _nl_web_motion_refused();
+      });
     }
     if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&
         AL.currentCtx.audioCtx.state === 'suspended') {
@@ -97,6 +110,26 @@ mergeInto(LibraryManager.library, {
     ctx.nlLimiter = limiter;
     Module.nlSound = { input: ctx.gain, limiter: limiter, output: clip };  // for the browser test
     return 1;
+  },
+
+  // Hidden, the sound is suspended; it resumes on the first tap after the page is back.
+  nl_js_sound_away: function (away) {
+    const ctx = typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx : null;
+    if (!ctx) return;
+    if (away) {
+      ctx.suspend().catch(function () {});
+      if (Module.nlSoundAway) return;
+      Module.nlSoundAway = true;
+      const back = function () {
+        if (document.visibilityState !== 'visible') return;
+        Module.nlSoundAway = false;
+        document.removeEventListener('touchend', back, true);
+        document.removeEventListener('mouseup', back, true);
+        ctx.resume().catch(function (err) { console.warn('Nightlight: no sound (' + err + ')'); });
+      };
+      document.addEventListener('touchend', back, true);
+      document.addEventListener('mouseup', back, true);
+    }
   },
 
   nl_js_start_progress: function (done, steps) {
