@@ -182,15 +182,21 @@ for (const hold of HOLDS) {
     assert.ok(start.player, `the ${MAP} scene has a player`);
     assert.ok(start.motion, 'the page receives devicemotion');
 
+    // Held upright, a phone shows the turn-your-phone card and the game waits under it: the
+    // reading still follows the phone, the dreamwalker stays where it is.
+    const upright = hold.name === 'portrait';
+    assert.equal(start.turnCard, upright, 'the turn-your-phone card is up only in portrait');
     await setTilt(tilt(25, 0));
     const right = await settle(page, 1500);
     assert.ok(right.tilt[0] > 0.3, `the reading turns right: ${right.tilt}`);
-    assert.ok(right.x - start.x > 0.3, `tilted right it moves right: ${start.x} -> ${right.x}`);
+    if (upright) assert.equal(right.x, start.x, 'under the card the dreamwalker holds');
+    else assert.ok(right.x - start.x > 0.3, `tilted right it moves right: ${start.x} -> ${right.x}`);
 
     await setTilt(tilt(0, 25));
     const away = await settle(page, 1500);
     assert.ok(away.tilt[1] > 0.3, `the reading turns up: ${away.tilt}`);
-    assert.ok(away.y - right.y > 0.3, `tilted away it moves up: ${right.y} -> ${away.y}`);
+    if (upright) assert.equal(away.y, right.y, 'under the card the dreamwalker holds');
+    else assert.ok(away.y - right.y > 0.3, `tilted away it moves up: ${right.y} -> ${away.y}`);
     if (hold.name === 'landscape-primary') {
       await setTilt(tilt(0, 0));
       const a = await settle(page, 500);
@@ -241,6 +247,41 @@ test('a phone turned mid-scene shows what a fresh load in the new orientation sh
     await page.screenshot({ path: path.join(SHOTS, `turned-${to.size.width}x${to.size.height}.png`) });
     await page.close();
   }
+});
+
+const cardShown = (page) => page.evaluate(() => !document.getElementById('turn').hidden);
+
+test('held upright, a phone shows the turn-your-phone card and the game waits under it', async () => {
+  const { page, cdp, setTilt } = await phone(HOLDS[0]);
+  await open(page, `scene=${MAP}`, HOLDS[0]);
+  await setTilt(tilt(0, 0));
+  await page.touchscreen.tap(LANDSCAPE.width / 2, LANDSCAPE.height / 2);
+  await page.waitForFunction(() => Module.nlSound && Module.nlSound.input.context.state === 'running',
+    null, { timeout: 10000 });
+  assert.equal(await cardShown(page), false, 'no card in landscape');
+  await turn(page, cdp, HOLDS[2]);
+  await setTilt(tilt(25, 0));  // read in portrait terms from now on: a tilt to the right
+  const held = await settle(page, 500);
+  assert.ok(await cardShown(page), 'the card is up');
+  assert.equal(held.timeScale, 0, 'the game is held');
+  assert.equal(await page.evaluate(() => Module.nlSound.input.context.state), 'suspended', 'the sound is paused');
+  const still = await settle(page, 1500);
+  assert.ok(Math.abs(still.x - held.x) < 1e-3, `the dreamwalker waits: ${held.x} -> ${still.x}`);
+  await page.screenshot({ path: path.join(SHOTS, 'turn-card-390x844.png') });
+  await turn(page, cdp, HOLDS[0]);
+  const back = await settle(page, 300);
+  assert.equal(await cardShown(page), false, 'turned, the card goes');
+  assert.equal(back.timeScale, 1, 'and the game goes on');
+  await page.waitForFunction(() => Module.nlSound.input.context.state === 'running', null, { timeout: 5000 });
+  await page.close();
+
+  // A desktop window of a portrait shape plays on.
+  const desk = await phone(HOLDS[2], { sensor: false, touch: false });
+  await open(desk.page, `scene=${MAP}`, HOLDS[2]);
+  const playing = await settle(desk.page, 500);
+  assert.equal(await cardShown(desk.page), false, 'no card on a desktop');
+  assert.equal(playing.timeScale, 1, 'the desktop plays on');
+  await desk.page.close();
 });
 
 // What a browser does when the player leaves for another app or locks the phone.

@@ -119,6 +119,7 @@ void WebApp::frame() {
         return;
     }
     canvas_.fit();
+    holdUnderCard();
     double now = emscripten_get_now();
     auto dt = static_cast<float>(std::clamp((now - last_) / 1000.0, 0.0, 0.1));
     last_ = now;
@@ -141,6 +142,22 @@ void WebApp::frame() {
 void WebApp::hiddenChanged(bool hidden) {
     nl_js_sound_away(hidden ? 1 : 0);
     if (engine_ && stage_ == Stage::Running) engine_->hiddenChanged.fire(hidden);
+}
+
+// The game is a landscape game: a phone held upright sees a card asking it to be turned, and the
+// game waits under it, still, silent and fitted anew, until it is.
+void WebApp::holdUnderCard() {
+    bool card = nl_js_turn_card() != 0;
+    if (card == held_) return;
+    held_ = card;
+    Time& time = engine_->time();
+    if (card) {
+        heldTimeScale_ = time.timeScale();
+        time.setTimeScale(0);
+    } else {
+        time.setTimeScale(heldTimeScale_);
+    }
+    nl_js_sound_held(card ? 1 : 0);
 }
 
 void WebApp::motion(Vec3 accelerationIncludingGravity) {
@@ -190,6 +207,7 @@ std::string WebApp::viewState(SceneObject* player) const {
         ",\"timeScale\":" + std::to_string(engine_ ? engine_->time().timeScale() : 1.0f);
     held +=
         engine_ && engine_->find("PausePanel") ? ",\"pausePanel\":true" : ",\"pausePanel\":false";
+    held += held_ ? ",\"turnCard\":true" : ",\"turnCard\":false";
     Camera* camera = Camera::main();
     if (!camera || !player) return held + "}";
     Vec3 p = player->transform().position();

@@ -49,6 +49,7 @@ private:
     bool loadFirstScene();
     void measure(double stepMs, double drawMs);
     std::string viewState(SceneObject* player) const;
+    void holdUnderCard();
 
     AppOptions options_;
     WebCanvas canvas_;
@@ -61,6 +62,9 @@ private:
     bool storageLoaded_ = false;
     bool failed_ = false;
     bool shown_ = false;
+    // Held under the turn-your-phone card, and the time scale to give back when turned.
+    bool held_ = false;
+    float heldTimeScale_ = 1;
     double last_ = 0;
     // Work of the frames drawn so far: the engine's frames and the drawing (not the wait for the
     // display). A reader takes two readings and divides the differences.

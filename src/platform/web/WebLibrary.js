@@ -132,6 +132,24 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The turn-your-phone card, up while a phone (a touch screen with no mouse) is held upright.
+  nl_js_turn_card: function () {
+    const phone = matchMedia('(any-pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches;
+    const show = phone && innerHeight > innerWidth;
+    const card = document.getElementById('turn');
+    if (card && card.hidden === show) card.hidden = !show;
+    return show ? 1 : 0;
+  },
+
+  // Sound held under the card; back when it goes, unless the page was hidden meanwhile (then
+  // the next tap brings it back).
+  nl_js_sound_held: function (held) {
+    const ctx = typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx : null;
+    if (!ctx) return;
+    if (held) ctx.suspend().catch(function () {});
+    else if (!Module.nlSoundAway) ctx.resume().catch(function () {});
+  },
+
   nl_js_start_progress: function (done, steps) {
     if (Module.nlStartProgress) Module.nlStartProgress(done, steps);
   },
