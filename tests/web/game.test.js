@@ -284,6 +284,17 @@ test('held upright, a phone shows the turn-your-phone card and the game waits un
   await desk.page.close();
 });
 
+test("a notched phone's safe area reaches the game's layout", async () => {
+  const { page, cdp } = await phone(HOLDS[0]);
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { left: 47, right: 47, bottom: 21, top: 0 } });
+  await open(page, `scene=${MAP}`, HOLDS[0]);
+  const s = await settle(page, 500);
+  // CSS px times the drawing buffer's ratio (capped at 2): left, bottom, right, top.
+  assert.deepEqual(s.safe, [94, 42, 94, 0], 'the insets are handed to the canvases');
+  await page.screenshot({ path: path.join(SHOTS, 'safe-area-844x390.png') });
+  await page.close();
+});
+
 // What a browser does when the player leaves for another app or locks the phone.
 async function setHidden(page, hidden) {
   await page.evaluate((hidden) => {

@@ -208,6 +208,11 @@ std::string WebApp::viewState(SceneObject* player) const {
     held +=
         engine_ && engine_->find("PausePanel") ? ",\"pausePanel\":true" : ",\"pausePanel\":false";
     held += held_ ? ",\"turnCard\":true" : ",\"turnCard\":false";
+    Screen::SafeInsets in = Screen::safeInsets();
+    char safe[96];
+    std::snprintf(safe, sizeof safe, ",\"safe\":[%.1f,%.1f,%.1f,%.1f]", in.left, in.bottom,
+                  in.right, in.top);
+    held += safe;
     Camera* camera = Camera::main();
     if (!camera || !player) return held + "}";
     Vec3 p = player->transform().position();

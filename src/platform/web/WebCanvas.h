@@ -20,6 +20,9 @@ public:
     double scale() const { return scale_; }
 
 private:
+    // The page's safe-area insets, handed to the screen for the canvases' fitting.
+    void fitSafeArea();
+
     double scale_ = 1.0;
     bool opened_ = false;
 };

@@ -7,6 +7,22 @@ mergeInto(LibraryManager.library, {
     return typeof window.orientation === 'number' ? window.orientation : 0;
   },
 
+  // The safe area's insets (CSS px: left, bottom, right, top) as the page's CSS reads them, from
+  // an empty element padded by them.
+  nl_js_safe_insets: function (out) {
+    let probe = document.getElementById('nl-safe');
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.id = 'nl-safe';
+      probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+      document.body.appendChild(probe);
+    }
+    const s = getComputedStyle(probe);
+    const sides = [s.paddingLeft, s.paddingBottom, s.paddingRight, s.paddingTop];
+    for (let i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = parseFloat(sides[i]) || 0;
+  },
+
   nl_js_vibrate: function (ms) {
     if (navigator.vibrate) try { navigator.vibrate(ms); } catch (e) {}
   },
