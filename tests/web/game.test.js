@@ -462,12 +462,22 @@ test('a saved tilt setting survives a reload', async () => {
   const raised = await page.evaluate(() => Module.nlComponent('TiltSensitivityUI', 'PlusGravity'));
   assert.notEqual(raised.data.Sensitivity, before.data.Sensitivity, 'the plus button raises it');
   await page.waitForFunction(() => Module.nlStorage && !Module.nlStorage.busy && Module.nlStorage.done > 0);
+  assert.ok(await page.evaluate(() => Module.nlPersist), 'once there are saves, the browser is asked to keep them');
   await page.reload();
   await page.waitForFunction(() => Module.nlFirstFrameMs !== undefined, null, { timeout: 120000 });
   await page.waitForTimeout(500);
   const after = await page.evaluate(() => Module.nlComponent('TiltSensitivityUI'));
   assert.equal(after.data.Sensitivity, raised.data.Sensitivity, 'the raised setting is read back');
   await page.close();
+});
+
+test('the manifest names the app and gives its icons for each purpose apart', async () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(SITE, 'manifest.webmanifest'), 'utf8'));
+  assert.ok(manifest.id, 'the app has an id');
+  for (const purpose of ['any', 'maskable']) {
+    assert.ok(manifest.icons.some((i) => i.purpose === purpose), `an icon for ${purpose}`);
+  }
+  for (const icon of manifest.icons) assert.ok(!/ /.test(icon.purpose), `one purpose an icon: ${icon.purpose}`);
 });
 
 test('after the first visit the game plays offline', async () => {

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/input/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsDevice.h"
@@ -33,6 +34,7 @@ WebApp::WebApp(AppOptions options) : options_(std::move(options)) {
 }
 
 WebApp::~WebApp() {
+    Device::backend().controls = nullptr;
     input_.reset();
     engine_.reset();
     SaveFile::onReplaced() = nullptr;
@@ -82,6 +84,10 @@ void WebApp::makeEngine() {
     engine_->system<AudioSystem>()->setSlicedSynthesis(true);  // a long frame freezes the page
     input_ = std::make_unique<WebInput>(*engine_->system<Input>(), canvas_);
     input_->onFirstGesture(&WebDevice::firstGesture);
+    Device::backend().controls = [input = input_.get()] {
+        if (!nl_js_is_phone()) return Device::Controls::Desktop;
+        return input->touchSteers() ? Device::Controls::PhoneTouch : Device::Controls::PhoneTilt;
+    };
     scene_ = options_.scene.empty() ? engine_->sceneNameAt(0) : options_.scene;
     pages_ = {0};
     if (const std::vector<int>* pages = SpriteAtlas::shared().pagesOf(scene_))

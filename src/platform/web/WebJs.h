@@ -13,6 +13,7 @@ void nl_js_start_progress(int done, int steps);
 void nl_js_first_frame();
 void nl_js_sound_away(int away);
 int nl_js_turn_card();
+int nl_js_is_phone();
 void nl_js_sound_held(int held);
 void nl_js_storage_mount(const char* folder);
 void nl_js_storage_sync();

@@ -149,9 +149,12 @@ mergeInto(LibraryManager.library, {
   },
 
   // The turn-your-phone card, up while a phone (a touch screen with no mouse) is held upright.
+  nl_js_is_phone: function () {
+    return matchMedia('(any-pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches ? 1 : 0;
+  },
+  nl_js_turn_card__deps: ['nl_js_is_phone'],
   nl_js_turn_card: function () {
-    const phone = matchMedia('(any-pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches;
-    const show = phone && innerHeight > innerWidth;
+    const show = _nl_js_is_phone() && innerHeight > innerWidth;
     const card = document.getElementById('turn');
     if (card && card.hidden === show) card.hidden = !show;
     return show ? 1 : 0;
@@ -174,13 +177,25 @@ mergeInto(LibraryManager.library, {
     if (Module.nlFirstFrame) Module.nlFirstFrame(performance.now());
   },
 
-  nl_js_storage_mount__deps: ['$FS', 'nl_js_storage_sync'],
+  // Once there are saves, the browser is asked to keep them when it clears storage; asked once.
+  nl_js_storage_persist: function () {
+    if (Module.nlPersist) return;
+    Module.nlPersist = 'asked';
+    if (!navigator.storage || !navigator.storage.persist) return;
+    navigator.storage.persist().then(function (kept) {
+      Module.nlPersist = kept ? 'kept' : 'refused';
+      if (!kept) console.warn('Nightlight: the browser may clear the saved games when space runs short');
+    }).catch(function (err) { console.warn('Nightlight: the saved games could not be kept (' + err + ')'); });
+  },
+
+  nl_js_storage_mount__deps: ['$FS', 'nl_js_storage_sync', 'nl_js_storage_persist'],
   nl_js_storage_mount: function (folderPtr) {
     const folder = UTF8ToString(folderPtr);
     try { FS.mkdir(folder); } catch (e) {}
     FS.mount(IDBFS, {}, folder);
     FS.syncfs(true, function (err) {
       if (err) console.warn('Nightlight: the saved games could not be read (' + err + ')');
+      try { if (FS.readdir(folder).length > 2) _nl_js_storage_persist(); } catch (e) {}
       _nl_web_storage_loaded();
     });
     // A tab may be closed without another save: write what is there when it is hidden.
@@ -190,8 +205,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // One write at a time; a request during a write runs again after it.
-  nl_js_storage_sync__deps: ['$FS'],
+  nl_js_storage_sync__deps: ['$FS', 'nl_js_storage_persist'],
   nl_js_storage_sync: function () {
+    _nl_js_storage_persist();
     const s = Module.nlStorage || (Module.nlStorage = { busy: false, again: false, done: 0 });
     if (s.busy) {
       s.again = true;
