@@ -319,6 +319,7 @@ test('a hidden page pauses the game and its sound, and it stays paused when show
   await setHidden(page, false);
   const back = await settle(page, 1500);
   assert.ok(back.pausePanel, 'the pause panel is open');
+  await page.screenshot({ path: path.join(SHOTS, 'pause-panel-844x390.png') });
   assert.equal(back.timeScale, 0, 'the game is held');
   assert.equal(await page.evaluate(() => Module.nlSound.input.context.state), 'suspended', 'the sound is paused');
   assert.ok(Math.abs(back.x - away.x) < 1e-3 && Math.abs(back.y - away.y) < 1e-3,

@@ -141,47 +141,49 @@ def volume_setting(pos):
 
 def settings_canvas():
     # On the dream map the panel offers the main menu where a level's offers the way home to the map.
-    main_menu = button("MainMenu", "Main menu", (290, 185), (250, 80), SETTINGS, "TiltSensitivityUI",
+    main_menu = button("MainMenu", "Main menu", (290, 215), (250, 90), SETTINGS, "TiltSensitivityUI",
                        "GoToMainMenu")
     main_menu["active"] = False
-    card = panel("Card", (900, 660), [
-        glow("Glow", (0, 265), (520, 150)),
-        text("Heading", "Paused", (0, 270), (600, 70), font=52, color=GOLD),
-        button("Resume", "Resume", (-290, 185), (250, 80), SETTINGS, "TiltSensitivityUI", "Resume"),
-        button("Restart", "Restart", (0, 185), (250, 80), SETTINGS, "TiltSensitivityUI", "RestartCurrentLevel"),
-        button("Home", "Dream map", (290, 185), (250, 80), SETTINGS, "TiltSensitivityUI", "HomeButtonAnimation"),
+    # Every button at least 90 units (a thumb's 44 CSS px on a phone in landscape), every text at
+    # least 24 (12 CSS px): the card takes nearly the whole height for them.
+    card = panel("Card", (900, 700), [
+        glow("Glow", (0, 290), (520, 130)),
+        text("Heading", "Paused", (0, 295), (600, 60), font=48, color=GOLD),
+        button("Resume", "Resume", (-290, 215), (250, 90), SETTINGS, "TiltSensitivityUI", "Resume"),
+        button("Restart", "Restart", (0, 215), (250, 90), SETTINGS, "TiltSensitivityUI", "RestartCurrentLevel"),
+        button("Home", "Dream map", (290, 215), (250, 90), SETTINGS, "TiltSensitivityUI", "HomeButtonAnimation"),
         main_menu,
-        volume_setting((0, 100)),
-        text("SensitivityLabel", "Tilt sensitivity", (0, 15), (600, 50), font=30),
-        round_button("Minus", "-", (-170, -50), 84, SETTINGS, "TiltSensitivityUI", "MinusGravity"),
-        text("GravityNumbers", "1.6", (0, -50), (200, 80), font=44, color=GOLD),
-        round_button("Plus", "+", (170, -50), 84, SETTINGS, "TiltSensitivityUI", "PlusGravity"),
-        button("HoldFlat", "Hold flat", (-150, -148), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldFlatSetting"),
-        button("HoldUp", "Hold upright", (150, -148), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldUpSetting"),
-        {"name": "HoldFlatGraphics", "components": [centred((-150, -200), (260, 30))],
-         "children": [text("Text", "playing flat", (0, 0), (260, 30), font=20, color=GOLD)]},
-        {"name": "HoldUprightGraphics", "active": False, "components": [centred((150, -200), (260, 30))],
-         "children": [text("Text", "playing upright", (0, 0), (260, 30), font=20, color=GOLD)]},
-        text("HoldingUprightLabel", "Holding upright", (-190, -254), (220, 40), font=24),
-        {"name": "HoldingUpright", "components": [centred((-40, -254), (60, 60)),
+        volume_setting((0, 127)),
+        text("SensitivityLabel", "Tilt sensitivity", (0, 70), (600, 44), font=28),
+        round_button("Minus", "-", (-170, 0), 90, SETTINGS, "TiltSensitivityUI", "MinusGravity"),
+        text("GravityNumbers", "1.6", (0, 0), (200, 80), font=44, color=GOLD),
+        round_button("Plus", "+", (170, 0), 90, SETTINGS, "TiltSensitivityUI", "PlusGravity"),
+        button("HoldFlat", "Hold flat", (-150, -100), (260, 90), SETTINGS, "TiltSensitivityUI", "HoldFlatSetting"),
+        button("HoldUp", "Hold upright", (150, -100), (260, 90), SETTINGS, "TiltSensitivityUI", "HoldUpSetting"),
+        {"name": "HoldFlatGraphics", "components": [centred((-150, -163), (260, 32))],
+         "children": [text("Text", "playing flat", (0, 0), (260, 32), font=24, color=GOLD)]},
+        {"name": "HoldUprightGraphics", "active": False, "components": [centred((150, -163), (260, 32))],
+         "children": [text("Text", "playing upright", (0, 0), (260, 32), font=24, color=GOLD)]},
+        text("HoldingUprightLabel", "Holding upright", (-200, -245), (220, 40), font=24),
+        {"name": "HoldingUpright", "components": [centred((-30, -245), (90, 90)),
                                                    {"type": "UIButton", "onClick": [
                                                        {"target": SETTINGS, "component": "TiltSensitivityUI",
                                                         "operation": "HoldingUprightStates"}]}],
          "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
                                                        {"type": "UIImage", "sprite": "ui_circle_empty"}]}]},
-        round_button("Explain", "?", (50, -254), 60, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
+        round_button("Explain", "?", (90, -245), 90, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
     ])
     explain = panel("HoldingUprightExplainPanel", (700, 300), [
         text("Text", "Holding upright: steer with the phone tilted towards you, as when reading.",
-             (0, 40), (640, 160), font=28),
-        button("Close", "Got it", (0, -100), (220, 70), SETTINGS, "TiltSensitivityUI", "CloseExplainPanel")],
+             (0, 50), (640, 140), font=28),
+        button("Close", "Got it", (0, -90), (240, 90), SETTINGS, "TiltSensitivityUI", "CloseExplainPanel")],
         active=False)
     # The whole screen, dimmed: the game's own buttons below cannot be pressed while paused.
     pause_panel = {"name": "PausePanel", "active": False,
                    "components": [rect((0, 0), (1, 1)), {"type": "UIImage", "color": DIM}],
                    "children": [card, explain]}
     settings_button = {"name": "SettingButton",
-                       "components": [rect((1, 1), (1, 1), (-24, -24), (84, 84), (1, 1)),
+                       "components": [rect((1, 1), (1, 1), (-24, -24), (90, 90), (1, 1)),
                                       {"type": "UIImage", "sprite": "ui_pause"},
                                       {"type": "UIButton", "onClick": [
                                           {"target": SETTINGS, "component": "TiltSensitivityUI", "operation": "Pause"}]}]}
