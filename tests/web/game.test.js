@@ -354,8 +354,11 @@ for (const refused of [false, true]) {
     assert.ok(!start.motion, 'no reading is taken for a sensor');
     assert.ok(start.touchSteers, 'touch steers');
     const thumb = { x: hold.size.width * 0.75, y: hold.size.height * 0.6 };
+    assert.ok(await page.evaluate(() => !document.getElementById('told').hidden), 'the player is told touch steers');
     let lift = await dragBy(cdp, thumb, hold.size.height / 4, 0);
     const right = await settle(page, 1500);
+    assert.ok(await page.evaluate(() => !document.getElementById('thumb').hidden), 'a ring is under the thumb');
+    await page.screenshot({ path: path.join(SHOTS, `touch-steering-${refused ? 'refused' : 'nosensor'}.png`) });
     await lift();
     assert.ok(right.tilt[0] > 0.3, `dragged right, the reading turns right: ${right.tilt}`);
     assert.ok(right.x - start.x > 0.3, `dragged right it moves right: ${start.x} -> ${right.x}`);
@@ -364,7 +367,6 @@ for (const refused of [false, true]) {
     await lift();
     assert.ok(up.y - right.y > 0.3, `dragged up it moves up: ${right.y} -> ${up.y}`);
     assert.equal(up.scene, MAP, 'the drags were no taps on the map');
-    await page.screenshot({ path: path.join(SHOTS, `touch-steering-${refused ? 'refused' : 'nosensor'}.png`) });
     await page.close();
   });
 }

@@ -125,6 +125,7 @@ void WebInput::steerByTouch(const char* why) {
     if (touchSteers_) return;
     touchSteers_ = true;
     Log::info(std::string("Steering by touch: ") + why + ".");
+    nl_js_tell_touch_steering();
 }
 
 // The first finger down while touch steers is the thumb, until it lifts.
@@ -134,13 +135,17 @@ void WebInput::steerWith(int type, const EmscriptenTouchPoint& t) {
         if (!touchSteers_ || thumb_) return;
         thumb_ = t.identifier;
         thumbFrom_ = thumbAt_ = at;
+        nl_js_thumb(1, at.x, at.y);
         return;
     }
     if (!thumb_ || *thumb_ != t.identifier) return;
-    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
         thumbAt_ = at;
-    else
-        thumb_.reset();
+        nl_js_thumb(1, at.x, at.y);
+        return;
+    }
+    thumb_.reset();
+    nl_js_thumb(0, 0, 0);
 }
 
 std::optional<Vec2> WebInput::drag() const {
@@ -154,6 +159,7 @@ void WebInput::focusLost() {
     input_.releaseAll();
     fingers_.clear();
     thumb_.reset();
+    nl_js_thumb(0, 0, 0);
 }
 
 void WebInput::frame(float realSeconds) {

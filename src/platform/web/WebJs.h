@@ -14,6 +14,8 @@ void nl_js_first_frame();
 void nl_js_sound_away(int away);
 int nl_js_turn_card();
 int nl_js_is_phone();
+void nl_js_thumb(int on, double x, double y);
+void nl_js_tell_touch_steering();
 void nl_js_sound_held(int held);
 void nl_js_storage_mount(const char* folder);
 void nl_js_storage_sync();

@@ -169,6 +169,23 @@ mergeInto(LibraryManager.library, {
     else if (!Module.nlSoundAway) ctx.resume().catch(function () {});
   },
 
+  // The ring under the steering thumb (CSS px), or none.
+  nl_js_thumb: function (on, x, y) {
+    const ring = document.getElementById('thumb');
+    if (!ring) return;
+    ring.hidden = !on;
+    if (on) ring.style.transform = 'translate(' + x + 'px,' + y + 'px)';
+  },
+
+  // Said once, when touch takes over the steering, and gone after a few seconds.
+  nl_js_tell_touch_steering: function () {
+    const told = document.getElementById('told');
+    if (!told) return;
+    told.hidden = false;
+    setTimeout(function () { told.style.opacity = 0; }, 5000);
+    setTimeout(function () { told.hidden = true; }, 5700);
+  },
+
   nl_js_start_progress: function (done, steps) {
     if (Module.nlStartProgress) Module.nlStartProgress(done, steps);
   },
