@@ -29,8 +29,8 @@ TEST_F(SafeArea, ThePauseButtonAndThePanelKeepClearOfTheNotchAndTheCorners) {
     ASSERT_NE(settings, nullptr);
     UISystem* ui = engine->system<UISystem>();
     for (const Case& c :
-         {Case{"notch on the left", {141, 63, 0, 0}},
-          Case{"notch on the right", {0, 63, 141, 0}}, Case{"no notch", {0, 0, 0, 0}}}) {
+         {Case{"notch on the left", {141, 63, 0, 0}}, Case{"notch on the right", {0, 63, 141, 0}},
+          Case{"no notch", {0, 0, 0, 0}}}) {
         SCOPED_TRACE(c.name);
         Screen::setSafeInsets(c.insets);
         frames(2);
