@@ -90,4 +90,5 @@ find_program(NL_RSVG_CONVERT rsvg-convert REQUIRED)
 add_custom_command(TARGET nightlight POST_BUILD
   COMMAND ${NL_RSVG_CONVERT} -w 192 -h 192 -o "${NL_SITE_DIR}/icon-192.png" "${CMAKE_SOURCE_DIR}/tools/web/icon.svg"
   COMMAND ${NL_RSVG_CONVERT} -w 512 -h 512 -o "${NL_SITE_DIR}/icon-512.png" "${CMAKE_SOURCE_DIR}/tools/web/icon.svg"
+  COMMAND ${NL_RSVG_CONVERT} -w 264 -h 264 -o "${NL_SITE_DIR}/dreamwalker.png" "${CMAKE_SOURCE_DIR}/content/art/actor_dreamwalker.svg"
   VERBATIM)

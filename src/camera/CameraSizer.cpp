@@ -1,5 +1,6 @@
 #include "camera/CameraSizer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,16 +16,26 @@ void CameraSizer::describe(Describe<CameraSizer>& d) {
     NL_FIELDS(d, developmentWidth, developmentHeight);
 }
 
-void CameraSizer::onFirstFrame() {
+void CameraSizer::onFrame() {
+    if (Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_) Fit();
+}
+
+void CameraSizer::Fit() {
     Camera* camera = getComponent<Camera>();
     if (!camera || developmentHeight == 0 || Screen::height() == 0) return;
+    fittedWidth_ = Screen::width();
+    fittedHeight_ = Screen::height();
     float d = static_cast<float>(developmentWidth) / static_cast<float>(developmentHeight);
-    float s = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
-    if (s >= d) return;
+    float s = std::min(d, Screen::aspect());
+    float was = fittedAspect_ > 0 ? fittedAspect_ : d;
+    fittedAspect_ = s;
+    if (s == was) return;
     if (camera->orthographic)
-        camera->orthographicSize = FittedOrthographicSize(camera->orthographicSize, d, s);
+        camera->orthographicSize =
+            FittedOrthographicSize(FittedOrthographicSize(camera->orthographicSize, was, d), d, s);
     else
-        camera->fieldOfView = FittedFieldOfView(camera->fieldOfView, d, s);
+        camera->fieldOfView =
+            FittedFieldOfView(FittedFieldOfView(camera->fieldOfView, was, d), d, s);
 }
 
 float CameraSizer::FittedOrthographicSize(float size, float developmentAspect, float screenAspect) {

@@ -12,7 +12,8 @@ void CanvasSizer::Fit() {
     Canvas* canvas = getComponent<Canvas>();
     if (!canvas || Screen::height() == 0 || canvas->designSize.y <= 0) return;
     float layout = canvas->designSize.x / canvas->designSize.y;
-    canvas->fitWidthToHeight = Screen::aspect() < layout ? 0.0f : 1.0f;
+    float safe = Screen::safeWidth() / Screen::safeHeight();
+    canvas->fitWidthToHeight = safe < layout ? 0.0f : 1.0f;
 }
 
 }  // namespace nl

@@ -5,14 +5,33 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
+#include "platform/ui/UILayout.h"
+#include "platform/ui/UIText.h"
 
 namespace nl {
 
 NL_COMPONENT(MainMenu);
 
 void MainMenu::describe(Describe<MainMenu>& d) {
-    NL_FIELD(d, onboardingScene);
+    NL_FIELDS(d, onboardingScene, hint, phoneHint, touchHint, quitButton);
     d.op("PlayGame", &MainMenu::PlayGame).op("QuitGame", &MainMenu::QuitGame);
+}
+
+void MainMenu::onFirstFrame() {
+    if (hint) desktopHint_ = hint->text;
+    // The buttons stand in a column, so the others keep their places without Quit.
+    if (!engine().system<Device>()->canQuit() && quitButton) quitButton->setActive(false);
+    onFrame();
+}
+
+// Touch may take over the steering a moment after the first tap, when no sensor answers.
+void MainMenu::onFrame() {
+    if (!hint) return;
+    Device::Controls c = engine().system<Device>()->controls();
+    const std::string& text = c == Device::Controls::PhoneTilt    ? phoneHint
+                              : c == Device::Controls::PhoneTouch ? touchHint
+                                                                  : desktopHint_;
+    if (!text.empty() && hint->text != text) hint->text = text;
 }
 
 void MainMenu::PlayGame() {

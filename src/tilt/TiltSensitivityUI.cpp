@@ -70,10 +70,26 @@ void TiltSensitivityUI::onFirstFrame() {
             if (PausePanel && PausePanel->activeFlag()) Resume();
         },
         this);
+    engine().hiddenChanged.add(
+        [this](bool hidden) {
+            if (hidden) PauseWhileAway();
+        },
+        this);
 }
 
 void TiltSensitivityUI::onDestroy() {
     engine().sceneLoaded.removeOwner(this);
+    engine().hiddenChanged.removeOwner(this);
+}
+
+// A player called away finds the game where they left it, paused, and goes on when they choose.
+// A scene already held (a won or lost level's panel) stays as it is.
+void TiltSensitivityUI::PauseWhileAway() {
+    if (!InAPlayedScene() || (PausePanel && PausePanel->activeFlag())) return;
+    if (engine().time().timeScale() == 0) return;
+    GameManager* gm = GameManager::ins.get();
+    if (gm && gm->gameState != GameManager::GameState::RUNNING) return;
+    Pause();
 }
 
 void TiltSensitivityUI::onFrame() {

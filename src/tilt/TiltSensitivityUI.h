@@ -55,6 +55,7 @@ public:
     void onDestroy() override;
 
     void Pause();
+    void PauseWhileAway();
     void Resume();
     void RestartCurrentLevel();
     void HomeButtonAnimation();

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_P(Sizer, WidensOnceForNarrowerScreens) {
+TEST_P(Sizer, WidensForNarrowerScreensAndRefitsWhenTheScreenTurns) {
     const SizerCase& c = GetParam();
     Screen::setSize(c.width, c.height);
     SceneObject& o = mainCamera();
@@ -50,9 +50,14 @@ TEST_P(Sizer, WidensOnceForNarrowerScreens) {
     steps(1);
     float value = c.orthographic ? cam.orthographicSize : cam.fieldOfView;
     EXPECT_NEAR(value, c.after, 1e-3);
-    Screen::setSize(800, 800);  // turning the device later changes nothing
+    // Turned mid-scene, the view is a fresh load's at the new shape, and turned back, the first.
+    Screen::setSize(800, 800);
     steps(2);
-    EXPECT_EQ(c.orthographic ? cam.orthographicSize : cam.fieldOfView, value);
+    double square = c.orthographic ? c.before * 2960.0 / 1440 : keptFieldOfView(c.before, 1.0);
+    EXPECT_NEAR(c.orthographic ? cam.orthographicSize : cam.fieldOfView, square, 1e-3);
+    Screen::setSize(c.width, c.height);
+    steps(2);
+    EXPECT_NEAR(c.orthographic ? cam.orthographicSize : cam.fieldOfView, c.after, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

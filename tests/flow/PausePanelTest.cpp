@@ -204,6 +204,34 @@ TEST_F(PausePanel, ASceneNeverOpensUnderThePanel) {
     EXPECT_EQ(engine->time().timeScale(), 1);
 }
 
+// A player called away (another app, the lock screen) comes back to the pause panel, and only
+// Resume goes on; a menu, or a level already held by its own panel, is left as it was.
+TEST_F(PausePanel, GoingOutOfSightPausesAPlayedSceneAndComingBackKeepsItPaused) {
+    struct Case {
+        const char* name;
+        bool played;
+        GameManager::GameState state;
+        bool paused;
+    };
+    for (const Case& c : {Case{"a played level", true, GameManager::GameState::RUNNING, true},
+                          Case{"a menu", false, GameManager::GameState::RUNNING, false},
+                          Case{"a won level", true, GameManager::GameState::WIN, false}}) {
+        SCOPED_TRACE(c.name);
+        engine->loadSceneNow("AudioDemo");
+        if (c.played) engine->createObject("Level").addComponent<CountingLevelManager>();
+        frames(1);
+        manager->gameState = c.state;
+        engine->hiddenChanged.fire(true);
+        frames(2);
+        engine->hiddenChanged.fire(false);
+        frames(2);
+        EXPECT_EQ(panelShown(), c.paused);
+        EXPECT_EQ(engine->time().timeScale(), c.paused ? 0 : 1);
+        settings->Resume();
+        manager->gameState = GameManager::GameState::RUNNING;
+    }
+}
+
 TEST(SensitivityText, RoundsToOneDecimalWithGroups) {
     struct {
         float v;

@@ -27,6 +27,7 @@ const HOLDS = [
   { name: 'portrait', type: 'portraitPrimary', angle: 0, size: PORTRAIT },
 ];
 const MAP = 'Vignette';
+const LESSON = 'TiltOnboarding';
 
 let server;
 let base;
@@ -61,7 +62,8 @@ function tilt(x, y) {
   return { x: sx, y: sy, z: -Math.sqrt(Math.max(0, 1 - sx * sx - sy * sy)) };
 }
 
-async function phone(hold) {
+// `sensor: false` is a phone without a motion sensor; `touch: false` a desktop browser.
+async function phone(hold, { sensor = true, touch = true } = {}) {
   const page = await context.newPage();
   page.on('console', (m) => {
     if (m.type() === 'error') problems.push(`${hold.name}: console error: ${m.text()}`);
@@ -71,12 +73,12 @@ async function phone(hold) {
   await page.setViewportSize(hold.size);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setDeviceMetricsOverride', {
-    width: hold.size.width, height: hold.size.height, deviceScaleFactor: 3, mobile: true,
+    width: hold.size.width, height: hold.size.height, deviceScaleFactor: 3, mobile: touch,
     screenOrientation: { type: hold.type, angle: hold.angle },
   });
-  await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: touch ? 5 : 1 });
   for (const type of ['accelerometer', 'gravity', 'linear-acceleration']) {
-    await cdp.send('Emulation.setSensorOverrideEnabled', { enabled: true, type, metadata: { available: true } });
+    await cdp.send('Emulation.setSensorOverrideEnabled', { enabled: true, type, metadata: { available: sensor } });
   }
   const setTilt = async (screen) => {
     const a = deviceReading(screen, hold.angle);
@@ -87,6 +89,15 @@ async function phone(hold) {
     });
   };
   return { page, cdp, setTilt };
+}
+
+// Turns the emulated phone to `hold` with the page open, as a player turns it mid-scene.
+async function turn(page, cdp, hold) {
+  await page.setViewportSize(hold.size);
+  await cdp.send('Emulation.setDeviceMetricsOverride', {
+    width: hold.size.width, height: hold.size.height, deviceScaleFactor: 3, mobile: true,
+    screenOrientation: { type: hold.type, angle: hold.angle },
+  });
 }
 
 async function open(page, query, hold) {
@@ -171,15 +182,21 @@ for (const hold of HOLDS) {
     assert.ok(start.player, `the ${MAP} scene has a player`);
     assert.ok(start.motion, 'the page receives devicemotion');
 
+    // Held upright, a phone shows the turn-your-phone card and the game waits under it: the
+    // reading still follows the phone, the dreamwalker stays where it is.
+    const upright = hold.name === 'portrait';
+    assert.equal(start.turnCard, upright, 'the turn-your-phone card is up only in portrait');
     await setTilt(tilt(25, 0));
     const right = await settle(page, 1500);
     assert.ok(right.tilt[0] > 0.3, `the reading turns right: ${right.tilt}`);
-    assert.ok(right.x - start.x > 0.3, `tilted right it moves right: ${start.x} -> ${right.x}`);
+    if (upright) assert.equal(right.x, start.x, 'under the card the dreamwalker holds');
+    else assert.ok(right.x - start.x > 0.3, `tilted right it moves right: ${start.x} -> ${right.x}`);
 
     await setTilt(tilt(0, 25));
     const away = await settle(page, 1500);
     assert.ok(away.tilt[1] > 0.3, `the reading turns up: ${away.tilt}`);
-    assert.ok(away.y - right.y > 0.3, `tilted away it moves up: ${right.y} -> ${away.y}`);
+    if (upright) assert.equal(away.y, right.y, 'under the card the dreamwalker holds');
+    else assert.ok(away.y - right.y > 0.3, `tilted away it moves up: ${right.y} -> ${away.y}`);
     if (hold.name === 'landscape-primary') {
       await setTilt(tilt(0, 0));
       const a = await settle(page, 500);
@@ -200,6 +217,172 @@ for (const hold of HOLDS) {
     await page.close();
   });
 }
+
+// The camera's view at the player's depth (world units), as near as the float printing allows.
+function sameView(turned, fresh, what) {
+  for (const i of [0, 1]) {
+    assert.ok(Math.abs(turned.view[i] - fresh.view[i]) < 1e-3 * Math.max(1, fresh.view[i]),
+      `${what}: the view is a fresh load's: ${turned.view} against ${fresh.view}`);
+  }
+  for (const v of turned.onScreen) assert.ok(v > 0 && v < 1, `${what}: the dreamwalker is on screen: ${turned.onScreen}`);
+}
+
+test('a phone turned mid-scene shows what a fresh load in the new orientation shows', async () => {
+  const fresh = {};
+  for (const hold of [HOLDS[0], HOLDS[2]]) {
+    const { page } = await phone(hold);
+    await open(page, `scene=${LESSON}`, hold);
+    fresh[hold.name] = await settle(page, 1000);
+    await page.close();
+  }
+  for (const [from, to] of [[HOLDS[0], HOLDS[2]], [HOLDS[2], HOLDS[0]]]) {
+    const { page, cdp } = await phone(from);
+    await open(page, `scene=${LESSON}`, from);
+    await page.touchscreen.tap(from.size.width / 2, from.size.height / 2);
+    await settle(page, 1000);
+    await turn(page, cdp, to);
+    const turned = await settle(page, 1000);
+    assert.equal(turned.width, to.size.width * 2, 'the drawing buffer follows the turned canvas');
+    sameView(turned, fresh[to.name], `${from.name} turned ${to.name}`);
+    await page.screenshot({ path: path.join(SHOTS, `turned-${to.size.width}x${to.size.height}.png`) });
+    await page.close();
+  }
+});
+
+const cardShown = (page) => page.evaluate(() => !document.getElementById('turn').hidden);
+
+test('held upright, a phone shows the turn-your-phone card and the game waits under it', async () => {
+  const { page, cdp, setTilt } = await phone(HOLDS[0]);
+  await open(page, `scene=${MAP}`, HOLDS[0]);
+  await setTilt(tilt(0, 0));
+  await page.touchscreen.tap(LANDSCAPE.width / 2, LANDSCAPE.height / 2);
+  await page.waitForFunction(() => Module.nlSound && Module.nlSound.input.context.state === 'running',
+    null, { timeout: 10000 });
+  assert.equal(await cardShown(page), false, 'no card in landscape');
+  await turn(page, cdp, HOLDS[2]);
+  await setTilt(tilt(25, 0));  // read in portrait terms from now on: a tilt to the right
+  const held = await settle(page, 500);
+  assert.ok(await cardShown(page), 'the card is up');
+  assert.equal(held.timeScale, 0, 'the game is held');
+  assert.equal(await page.evaluate(() => Module.nlSound.input.context.state), 'suspended', 'the sound is paused');
+  const still = await settle(page, 1500);
+  assert.ok(Math.abs(still.x - held.x) < 1e-3, `the dreamwalker waits: ${held.x} -> ${still.x}`);
+  await page.screenshot({ path: path.join(SHOTS, 'turn-card-390x844.png') });
+  await turn(page, cdp, HOLDS[0]);
+  const back = await settle(page, 300);
+  assert.equal(await cardShown(page), false, 'turned, the card goes');
+  assert.equal(back.timeScale, 1, 'and the game goes on');
+  await page.waitForFunction(() => Module.nlSound.input.context.state === 'running', null, { timeout: 5000 });
+  await page.close();
+
+  // A desktop window of a portrait shape plays on.
+  const desk = await phone(HOLDS[2], { sensor: false, touch: false });
+  await open(desk.page, `scene=${MAP}`, HOLDS[2]);
+  const playing = await settle(desk.page, 500);
+  assert.equal(await cardShown(desk.page), false, 'no card on a desktop');
+  assert.equal(playing.timeScale, 1, 'the desktop plays on');
+  await desk.page.close();
+});
+
+test("a notched phone's safe area reaches the game's layout", async () => {
+  const { page, cdp } = await phone(HOLDS[0]);
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { left: 47, right: 47, bottom: 21, top: 0 } });
+  await open(page, `scene=${MAP}`, HOLDS[0]);
+  const s = await settle(page, 500);
+  // CSS px times the drawing buffer's ratio (capped at 2): left, bottom, right, top.
+  assert.deepEqual(s.safe, [94, 42, 94, 0], 'the insets are handed to the canvases');
+  await page.screenshot({ path: path.join(SHOTS, 'safe-area-844x390.png') });
+  await page.close();
+});
+
+// What a browser does when the player leaves for another app or locks the phone.
+async function setHidden(page, hidden) {
+  await page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('a hidden page pauses the game and its sound, and it stays paused when shown again', async () => {
+  const { page, setTilt } = await phone(HOLDS[0]);
+  await open(page, `scene=${MAP}`, HOLDS[0]);
+  await setTilt(tilt(0, 0));
+  await page.touchscreen.tap(LANDSCAPE.width / 2, LANDSCAPE.height / 2);
+  await page.waitForFunction(() => Module.nlSound && Module.nlSound.input.context.state === 'running',
+    null, { timeout: 10000 });
+  await setTilt(tilt(25, 0));
+  await settle(page, 500);
+  await setHidden(page, true);
+  const away = await settle(page, 300);
+  await settle(page, 1500);
+  await setHidden(page, false);
+  const back = await settle(page, 1500);
+  assert.ok(back.pausePanel, 'the pause panel is open');
+  await page.screenshot({ path: path.join(SHOTS, 'pause-panel-844x390.png') });
+  assert.equal(back.timeScale, 0, 'the game is held');
+  assert.equal(await page.evaluate(() => Module.nlSound.input.context.state), 'suspended', 'the sound is paused');
+  assert.ok(Math.abs(back.x - away.x) < 1e-3 && Math.abs(back.y - away.y) < 1e-3,
+    `the dreamwalker has not moved: ${away.x},${away.y} -> ${back.x},${back.y}`);
+  await page.close();
+});
+
+// A thumb put down at `from` and held dragged by (dx, dy) CSS px: the touch stays down.
+async function dragBy(cdp, from, dx, dy) {
+  const point = (x, y) => [{ x, y, id: 7, radiusX: 8, radiusY: 8, force: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from.x, from.y) });
+  for (let i = 1; i <= 5; ++i) {
+    await cdp.send('Input.dispatchTouchEvent', {
+      type: 'touchMove', touchPoints: point(from.x + (dx * i) / 5, from.y + (dy * i) / 5),
+    });
+  }
+  return () => cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+for (const refused of [false, true]) {
+  test(`with ${refused ? "the motion sensor's permission refused" : 'no motion sensor'}, a dragged thumb steers`, async () => {
+    const hold = HOLDS[0];
+    const { page, cdp } = await phone(hold, { sensor: false });
+    if (refused) {
+      await page.addInitScript(() => {
+        DeviceMotionEvent.requestPermission = () => Promise.resolve('denied');
+      });
+    }
+    await open(page, `scene=${MAP}`, hold);
+    await page.touchscreen.tap(hold.size.width / 2, hold.size.height / 2);
+    const start = await settle(page, 1500);
+    assert.ok(!start.motion, 'no reading is taken for a sensor');
+    assert.ok(start.touchSteers, 'touch steers');
+    const thumb = { x: hold.size.width * 0.75, y: hold.size.height * 0.6 };
+    assert.ok(await page.evaluate(() => !document.getElementById('told').hidden), 'the player is told touch steers');
+    let lift = await dragBy(cdp, thumb, hold.size.height / 4, 0);
+    const right = await settle(page, 1500);
+    assert.ok(await page.evaluate(() => !document.getElementById('thumb').hidden), 'a ring is under the thumb');
+    await page.screenshot({ path: path.join(SHOTS, `touch-steering-${refused ? 'refused' : 'nosensor'}.png`) });
+    await lift();
+    assert.ok(right.tilt[0] > 0.3, `dragged right, the reading turns right: ${right.tilt}`);
+    assert.ok(right.x - start.x > 0.3, `dragged right it moves right: ${start.x} -> ${right.x}`);
+    lift = await dragBy(cdp, thumb, 0, -hold.size.height / 4);
+    const up = await settle(page, 1500);
+    await lift();
+    assert.ok(up.y - right.y > 0.3, `dragged up it moves up: ${right.y} -> ${up.y}`);
+    assert.equal(up.scene, MAP, 'the drags were no taps on the map');
+    await page.close();
+  });
+}
+
+test('a desktop browser without a sensor steers with the keys', async () => {
+  const hold = HOLDS[0];
+  const { page } = await phone(hold, { sensor: false, touch: false });
+  await open(page, `scene=${MAP}`, hold);
+  await page.mouse.click(hold.size.width / 2, hold.size.height / 2);
+  const start = await settle(page, 1500);
+  await page.keyboard.down('d');
+  const right = await settle(page, 1500);
+  await page.keyboard.up('d');
+  assert.ok(right.x - start.x > 0.3, `D held, it moves right: ${start.x} -> ${right.x}`);
+  await page.close();
+});
 
 // The native build's engine on the same scene, per second of game time: a headless run of many
 // frames at 1/60 s less one of none.
@@ -282,6 +465,7 @@ test('a saved tilt setting survives a reload', async () => {
   const raised = await page.evaluate(() => Module.nlComponent('TiltSensitivityUI', 'PlusGravity'));
   assert.notEqual(raised.data.Sensitivity, before.data.Sensitivity, 'the plus button raises it');
   await page.waitForFunction(() => Module.nlStorage && !Module.nlStorage.busy && Module.nlStorage.done > 0);
+  assert.ok(await page.evaluate(() => Module.nlPersist), 'once there are saves, the browser is asked to keep them');
   await page.reload();
   await page.waitForFunction(() => Module.nlFirstFrameMs !== undefined, null, { timeout: 120000 });
   await page.waitForTimeout(500);
@@ -335,6 +519,15 @@ test('lying down, Level here levels the steering from there', async () => {
   const after = await page.evaluate(() => Module.nlComponent('RestPoseUI'));
   assert.deepEqual(after.data, levelled.data, 'the rest pose is read back');
   await page.close();
+});
+
+test('the manifest names the app and gives its icons for each purpose apart', async () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(SITE, 'manifest.webmanifest'), 'utf8'));
+  assert.ok(manifest.id, 'the app has an id');
+  for (const purpose of ['any', 'maskable']) {
+    assert.ok(manifest.icons.some((i) => i.purpose === purpose), `an icon for ${purpose}`);
+  }
+  for (const icon of manifest.icons) assert.ok(!/ /.test(icon.purpose), `one purpose an icon: ${icon.purpose}`);
 });
 
 test('after the first visit the game plays offline', async () => {

@@ -141,48 +141,50 @@ def volume_setting(pos):
 
 def settings_canvas():
     # On the dream map the panel offers the main menu where a level's offers the way home to the map.
-    main_menu = button("MainMenu", "Main menu", (290, 185), (250, 80), SETTINGS, "TiltSensitivityUI",
+    main_menu = button("MainMenu", "Main menu", (290, 215), (250, 90), SETTINGS, "TiltSensitivityUI",
                        "GoToMainMenu")
     main_menu["active"] = False
-    card = panel("Card", (900, 660), [
-        glow("Glow", (0, 265), (520, 150)),
-        text("Heading", "Paused", (0, 270), (600, 70), font=52, color=GOLD),
-        button("Resume", "Resume", (-290, 185), (250, 80), SETTINGS, "TiltSensitivityUI", "Resume"),
-        button("Restart", "Restart", (0, 185), (250, 80), SETTINGS, "TiltSensitivityUI", "RestartCurrentLevel"),
-        button("Home", "Dream map", (290, 185), (250, 80), SETTINGS, "TiltSensitivityUI", "HomeButtonAnimation"),
+    # Every button at least 90 units (a thumb's 44 CSS px on a phone in landscape), every text at
+    # least 24 (12 CSS px): the card takes nearly the whole height for them.
+    card = panel("Card", (900, 700), [
+        glow("Glow", (0, 290), (520, 130)),
+        text("Heading", "Paused", (0, 295), (600, 60), font=48, color=GOLD),
+        button("Resume", "Resume", (-290, 215), (250, 90), SETTINGS, "TiltSensitivityUI", "Resume"),
+        button("Restart", "Restart", (0, 215), (250, 90), SETTINGS, "TiltSensitivityUI", "RestartCurrentLevel"),
+        button("Home", "Dream map", (290, 215), (250, 90), SETTINGS, "TiltSensitivityUI", "HomeButtonAnimation"),
         main_menu,
-        volume_setting((0, 100)),
-        text("SensitivityLabel", "Tilt sensitivity", (0, 18), (600, 44), font=30),
-        round_button("Minus", "-", (-170, -50), 84, SETTINGS, "TiltSensitivityUI", "MinusGravity"),
-        text("GravityNumbers", "1.6", (0, -50), (200, 80), font=44, color=GOLD),
-        round_button("Plus", "+", (170, -50), 84, SETTINGS, "TiltSensitivityUI", "PlusGravity"),
-        button("HoldFlat", "Hold flat", (-150, -148), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldFlatSetting"),
-        button("HoldUp", "Hold upright", (150, -148), (260, 76), SETTINGS, "TiltSensitivityUI", "HoldUpSetting"),
-        {"name": "HoldFlatGraphics", "components": [centred((-150, -202), (260, 28))],
-         "children": [text("Text", "playing flat", (0, 0), (260, 28), font=20, color=GOLD)]},
-        {"name": "HoldUprightGraphics", "active": False, "components": [centred((150, -202), (260, 28))],
-         "children": [text("Text", "playing upright", (0, 0), (260, 28), font=20, color=GOLD)]},
-        text("HoldingUprightLabel", "Holding upright", (-190, -254), (220, 40), font=24),
-        {"name": "HoldingUpright", "components": [centred((-40, -254), (60, 60)),
+        volume_setting((0, 127)),
+        text("SensitivityLabel", "Tilt sensitivity", (0, 70), (600, 44), font=28),
+        round_button("Minus", "-", (-170, 0), 90, SETTINGS, "TiltSensitivityUI", "MinusGravity"),
+        text("GravityNumbers", "1.6", (0, 0), (200, 80), font=44, color=GOLD),
+        round_button("Plus", "+", (170, 0), 90, SETTINGS, "TiltSensitivityUI", "PlusGravity"),
+        button("HoldFlat", "Hold flat", (-150, -100), (260, 90), SETTINGS, "TiltSensitivityUI", "HoldFlatSetting"),
+        button("HoldUp", "Hold upright", (150, -100), (260, 90), SETTINGS, "TiltSensitivityUI", "HoldUpSetting"),
+        {"name": "HoldFlatGraphics", "components": [centred((-150, -163), (260, 32))],
+         "children": [text("Text", "playing flat", (0, 0), (260, 32), font=24, color=GOLD)]},
+        {"name": "HoldUprightGraphics", "active": False, "components": [centred((150, -163), (260, 32))],
+         "children": [text("Text", "playing upright", (0, 0), (260, 32), font=24, color=GOLD)]},
+        text("HoldingUprightLabel", "Holding upright", (-200, -245), (220, 40), font=24),
+        {"name": "HoldingUpright", "components": [centred((-30, -245), (90, 90)),
                                                    {"type": "UIButton", "onClick": [
                                                        {"target": SETTINGS, "component": "TiltSensitivityUI",
                                                         "operation": "HoldingUprightStates"}]}],
          "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
                                                        {"type": "UIImage", "sprite": "ui_circle_empty"}]}]},
-        round_button("Explain", "?", (50, -254), 60, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
+        round_button("Explain", "?", (90, -245), 90, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
     ])
     card["children"] += rest_pose_controls(row_of(card, "HoldUp"), row_of(card, "Explain"))
     explain = panel("HoldingUprightExplainPanel", (700, 300), [
         text("Text", "Holding upright: steer with the phone tilted towards you, as when reading.",
-             (0, 40), (640, 160), font=28),
-        button("Close", "Got it", (0, -100), (220, 70), SETTINGS, "TiltSensitivityUI", "CloseExplainPanel")],
+             (0, 50), (640, 140), font=28),
+        button("Close", "Got it", (0, -90), (240, 90), SETTINGS, "TiltSensitivityUI", "CloseExplainPanel")],
         active=False)
     # The whole screen, dimmed: the game's own buttons below cannot be pressed while paused.
     pause_panel = {"name": "PausePanel", "active": False,
                    "components": [rect((0, 0), (1, 1)), {"type": "UIImage", "color": DIM}],
                    "children": [card, explain]}
     settings_button = {"name": "SettingButton",
-                       "components": [rect((1, 1), (1, 1), (-24, -24), (84, 84), (1, 1)),
+                       "components": [rect((1, 1), (1, 1), (-24, -24), (90, 90), (1, 1)),
                                       {"type": "UIImage", "sprite": "ui_pause"},
                                       {"type": "UIButton", "onClick": [
                                           {"target": SETTINGS, "component": "TiltSensitivityUI", "operation": "Pause"}]}]}
@@ -214,17 +216,18 @@ def row_of(card, name):
 def rest_pose_controls(hold_row, bottom_row):
     """Beside the flat/upright choice (its row `hold_row`): "Level here" with the ring that fills
     while the phone is held still above it and what came of it below, and the vibration toggle in
-    the row below (`bottom_row`). Touch targets are 84 high: 44 CSS px on a phone 390 px high."""
-    said_row = (hold_row - 42 + bottom_row + 42) / 2
+    the row below (`bottom_row`). Touch targets are 90 wide and high and texts 24 high: a thumb's
+    44 CSS px and 12 CSS px of text on a phone 360 CSS px high."""
+    said_row = (hold_row + bottom_row) / 2
     return [
-        {"name": "LevelHereRing", "components": [centred((355, hold_row + 80), (60, 60)),
+        {"name": "LevelHereRing", "components": [centred((362, hold_row + 82), (60, 60)),
                                                   {"type": "UIImage", "sprite": "ui_level_ring", "filled": 0,
                                                    "takesTouches": False}]},
-        button("LevelHere", "Level here", (355, hold_row), (140, 84), SETTINGS, "RestPoseUI", "LevelHere",
-               font=23),
-        text("LevelHereText", "", (355, said_row), (190, 30), font=23, color=GOLD),
+        button("LevelHere", "Level here", (362, hold_row), (150, 90), SETTINGS, "RestPoseUI", "LevelHere",
+               font=24),
+        text("LevelHereText", "", (362, said_row), (170, 32), font=24, color=GOLD),
         text("VibrationLabel", "Vibration", (225, bottom_row), (160, 40), font=24),
-        {"name": "Vibration", "components": [centred((355, bottom_row), (84, 84)),
+        {"name": "Vibration", "components": [centred((362, bottom_row), (90, 90)),
                                               {"type": "UIButton", "onClick": [
                                                   {"target": SETTINGS, "component": "RestPoseUI",
                                                    "operation": "VibrationStates"}]}],

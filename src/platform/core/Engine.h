@@ -121,6 +121,8 @@ public:
     Event<const std::string&, int> sceneLoaded;
     // Fired as a load begins to take the loaded scene down, before its objects go.
     Event<> sceneUnloading;
+    // The game went out of sight (another app, the lock screen, a hidden tab): true; back: false.
+    Event<bool> hiddenChanged;
 
     // ---- routines and systems
     RoutineScheduler& routines() { return routines_; }

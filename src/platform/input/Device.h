@@ -11,10 +11,16 @@ namespace nl {
 // counted, which is what tests look at.
 class Device : public EngineSystem {
 public:
+    // How the player steers here: a desktop's keys, mouse and controller, or a phone's tilt or
+    // (with no sensor to tilt) touch.
+    enum class Controls { Desktop, PhoneTilt, PhoneTouch };
     struct Backend {
         std::function<void()> vibrate;
         std::function<void(bool)> keepScreenAwake;
         std::function<void()> quit;
+        // False where quitting means nothing (a page: the browser closes it).
+        bool canQuit = true;
+        std::function<Controls()> controls;
     };
     static Backend& backend();
 
@@ -24,6 +30,10 @@ public:
     bool vibrationOn() const { return vibrationOn_; }
     void setKeepScreenAwake(bool awake);
     void quit();
+    bool canQuit() const { return backend().canQuit; }
+    Controls controls() const {
+        return backend().controls ? backend().controls() : Controls::Desktop;
+    }
 
     int vibrationCount() const { return vibrations_; }
     bool screenKeptAwake() const { return keepAwake_; }

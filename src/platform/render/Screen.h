@@ -11,9 +11,18 @@ public:
     static float aspect() { return static_cast<float>(width()) / static_cast<float>(height()); }
     // Dots per inch, for sizes that should feel the same on every display (96 when unknown).
     static float dpi();
+    // The part of the screen clear of a phone's notch and rounded corners, as insets from each
+    // edge in pixels: none unless the platform says.
+    struct SafeInsets {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+    static SafeInsets safeInsets();
+    static float safeWidth();
+    static float safeHeight();
 
     static void setSize(int width, int height);
     static void setDpi(float dpi);
+    static void setSafeInsets(SafeInsets insets);
 };
 
 }  // namespace nl

@@ -30,16 +30,17 @@ void Canvas::onDisable() {
 
 float Canvas::scaleFactor() const {
     float rw = std::max(1.0f, designSize.x), rh = std::max(1.0f, designSize.y);
-    float byWidth = std::log2(static_cast<float>(Screen::width()) / rw);
-    float byHeight = std::log2(static_cast<float>(Screen::height()) / rh);
+    float byWidth = std::log2(Screen::safeWidth() / rw);
+    float byHeight = std::log2(Screen::safeHeight() / rh);
     float m = std::clamp(fitWidthToHeight, 0.0f, 1.0f);
     return std::exp2(byWidth + (byHeight - byWidth) * m);
 }
 
+// The layout keeps to the screen's safe area, clear of a notch and the rounded corners.
 UIRect Canvas::rootRect() const {
     float s = scaleFactor();
-    return {0, 0, static_cast<float>(Screen::width()) / s,
-            static_cast<float>(Screen::height()) / s};
+    Screen::SafeInsets in = Screen::safeInsets();
+    return {in.left / s, in.bottom / s, Screen::safeWidth() / s, Screen::safeHeight() / s};
 }
 
 bool Canvas::isRoot() const {

@@ -10,7 +10,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/input/Device.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
@@ -32,6 +34,7 @@ WebApp::WebApp(AppOptions options) : options_(std::move(options)) {
 }
 
 WebApp::~WebApp() {
+    Device::backend().controls = nullptr;
     input_.reset();
     engine_.reset();
     SaveFile::onReplaced() = nullptr;
@@ -81,6 +84,10 @@ void WebApp::makeEngine() {
     engine_->system<AudioSystem>()->setSlicedSynthesis(true);  // a long frame freezes the page
     input_ = std::make_unique<WebInput>(*engine_->system<Input>(), canvas_);
     input_->onFirstGesture(&WebDevice::firstGesture);
+    Device::backend().controls = [input = input_.get()] {
+        if (!nl_js_is_phone()) return Device::Controls::Desktop;
+        return input->touchSteers() ? Device::Controls::PhoneTouch : Device::Controls::PhoneTilt;
+    };
     scene_ = options_.scene.empty() ? engine_->sceneNameAt(0) : options_.scene;
     pages_ = {0};
     if (const std::vector<int>* pages = SpriteAtlas::shared().pagesOf(scene_))
@@ -117,6 +124,8 @@ void WebApp::frame() {
         }
         return;
     }
+    canvas_.fit();
+    holdUnderCard();
     double now = emscripten_get_now();
     auto dt = static_cast<float>(std::clamp((now - last_) / 1000.0, 0.0, 0.1));
     last_ = now;
@@ -132,6 +141,37 @@ void WebApp::frame() {
         shown_ = true;
         nl_js_first_frame();
     }
+}
+
+// Sound stops at once; the game opens its pause panel and waits for the player when they are
+// back. The sound comes back with their next tap, the one gesture a browser lets it resume on.
+void WebApp::hiddenChanged(bool hidden) {
+    nl_js_sound_away(hidden ? 1 : 0);
+    if (engine_ && stage_ == Stage::Running) engine_->hiddenChanged.fire(hidden);
+}
+
+// The game is a landscape game: a phone held upright sees a card asking it to be turned, and the
+// game waits under it, still, silent and fitted anew, until it is.
+void WebApp::holdUnderCard() {
+    bool card = nl_js_turn_card() != 0;
+    if (card == held_) return;
+    held_ = card;
+    Time& time = engine_->time();
+    if (card) {
+        heldTimeScale_ = time.timeScale();
+        time.setTimeScale(0);
+    } else {
+        time.setTimeScale(heldTimeScale_);
+    }
+    nl_js_sound_held(card ? 1 : 0);
+}
+
+void WebApp::motion(Vec3 accelerationIncludingGravity) {
+    if (input_) input_->deviceMotion(accelerationIncludingGravity);
+}
+
+void WebApp::motionRefused() {
+    if (input_) input_->steerByTouch("the motion sensor was refused");
 }
 
 void WebApp::measure(double stepMs, double drawMs) {
@@ -150,16 +190,46 @@ const std::string& WebApp::debugState() {
     std::snprintf(
         buf, sizeof buf,
         "{\"scene\":\"%s\",\"frames\":%llu,\"player\":%s,\"x\":%.4f,\"y\":%.4f,"
-        "\"tilt\":[%.4f,%.4f,%.4f],\"motion\":%s,\"drawn\":%ld,\"stepMsTotal\":%.3f,"
+        "\"tilt\":[%.4f,%.4f,%.4f],\"motion\":%s,\"touchSteers\":%s,\"drawn\":%ld,\"stepMsTotal\":%"
+        ".3f,"
         "\"drawMsTotal\":%.3f,\"seconds\":%.3f,\"longestStartStepMs\":%.3f,"
         "\"longestFrameMs\":%.3f,"
         "\"width\":%d,\"height\":%d}",
         scene.c_str(), static_cast<unsigned long long>(engine_ ? engine_->frameCount() : 0),
         player ? "true" : "false", p.x, p.y, r.x, r.y, r.z,
-        input_ && input_->motion() ? "true" : "false", drawnFrames_, stepTotal_, drawTotal_,
+        input_ && input_->motion() ? "true" : "false",
+        input_ && input_->touchSteers() ? "true" : "false", drawnFrames_, stepTotal_, drawTotal_,
         gameSeconds_, longestStartStep_, longestFrame_, Screen::width(), Screen::height());
     debug_ = buf;
+    debug_.pop_back();
+    debug_ += viewState(player);
     return debug_;
+}
+
+// What the main camera shows at the player's depth, in world units, and where on it the player
+// is (0 to 1 across the screen): a phone turned mid-scene must show what a fresh load shows.
+std::string WebApp::viewState(SceneObject* player) const {
+    std::string held =
+        ",\"timeScale\":" + std::to_string(engine_ ? engine_->time().timeScale() : 1.0f);
+    held +=
+        engine_ && engine_->find("PausePanel") ? ",\"pausePanel\":true" : ",\"pausePanel\":false";
+    held += held_ ? ",\"turnCard\":true" : ",\"turnCard\":false";
+    Screen::SafeInsets in = Screen::safeInsets();
+    char safe[96];
+    std::snprintf(safe, sizeof safe, ",\"safe\":[%.1f,%.1f,%.1f,%.1f]", in.left, in.bottom,
+                  in.right, in.top);
+    held += safe;
+    Camera* camera = Camera::main();
+    if (!camera || !player) return held + "}";
+    Vec3 p = player->transform().position();
+    float depth = p.z - camera->transform().position().z;
+    Vec3 low = camera->viewportToWorld({0, 0, depth});
+    Vec3 high = camera->viewportToWorld({1, 1, depth});
+    Vec3 at = camera->worldToViewport(p);
+    char buf[160];
+    std::snprintf(buf, sizeof buf, ",\"view\":[%.4f,%.4f],\"onScreen\":[%.4f,%.4f]}",
+                  high.x - low.x, high.y - low.y, at.x, at.y);
+    return held + buf;
 }
 
 const std::string& WebApp::debugComponent(const std::string& type, const std::string& op) {

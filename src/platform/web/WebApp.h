@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "platform/app/AppOptions.h"
+#include "platform/core/Vec3.h"
 #include "platform/web/WebCanvas.h"
 
 namespace nl {
 
 class Engine;
+class SceneObject;
 class WebInput;
 
 // The game in a page. The browser drives the frames (emscripten_set_main_loop on
@@ -25,6 +27,11 @@ public:
     void frame();
     void storageLoaded() { storageLoaded_ = true; }
     void resized() { canvas_.fit(); }
+    // The page hidden (another app, the lock screen) or shown again.
+    void hiddenChanged(bool hidden);
+    // A devicemotion reading (m/s², the device's axes), and the motion sensor refused.
+    void motion(Vec3 accelerationIncludingGravity);
+    void motionRefused();
     // A JSON line for tests and the developer: the scene, the player's position, the tilt, the
     // frame times.
     const std::string& debugState();
@@ -41,6 +48,8 @@ private:
     void makeEngine();
     bool loadFirstScene();
     void measure(double stepMs, double drawMs);
+    std::string viewState(SceneObject* player) const;
+    void holdUnderCard();
 
     AppOptions options_;
     WebCanvas canvas_;
@@ -53,6 +62,9 @@ private:
     bool storageLoaded_ = false;
     bool failed_ = false;
     bool shown_ = false;
+    // Held under the turn-your-phone card, and the time scale to give back when turned.
+    bool held_ = false;
+    float heldTimeScale_ = 1;
     double last_ = 0;
     // Work of the frames drawn so far: the engine's frames and the drawing (not the wait for the
     // display). A reader takes two readings and divides the differences.

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Screen.h"
+#include "platform/web/WebJs.h"
 
 namespace nl {
 
@@ -42,9 +43,21 @@ void WebCanvas::fit() {
     scale_ = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
     int w = std::max(1, static_cast<int>(std::lround(cssW * scale_)));
     int h = std::max(1, static_cast<int>(std::lround(cssH * scale_)));
-    emscripten_set_canvas_element_size(kSelector, w, h);
-    Screen::setSize(w, h);
-    Screen::setDpi(static_cast<float>(96.0 * scale_));
+    // Setting the size clears the drawing buffer, so only a change does.
+    if (w != Screen::width() || h != Screen::height() || !opened_) {
+        opened_ = true;
+        emscripten_set_canvas_element_size(kSelector, w, h);
+        Screen::setSize(w, h);
+        Screen::setDpi(static_cast<float>(96.0 * scale_));
+    }
+    fitSafeArea();
+}
+
+void WebCanvas::fitSafeArea() {
+    double in[4] = {};
+    nl_js_safe_insets(in);
+    auto px = [this](double css) { return static_cast<float>(css * scale_); };
+    Screen::setSafeInsets({px(in[0]), px(in[1]), px(in[2]), px(in[3])});
 }
 
 }  // namespace nl

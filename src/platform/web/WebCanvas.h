@@ -13,13 +13,18 @@ public:
 
     // Makes the context current and tells the graphics device; false when WebGL is missing.
     bool open();
-    // Sizes the drawing buffer to the canvas and tells the screen; call on every resize.
+    // Sizes the drawing buffer to the canvas and tells the screen, when the canvas has changed
+    // its size: every frame, as a turned phone may tell of its new size late or not at all.
     void fit();
     // Drawing-buffer pixels per CSS pixel, as last fitted.
     double scale() const { return scale_; }
 
 private:
+    // The page's safe-area insets, handed to the screen for the canvases' fitting.
+    void fitSafeArea();
+
     double scale_ = 1.0;
+    bool opened_ = false;
 };
 
 }  // namespace nl

@@ -14,6 +14,7 @@ void WebDevice::install() {
     Device::backend().vibrate = [] { nl_js_vibrate(kVibrateMs); };
     Device::backend().keepScreenAwake = [](bool on) { nl_js_keep_awake(on ? 1 : 0); };
     Device::backend().quit = [] { Log::info("Quitting is left to the browser: the page stays."); };
+    Device::backend().canQuit = false;
 }
 
 void WebDevice::firstGesture() {

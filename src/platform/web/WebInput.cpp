@@ -1,9 +1,13 @@
 #include "platform/web/WebInput.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/TiltMapper.h"
 #include "platform/render/Screen.h"
@@ -31,10 +35,6 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
     self(user).key(type, *e);
     return WebKeys::fromCode(e->code) != Key::Unknown;  // the browser keeps its own shortcuts
 }
-EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* e, void* user) {
-    self(user).deviceMotion(*e);
-    return EM_FALSE;
-}
 EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* user) {
     self(user).focusLost();
     return EM_FALSE;
@@ -55,7 +55,7 @@ WebInput::WebInput(Input& input, const WebCanvas& canvas) : input_(input), canva
     emscripten_set_mousemove_callback(c, this, EM_TRUE, onMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
-    emscripten_set_devicemotion_callback(this, EM_TRUE, onMotion);
+    nl_js_watch_motion();
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onBlur);
 }
 
@@ -69,6 +69,7 @@ Vec2 WebInput::toPixels(double cssX, double cssY) const {
 }
 
 void WebInput::gesture() {
+    if (firstTapMs_ < 0) firstTapMs_ = emscripten_get_now();
     if (!firstGesture_) return;
     auto f = std::move(firstGesture_);
     firstGesture_ = nullptr;
@@ -80,6 +81,7 @@ void WebInput::touch(int type, const EmscriptenTouchEvent& e) {
     for (int i = 0; i < e.numTouches; ++i) {
         const EmscriptenTouchPoint& t = e.touches[i];
         if (!t.isChanged) continue;
+        steerWith(type, t);
         Vec2 at = toPixels(t.targetX, t.targetY);
         auto it = fingers_.find(t.identifier);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
@@ -114,23 +116,59 @@ void WebInput::key(int type, const EmscriptenKeyboardEvent& e) {
     if (type == EMSCRIPTEN_EVENT_KEYUP) input_.releaseKey(k);
 }
 
-void WebInput::deviceMotion(const EmscriptenDeviceMotionEvent& e) {
-    // Emscripten 3.1.6 never fills in supportedFields; a reading the browser lacks arrives as NaN.
-    Vec3 a{static_cast<float>(e.accelerationIncludingGravityX),
-           static_cast<float>(e.accelerationIncludingGravityY),
-           static_cast<float>(e.accelerationIncludingGravityZ)};
+void WebInput::deviceMotion(Vec3 a) {
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(a.z)) return;
     motion_ = TiltMapper::fromDeviceMotion(a, nl_js_screen_angle());
+}
+
+void WebInput::steerByTouch(const char* why) {
+    if (touchSteers_) return;
+    touchSteers_ = true;
+    Log::info(std::string("Steering by touch: ") + why + ".");
+    nl_js_tell_touch_steering();
+}
+
+// The first finger down while touch steers is the thumb, until it lifts.
+void WebInput::steerWith(int type, const EmscriptenTouchPoint& t) {
+    Vec2 at{static_cast<float>(t.targetX), static_cast<float>(t.targetY)};
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        if (!touchSteers_ || thumb_) return;
+        thumb_ = t.identifier;
+        thumbFrom_ = thumbAt_ = at;
+        nl_js_thumb(1, at.x, at.y);
+        return;
+    }
+    if (!thumb_ || *thumb_ != t.identifier) return;
+    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        thumbAt_ = at;
+        nl_js_thumb(1, at.x, at.y);
+        return;
+    }
+    thumb_.reset();
+    nl_js_thumb(0, 0, 0);
+}
+
+std::optional<Vec2> WebInput::drag() const {
+    if (!thumb_) return std::nullopt;
+    double fullTilt = std::max(1.0, Screen::height() / canvas_.scale() * kFullTiltShare);
+    Vec2 d = thumbAt_ - thumbFrom_;
+    return Vec2{static_cast<float>(d.x / fullTilt), static_cast<float>(-d.y / fullTilt)};
 }
 
 void WebInput::focusLost() {
     input_.releaseAll();
     fingers_.clear();
+    thumb_.reset();
+    nl_js_thumb(0, 0, 0);
 }
 
 void WebInput::frame(float realSeconds) {
+    if (!touchSteers_ && !motion_ && firstTapMs_ >= 0 &&
+        emscripten_get_now() - firstTapMs_ > kSensorWaitMs)
+        steerByTouch("no motion sensor answered");
     TiltEmulator::Sources s;
-    s.accelerometer = motion_;
+    s.drag = drag();
+    if (!s.drag) s.accelerometer = motion_;
     s.up = input_.key(Key::W);
     s.left = input_.key(Key::A);
     s.down = input_.key(Key::S);

@@ -10,7 +10,7 @@
 struct EmscriptenTouchEvent;
 struct EmscriptenMouseEvent;
 struct EmscriptenKeyboardEvent;
-struct EmscriptenDeviceMotionEvent;
+struct EmscriptenTouchPoint;
 
 namespace nl {
 
@@ -21,6 +21,10 @@ class WebCanvas;
 // (finger 0 until a real touch is seen), keys, and the tilt from `devicemotion`, turned to the
 // screen's orientation. The reading eases like a desktop controller's sensor; where no motion
 // event ever comes (a desktop browser) W/A/S/D tilt as on the desktop.
+//
+// A phone with no sensor, or whose sensor was refused, steers by touch: a thumb held down and
+// dragged tilts as far as it has moved from where it went down, a third of the screen's height
+// being full tilt. The touch still reaches the game as a touch, so buttons and taps work as ever.
 class WebInput {
 public:
     WebInput(Input& input, const WebCanvas& canvas);
@@ -41,12 +45,22 @@ public:
     void touch(int type, const EmscriptenTouchEvent& e);
     void mouse(int type, const EmscriptenMouseEvent& e);
     void key(int type, const EmscriptenKeyboardEvent& e);
-    void deviceMotion(const EmscriptenDeviceMotionEvent& e);
+    void deviceMotion(Vec3 accelerationIncludingGravity);
     void focusLost();
+
+    // Turns steering by touch on, saying why (once).
+    void steerByTouch(const char* why);
+    bool touchSteers() const { return touchSteers_; }
+    // No reading this long after the first tap: there is no sensor.
+    static constexpr double kSensorWaitMs = 1000;
+    // The drag, as a share of the screen's height, that is full tilt.
+    static constexpr double kFullTiltShare = 1.0 / 3.0;
 
 private:
     Vec2 toPixels(double cssX, double cssY) const;
     void gesture();
+    void steerWith(int type, const EmscriptenTouchPoint& t);
+    std::optional<Vec2> drag() const;
 
     Input& input_;
     const WebCanvas& canvas_;
@@ -55,6 +69,11 @@ private:
     std::map<long, int> fingers_;
     int nextFinger_ = 1;
     std::function<void()> firstGesture_;
+    double firstTapMs_ = -1;
+    bool touchSteers_ = false;
+    // The steering thumb: its touch id, where it went down and where it is (CSS px, y down).
+    std::optional<long> thumb_;
+    Vec2 thumbFrom_, thumbAt_;
 };
 
 }  // namespace nl

@@ -7,6 +7,22 @@ mergeInto(LibraryManager.library, {
     return typeof window.orientation === 'number' ? window.orientation : 0;
   },
 
+  // The safe area's insets (CSS px: left, bottom, right, top) as the page's CSS reads them, from
+  // an empty element padded by them.
+  nl_js_safe_insets: function (out) {
+    let probe = document.getElementById('nl-safe');
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.id = 'nl-safe';
+      probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+      document.body.appendChild(probe);
+    }
+    const s = getComputedStyle(probe);
+    const sides = [s.paddingLeft, s.paddingBottom, s.paddingRight, s.paddingTop];
+    for (let i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = parseFloat(sides[i]) || 0;
+  },
+
   nl_js_vibrate: function (ms) {
     if (navigator.vibrate) try { navigator.vibrate(ms); } catch (e) {}
   },
@@ -32,6 +48,16 @@ mergeInto(LibraryManager.library, {
     else if (w.lock) w.lock.release().catch(function () {});
   },
 
+  // The tilt. A browser without a sensor may still send devicemotion, its readings null (which
+  // the generic binding would pass on as a level phone): only three real numbers are a reading.
+  nl_js_watch_motion: function () {
+    window.addEventListener('devicemotion', function (e) {
+      const g = e.accelerationIncludingGravity;
+      if (!g || !Number.isFinite(g.x) || !Number.isFinite(g.y) || !Number.isFinite(g.z)) return;
+      _nl_web_motion(g.x, g.y, g.z);
+    });
+  },
+
   // What only a gesture may do: the motion sensor on iOS, the sound, full screen in landscape.
   nl_js_first_gesture: function () {
     const warn = function (what) {
@@ -39,8 +65,11 @@ mergeInto(LibraryManager.library, {
     };
     if (typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function') {
       DeviceMotionEvent.requestPermission().then(function (state) {
-        if (state !== 'granted') console.warn('Nightlight: no motion sensor, so no tilt');
-      }).catch(warn('no motion sensor, so no tilt'));
+        if (state !== 'granted') _nl_web_motion_refused();
+      }).catch(function (err) {
+        console.warn('Nightlight: no motion sensor (' + err + ')');
+        _nl_web_motion_refused();
+      });
     }
     if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&
         AL.currentCtx.audioCtx.state === 'suspended') {
@@ -99,6 +128,64 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // Hidden, the sound is suspended; it resumes on the first tap after the page is back.
+  nl_js_sound_away: function (away) {
+    const ctx = typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx : null;
+    if (!ctx) return;
+    if (away) {
+      ctx.suspend().catch(function () {});
+      if (Module.nlSoundAway) return;
+      Module.nlSoundAway = true;
+      const back = function () {
+        if (document.visibilityState !== 'visible') return;
+        Module.nlSoundAway = false;
+        document.removeEventListener('touchend', back, true);
+        document.removeEventListener('mouseup', back, true);
+        ctx.resume().catch(function (err) { console.warn('Nightlight: no sound (' + err + ')'); });
+      };
+      document.addEventListener('touchend', back, true);
+      document.addEventListener('mouseup', back, true);
+    }
+  },
+
+  // The turn-your-phone card, up while a phone (a touch screen with no mouse) is held upright.
+  nl_js_is_phone: function () {
+    return matchMedia('(any-pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches ? 1 : 0;
+  },
+  nl_js_turn_card__deps: ['nl_js_is_phone'],
+  nl_js_turn_card: function () {
+    const show = _nl_js_is_phone() && innerHeight > innerWidth;
+    const card = document.getElementById('turn');
+    if (card && card.hidden === show) card.hidden = !show;
+    return show ? 1 : 0;
+  },
+
+  // Sound held under the card; back when it goes, unless the page was hidden meanwhile (then
+  // the next tap brings it back).
+  nl_js_sound_held: function (held) {
+    const ctx = typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx : null;
+    if (!ctx) return;
+    if (held) ctx.suspend().catch(function () {});
+    else if (!Module.nlSoundAway) ctx.resume().catch(function () {});
+  },
+
+  // The ring under the steering thumb (CSS px), or none.
+  nl_js_thumb: function (on, x, y) {
+    const ring = document.getElementById('thumb');
+    if (!ring) return;
+    ring.hidden = !on;
+    if (on) ring.style.transform = 'translate(' + x + 'px,' + y + 'px)';
+  },
+
+  // Said once, when touch takes over the steering, and gone after a few seconds.
+  nl_js_tell_touch_steering: function () {
+    const told = document.getElementById('told');
+    if (!told) return;
+    told.hidden = false;
+    setTimeout(function () { told.style.opacity = 0; }, 5000);
+    setTimeout(function () { told.hidden = true; }, 5700);
+  },
+
   nl_js_start_progress: function (done, steps) {
     if (Module.nlStartProgress) Module.nlStartProgress(done, steps);
   },
@@ -107,13 +194,25 @@ mergeInto(LibraryManager.library, {
     if (Module.nlFirstFrame) Module.nlFirstFrame(performance.now());
   },
 
-  nl_js_storage_mount__deps: ['$FS', 'nl_js_storage_sync'],
+  // Once there are saves, the browser is asked to keep them when it clears storage; asked once.
+  nl_js_storage_persist: function () {
+    if (Module.nlPersist) return;
+    Module.nlPersist = 'asked';
+    if (!navigator.storage || !navigator.storage.persist) return;
+    navigator.storage.persist().then(function (kept) {
+      Module.nlPersist = kept ? 'kept' : 'refused';
+      if (!kept) console.warn('Nightlight: the browser may clear the saved games when space runs short');
+    }).catch(function (err) { console.warn('Nightlight: the saved games could not be kept (' + err + ')'); });
+  },
+
+  nl_js_storage_mount__deps: ['$FS', 'nl_js_storage_sync', 'nl_js_storage_persist'],
   nl_js_storage_mount: function (folderPtr) {
     const folder = UTF8ToString(folderPtr);
     try { FS.mkdir(folder); } catch (e) {}
     FS.mount(IDBFS, {}, folder);
     FS.syncfs(true, function (err) {
       if (err) console.warn('Nightlight: the saved games could not be read (' + err + ')');
+      try { if (FS.readdir(folder).length > 2) _nl_js_storage_persist(); } catch (e) {}
       _nl_web_storage_loaded();
     });
     // A tab may be closed without another save: write what is there when it is hidden.
@@ -123,8 +222,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // One write at a time; a request during a write runs again after it.
-  nl_js_storage_sync__deps: ['$FS'],
+  nl_js_storage_sync__deps: ['$FS', 'nl_js_storage_persist'],
   nl_js_storage_sync: function () {
+    _nl_js_storage_persist();
     const s = Module.nlStorage || (Module.nlStorage = { busy: false, again: false, done: 0 });
     if (s.busy) {
       s.again = true;

@@ -26,11 +26,22 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
     return EM_FALSE;
 }
 
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    if (gApp) gApp->hiddenChanged(e->hidden);
+    return EM_FALSE;
+}
+
 }  // namespace
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void nl_web_storage_loaded() {
     if (gApp) gApp->storageLoaded();
+}
+EMSCRIPTEN_KEEPALIVE void nl_web_motion(double x, double y, double z) {
+    if (gApp) gApp->motion({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+}
+EMSCRIPTEN_KEEPALIVE void nl_web_motion_refused() {
+    if (gApp) gApp->motionRefused();
 }
 EMSCRIPTEN_KEEPALIVE const char* nl_web_debug_state() {
     static const char empty[] = "{}";
@@ -54,6 +65,7 @@ int main(int argc, char** argv) {
     }
     gApp = std::make_unique<nl::WebApp>(options);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     emscripten_set_main_loop([] { gApp->frame(); }, 0, false);
     return 0;
 }

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flow/FlowFixture.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UIText.h"
+#include "tilt/TiltSensitivityUI.h"
+
+namespace nl::test {
+namespace {
+
+// A phone in landscape, 2340 x 1080 pixels at three pixels to the CSS pixel: every button at least
+// the 44 CSS px a thumb needs, every text at least 12 CSS px, in every scene and in the pause
+// panel and its explanation.
+constexpr float kPixelsPerCss = 3;
+constexpr float kTarget = 44 * kPixelsPerCss;
+constexpr float kText = 12 * kPixelsPerCss;
+
+class TouchTargets : public FlowTest {
+protected:
+    void TearDown() override {
+        Screen::setSize(1280, 720);
+        FlowTest::TearDown();
+    }
+    static float scaleOf(const SceneObject& o) {
+        float s = 1;
+        const Canvas* canvas = nullptr;
+        for (const SceneObject* p = &o; p; p = p->parentObject()) {
+            s *= p->transform().localScale().y;
+            if (const Canvas* c = p->getComponent<Canvas>()) canvas = c;
+        }
+        return canvas ? s * canvas->scaleFactor() : 0;
+    }
+    void measure(const std::string& where, std::vector<std::string>& small) {
+        UISystem* ui = engine->system<UISystem>();
+        for (SceneObject* o : engine->liveObjects()) {
+            if (!o->activeInScene()) continue;
+            UIRect r;
+            if (o->getComponent<UIButton>() && ui->screenRect(*o, r) &&
+                (r.width < kTarget || r.height < kTarget))
+                small.push_back(where + ": button " + o->name() + " " +
+                                std::to_string(r.width / kPixelsPerCss) + " x " +
+                                std::to_string(r.height / kPixelsPerCss) + " CSS px");
+            const UIText* t = o->getComponent<UIText>();
+            float scale = scaleOf(*o);
+            if (t && !t->text.empty() && scale > 0 && t->fontSize * scale < kText)
+                small.push_back(where + ": text " + o->name() + " \"" + t->text.substr(0, 24) +
+                                "\" " + std::to_string(t->fontSize * scale / kPixelsPerCss) +
+                                " CSS px");
+        }
+    }
+};
+
+TEST_F(TouchTargets, EveryButtonAndTextOfEveryScreenIsBigEnoughForAPhone) {
+    Screen::setSize(2340, 1080);
+    std::vector<std::string> small;
+    for (const std::string& scene : engine->buildOrder()) {
+        engine->loadSceneNow(scene);
+        frames(240);  // past the scenes' opening animations
+        measure(scene, small);
+        if (TiltSensitivityUI* settings = TiltSensitivityUI::Ins();
+            settings && settings->SetttingButton && settings->SetttingButton->activeFlag()) {
+            settings->Pause();
+            frames(60);
+            measure(scene + " paused", small);
+            settings->OpenExplainPanel();
+            frames(30);
+            measure(scene + " explained", small);
+            settings->CloseExplainPanel();
+            settings->Resume();
+        }
+    }
+    // The panels a played level ends with, and the menu's practice list.
+    for (const Ref<SceneObject>& panel :
+         {manager->NextLvl, manager->GameOver_Canvas, manager->Win_Canvas}) {
+        if (!panel) continue;
+        panel->setActive(true);
+        for (Transform* t : panel->transform().children())
+            t->object().setActive(true);
+        frames(60);
+        measure(panel->name(), small);
+        panel->setActive(false);
+    }
+    engine->loadSceneNow("MainMenu");
+    frames(2);
+    for (SceneObject* o : engine->liveObjects())
+        if (o->name() == "Menu" || o->name() == "PracticeMenu") o->setActive(true);
+    frames(60);
+    measure("MainMenu practice", small);
+    for (const std::string& s : small)
+        ADD_FAILURE() << s;
+}
+
+}  // namespace
+}  // namespace nl::test
