@@ -111,5 +111,17 @@ TEST_F(BalancePlay, HoldingThePhoneStillLosesAndTheLevelRestartsAtTheWaveReached
     EXPECT_EQ(manager().CubesLeft(), 5);
 }
 
+TEST_F(BalancePlay, ATippedPlankSaysSoOverTheLevelBegunAgain) {
+    enterTheLevel();
+    EXPECT_EQ(lossNote(), "");
+    PlankPilot(*engine).tilt(0);
+    ASSERT_TRUE(runUntil([&] { return gameOver(); }, 40)) << "the still phone lost";
+    const std::string line = "The plank tipped over. Tilt the other way to keep it level!";
+    EXPECT_EQ(lossNote(), line);
+    ASSERT_TRUE(runUntil([&] { return gm().DieTimes == 1; }, 4));
+    frame();
+    EXPECT_EQ(lossNote(), line);
+}
+
 }  // namespace
 }  // namespace nl::test

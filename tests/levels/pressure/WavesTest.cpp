@@ -227,5 +227,24 @@ TEST_F(WavesTest, AReloadInTheSecondWaveStartsAgainAtTheSecondWave) {
     EXPECT_EQ(PressureLevelManager::CheckPoint, 0);
 }
 
+TEST_F(WavesTest, ABookLeftToReachTheChildSaysSoOverTheLevelBegunAgain) {
+    pickUpShield();
+    park();
+    const std::string line = "A book reached the child. Burst the books before they get there!";
+    ASSERT_TRUE(runUntil(
+        [&] {
+            park();
+            return !lossNote().empty();
+        },
+        40))
+        << "a book the player leaves alone reaches the child";
+    EXPECT_EQ(lossNote(), line);
+    Ref<SceneObject> before = &manager().object();
+    ASSERT_TRUE(runUntil([&] { return !before && PressureLevelManager::instance; }, 4))
+        << "the eating reloads the level";
+    frame();
+    EXPECT_EQ(lossNote(), line);
+}
+
 }  // namespace
 }  // namespace nl::test
