@@ -195,5 +195,18 @@ TEST_F(CaveRules, ABumpedBatAndACaughtPlayerEachSayWhatHappenedOverTheCaveAgain)
     EXPECT_EQ(lossNote(), "A nightmare caught you. Fly around the nightmares!");
 }
 
+TEST_F(CaveRules, OnceTheCaveIsClearedTheCaptionTurnsToTheSleepingChild) {
+    spawned();
+    auto caption = [&] {
+        return engine->find("CaveCanvas/Hint/Text")->getComponent<UIText>()->text;
+    };
+    EXPECT_EQ(caption().rfind("Bring dream fuel", 0), 0u);
+    clearEnemies();
+    steps(3);
+    EXPECT_EQ(counterText(), "3/3");
+    EXPECT_EQ(caption(),
+              "The nightmares are caught!\nNow fly to the sleeping child and touch them.");
+}
+
 }  // namespace
 }  // namespace nl::test

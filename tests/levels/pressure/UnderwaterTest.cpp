@@ -256,5 +256,20 @@ TEST_F(UnderwaterTest, AStarPoppingTheCarriedBalloonSaysSoForAMoment) {
     EXPECT_TRUE(runUntil([] { return lossNote().empty(); }, 6)) << "the level goes on: it goes";
 }
 
+TEST_F(UnderwaterTest, TheCaptionStaysAwayOnceTheLastBalloonIsOnTheChild) {
+    settle();
+    auto balloons = freeBalloons();
+    ASSERT_EQ(balloons.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        grab(*balloons[i]);
+        handOver(*balloons[i]);
+        EXPECT_TRUE(engine->find("Canvas/Hint")) << "back between balloons, after " << i + 1;
+    }
+    grab(*balloons[2]);
+    handOver(*balloons[2]);
+    steps(3);
+    EXPECT_FALSE(engine->find("Canvas/Hint")) << "the level is won";
+}
+
 }  // namespace
 }  // namespace nl::test
