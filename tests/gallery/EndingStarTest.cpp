@@ -92,7 +92,7 @@ TEST_F(EndingStar, TheTitleGivesTheLastDrawingAndTheEmptyStarMakesTheDreamwalker
 }
 
 // The words the ending shows now, and how many of its buttons say so.
-std::vector<std::string> shownWords(Engine& engine) {
+std::vector<std::string> endingWordsShown(Engine& engine) {
     std::vector<std::string> out;
     for (UIText* t : engine.findComponents<UIText>())
         if (t->object().activeInScene()) out.push_back(t->text);
@@ -101,7 +101,7 @@ std::vector<std::string> shownWords(Engine& engine) {
 
 TEST_F(EndingStar, TheStarMomentComesBeforeTheShadeAndThePanelRollsTheCreditsWithOneWayHome) {
     intoTheEnding();
-    for (const std::string& words : shownWords(*engine))
+    for (const std::string& words : endingWordsShown(*engine))
         EXPECT_EQ(words.find("Thank you"), std::string::npos)
             << "thanked before the end: " << words;
 

@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"TheHouseCompleted", 3,
                  "Tilt to fly into a jar to play a dream again or out of the open window."}));
 
-struct RoomCase {
+struct FinishedRoomCase {
     const char* name;
     const char* scene;
     const char* house;
 };
-NL_CASE_PRINTS_ITS_NAME(RoomCase)
+NL_CASE_PRINTS_ITS_NAME(FinishedRoomCase)
 
-class FinishedRooms : public Guidance, public ::testing::WithParamInterface<RoomCase> {};
+class FinishedRooms : public Guidance, public ::testing::WithParamInterface<FinishedRoomCase> {};
 
 // Both houses finished, as the ending finds them: neither room speaks of a dream to fly into,
 // from the first frame the dreamwalker can fly on.
@@ -99,9 +99,10 @@ TEST_P(FinishedRooms, SpeakOnlyOfTheJarsAndTheOpenWindow) {
     ASSERT_TRUE(engine->find("BedroomCanvas/FlyHint"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Map, FinishedRooms,
-                         ::testing::Values(RoomCase{"Pressure", "0_BedRoom", "House2_Pressure"},
-                                           RoomCase{"GoodBad", "0_Bedroom", "House1_GoodBad"}));
+INSTANTIATE_TEST_SUITE_P(
+    Map, FinishedRooms,
+    ::testing::Values(FinishedRoomCase{"Pressure", "0_BedRoom", "House2_Pressure"},
+                      FinishedRoomCase{"GoodBad", "0_Bedroom", "House1_GoodBad"}));
 
 // Into the dream from the bedroom: the panel speaks of the dream ahead, not of a nightmare
 // cleared. The dream cannot be opened (the house names a scene that is not built): the bedroom
