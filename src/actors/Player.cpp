@@ -1,5 +1,6 @@
 #include "actors/Player.h"
 
+#include "actors/LossWords.h"
 #include "camera/CameraPan.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
@@ -31,7 +32,7 @@ void Player::describe(Describe<Player>& d) {
     d.field("Health", &Player::health_).field("Dreamfuel", &Player::dreamfuel_);
     NL_FIELD(d, DreamfuelsAround);
     d.ignore("Shield");
-    NL_FIELDS(d, playerRb, playerCol, PlayerAnimator);
+    NL_FIELDS(d, playerRb, playerCol, PlayerAnimator, caughtLine);
     d.ignore("spriteRenderer");
     d.op("IncreaseDreamfuel", &Player::IncreaseDreamfuel)
         .op("DecreaseDreamfuel", &Player::DecreaseDreamfuel)
@@ -76,9 +77,12 @@ void Player::onTriggerEnter(Collider& other) {
     if (object.tag() == "SpeedBoost") SetTrigger("Boost");
 }
 
-bool Player::TakeDamage(SceneObject& /*enemy*/) {
+bool Player::TakeDamage(SceneObject& enemy) {
     health_ -= 1;
     if (health_ <= 0) {
+        auto* words = enemy.getComponent<LossWords>();
+        if (GameManager* gm = GameManager::ins.get())
+            gm->NoteLoss(words ? words->line : caughtLine);
         PlayPlayerSound();
         engine().system<Device>()->vibrate();
         SetTrigger("Die");

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -23,6 +24,8 @@ public:
     Ref<Body> playerRb;
     Ref<Collider> playerCol;
     Ref<Animator> PlayerAnimator;
+    // The loss's line when an enemy without words of its own catches the player.
+    std::string caughtLine = "A nightmare caught you. Fly around the nightmares!";
 
     static void describe(Describe<Player>& d);
 

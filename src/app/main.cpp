@@ -8,6 +8,7 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/StopSignals.h"
 #include "platform/core/ContentCheck.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopPaths.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         std::fputs(nl::AppOptions::usage().c_str(), stdout);
         return 0;
     }
+    nl::Log::setShowDebug(options.debugLog);
     nl::StopSignals::install();
     // Nothing a run writes lands outside its data folder: not the drivers' files, nor the
     // per-user folder, which SDL makes in naming it (so it is named only when it is used).

@@ -14,12 +14,12 @@ namespace nl {
 NL_SCENE_PLAN(CavePlan, GoodBadLevelManager);
 
 namespace {
-constexpr float kFlowerReach = 0.2f, kFuelReach = 0.25f, kCatchReach = 0.05f, kHomeReach = 0.2f;
+constexpr float kFlowerReach = 0.2f, kCaveFuelReach = 0.25f, kCatchReach = 0.05f, kHomeReach = 0.2f;
 // Above the ledge, clear of the bat's float: the way down to the dreamer from anywhere.
 constexpr Vec2 kOverTheLedge{0, 1};
 constexpr Vec2 kOnTheDreamer{0, 0.6f};
 
-Vec2 at(Engine& engine, const std::string& path) {
+Vec2 caveSpot(Engine& engine, const std::string& path) {
     SceneObject* o = engine.find(path);
     return o ? o->transform().position().xy() : Vec2{};
 }
@@ -37,7 +37,7 @@ void CavePlan::frame(PilotHand& hand) {
 void CavePlan::nextLeg(PilotHand& hand) {
     Engine& engine = hand.engine();
     std::string n = std::to_string(flower_);
-    Vec2 flower = at(engine, "Flowers/Flower" + n);
+    Vec2 flower = caveSpot(engine, "Flowers/Flower" + n);
     switch (leg_) {
         case Leg::ThroughTheFlower:
             if (hand.steer(flower, kFlowerReach)) leg_ = Leg::ToTheFuel;
@@ -45,7 +45,7 @@ void CavePlan::nextLeg(PilotHand& hand) {
         case Leg::ToTheFuel:
             if (SceneObject* fuel = engine.find("DreamFuel/Fuel" + n);
                 fuel && Player::ins->Dreamfuel() < 1) {
-                hand.steer(fuel->transform().position().xy(), kFuelReach);
+                hand.steer(fuel->transform().position().xy(), kCaveFuelReach);
                 return;
             }
             if (Player::ins->Dreamfuel() < 1) return hand.lieFlat();  // the drop is on its way in
@@ -71,7 +71,7 @@ void CavePlan::goHome(PilotHand& hand) {
         overTheLedge_ = hand.steer(kOverTheLedge, 0.5f);
         return;
     }
-    hand.steer(at(hand.engine(), "Dreamer") + kOnTheDreamer, kHomeReach);
+    hand.steer(caveSpot(hand.engine(), "Dreamer") + kOnTheDreamer, kHomeReach);
 }
 
 }  // namespace nl

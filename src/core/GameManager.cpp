@@ -3,6 +3,7 @@
 #include "camera/TransitionScreenshotter.h"
 #include "core/FiveFingerSkip.h"
 #include "core/LevelManager.h"
+#include "core/LossNote.h"
 #include "core/SaveGameData.h"
 #include "platform/core/ContentFiles.h"
 #include "platform/core/Engine.h"
@@ -22,7 +23,8 @@ bool GameManager::restarted = false;
 
 void GameManager::describe(Describe<GameManager>& d) {
     NL_FIELDS(d, houseHierarchy, levelBanner, bedroomBanner, bedroomTitle, neverDone, sceneToLoad,
-              GameOver_Canvas, Win_Canvas, NextLvl, TiltSensiCanvas, playTransition, gameState);
+              GameOver_Canvas, Win_Canvas, NextLvl, TiltSensiCanvas, lossNote, playTransition,
+              gameState);
     d.op("LEVELCOMPLETE", &GameManager::LEVELCOMPLETE)
         .op("GAMEOVER", &GameManager::GAMEOVER)
         .op("GAMERUNNING", &GameManager::GAMERUNNING)
@@ -166,6 +168,10 @@ void GameManager::GAMEOVER() {
     Pause();
     Log::info("Game Over once");
     gameState = GameState::GAMEOVER;
+}
+
+void GameManager::NoteLoss(const std::string& line) {
+    if (LossNote* note = lossNote.get()) note->Say(line);
 }
 
 void GameManager::GAMERUNNING() {

@@ -20,6 +20,7 @@ namespace nl {
 
 class Player;
 class Dreamer;
+class LossNote;
 
 // The one behaviour that lives for the whole run: game state, the house hierarchy, progress,
 // routing of won levels, and the pause and freeze operations every level uses.
@@ -53,6 +54,7 @@ public:
     Ref<SceneObject> Win_Canvas;
     Ref<SceneObject> NextLvl;
     Ref<SceneObject> TiltSensiCanvas;
+    Ref<LossNote> lossNote;
     bool playTransition = true;
     Vec3 cameraToPlayerOffset;
     Quat playerRotation{0, 0, 0, 0};
@@ -67,6 +69,9 @@ public:
 
     void LEVELCOMPLETE();
     void GAMEOVER();
+    // Says in one line why the level was lost and what to try; the line stays over the level
+    // started again for a moment.
+    void NoteLoss(const std::string& line);
     void GAMERUNNING();
     void LoadLevel(const std::string& sceneName);
     void LoadNextLevel(bool loadFromSceneToLoad);

@@ -134,10 +134,14 @@ void GalleryCanvas::OnImageButton(int slot) {
     if (!view) return;
     setImage(*view, pageCollectibles[static_cast<std::size_t>(slot)].BigSprite());
     view->object().setActive(true);
+    // The drawing full size covers the page: nothing turns the page under it.
+    for (UIButton* b : {backButton.get(), nextButton.get()})
+        if (b) b->object().setActive(false);
 }
 
 void GalleryCanvas::HideFullImage() {
     if (UIButton* view = galleryCollectibleImage.get()) view->object().setActive(false);
+    SetPageButtons();
 }
 
 const GalleryCollectibleCharacter* GalleryCanvas::CharacterOfPage(int page, int& pageWithin) const {
@@ -170,6 +174,10 @@ void GalleryCanvas::SetupImageButtons() {
         setImage(*button, collected ? piece.BigSprite() : unknownSprite);
         button->interactable = collected;
         button->object().setActive(true);
+        if (Transform* where = button->transform().find("Where")) {
+            if (auto* text = where->object().getComponent<UIText>()) text->text = piece.FoundIn();
+            where->object().setActive(!collected);
+        }
     }
 }
 
@@ -179,7 +187,12 @@ void GalleryCanvas::SetPageButtons() {
 }
 
 void GalleryCanvas::SetPageNumber() {
-    if (UIText* text = pageNumber.get()) text->text = groupDigits(pageIndex + 1);
+    UIText* text = pageNumber.get();
+    if (!text) return;
+    int within = 0;
+    const GalleryCollectibleCharacter* character = CharacterOfPage(pageIndex, within);
+    std::string page = "page " + groupDigits(pageIndex + 1) + " of " + groupDigits(pageCount);
+    text->text = character && !character->title.empty() ? character->title + ", " + page : page;
 }
 
 }  // namespace nl

@@ -27,6 +27,8 @@ std::vector<GalleryCollectible> readPieces() {
             piece.collectibleTag = p["collectibleTag"].get<std::string>();
         if (p.is_object() && p.value("bigSprite", nlohmann::json()).is_string())
             piece.bigSprite = p["bigSprite"].get<std::string>();
+        if (p.is_object() && p.value("foundIn", nlohmann::json()).is_string())
+            piece.foundIn = p["foundIn"].get<std::string>();
         if (piece.collectibleTag.empty())
             Log::error("gallery.json: a piece without a collectibleTag");
         else

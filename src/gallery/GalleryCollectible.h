@@ -14,9 +14,11 @@ class GalleryCollectible {
 public:
     std::string collectibleTag;
     std::string bigSprite;
+    std::string foundIn;  // where a player finds it, said on its locked slot
 
     const std::string& CollectibleTag() const { return collectibleTag; }
     const std::string& BigSprite() const { return bigSprite; }
+    const std::string& FoundIn() const { return foundIn; }
     bool IsCollected() const;
     bool empty() const { return collectibleTag.empty(); }
 

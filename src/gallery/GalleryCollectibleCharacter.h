@@ -11,10 +11,11 @@ namespace nl {
 // names it as its own nested record, `GalleryCanvas::GalleryCollectibleCharacter`.
 struct GalleryCollectibleCharacter {
     std::string characterTag;
+    std::string title;  // the house the pieces are found in, as its page names it
     std::vector<GalleryCollectible> galleryCollectibles;
 
     static void describe(Describe<GalleryCollectibleCharacter>& d) {
-        NL_FIELDS(d, characterTag, galleryCollectibles);
+        NL_FIELDS(d, characterTag, title, galleryCollectibles);
     }
 
     const std::string& CharacterTag() const { return characterTag; }

@@ -14,7 +14,7 @@ namespace nl {
 NL_COMPONENT(PlayerCompleteWholeGame);
 
 void PlayerCompleteWholeGame::describe(Describe<PlayerCompleteWholeGame>& d) {
-    NL_FIELD(d, ThankyouCanvas);
+    NL_FIELDS(d, ThankyouCanvas, HomeButton);
 }
 
 void PlayerCompleteWholeGame::onTriggerEnter(Collider& other) {
@@ -28,6 +28,8 @@ void PlayerCompleteWholeGame::onTriggerEnter(Collider& other) {
         lerping = true;
     }
     if (SceneObject* canvas = ThankyouCanvas.get()) canvas->setActive(true);
+    // The panel has a way home of its own: one button, not a second one dimmed behind it.
+    if (SceneObject* home = HomeButton.get()) home->setActive(false);
 }
 
 void PlayerCompleteWholeGame::onFrame() {

@@ -9,6 +9,7 @@ namespace nl {
 class PlayerCompleteWholeGame : public Behaviour {
 public:
     Ref<SceneObject> ThankyouCanvas;
+    Ref<SceneObject> HomeButton;  // the ending's own way home, hidden while the panel offers one
     bool touched = false;
     bool lerping = false;
 

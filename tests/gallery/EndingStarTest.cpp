@@ -1,11 +1,16 @@
 #include <string>
 
+#include "core/CreditsList.h"
 #include "core/SaveGameData.h"
 #include "gallery/GalleryCollectibleTrigger.h"
 #include "gallery/GalleryManager.h"
 #include "gallery/PlayerCompleteWholeGame.h"
 #include "gallery/TitleTouchedBehavior.h"
 #include "game/WholeGame.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIFadeGroup.h"
+#include "platform/ui/UILayout.h"
+#include "platform/ui/UIText.h"
 
 namespace nl::test {
 namespace {
@@ -84,6 +89,64 @@ TEST_F(EndingStar, TheTitleGivesTheLastDrawingAndTheEmptyStarMakesTheDreamwalker
     EXPECT_TRUE(SaveGameData::LoadEndingCreditsViewedData().viewed) << "the credits are seen";
     ASSERT_TRUE(runUntil([&] { return inScene("Vignette"); }, 2));
     EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
+}
+
+// The words the ending shows now, and how many of its buttons say so.
+std::vector<std::string> endingWordsShown(Engine& engine) {
+    std::vector<std::string> out;
+    for (UIText* t : engine.findComponents<UIText>())
+        if (t->object().activeInScene()) out.push_back(t->text);
+    return out;
+}
+
+TEST_F(EndingStar, TheStarMomentComesBeforeTheShadeAndThePanelRollsTheCreditsWithOneWayHome) {
+    intoTheEnding();
+    for (const std::string& words : endingWordsShown(*engine))
+        EXPECT_EQ(words.find("Thank you"), std::string::npos)
+            << "thanked before the end: " << words;
+
+    auto& end = the<PlayerCompleteWholeGame>("EndPoint");
+    PilotHand pilot(*engine);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            pilot.steer(at("EndPoint"), 0.1f);
+            return end.touched;
+        },
+        12));
+    pilot.lieFlat();
+    auto& fade = the<UIFadeGroup>("ThankyouCanvas");
+    runUntil([] { return false; }, 1.5f);
+    EXPECT_TRUE(Player::ins->PlayerAnimator->isInState("Star"));
+    EXPECT_EQ(fade.alpha, 0) << "the dreamwalker becomes a star in the open, under no shade";
+    EXPECT_FALSE(engine->find("ThankyouCanvas/Panel/Home")) << "no button that cannot be seen";
+    runUntil([] { return false; }, 2);
+    EXPECT_EQ(fade.alpha, 1) << "then the thanks";
+
+    int homes = 0;
+    for (UIButton* b : engine->findComponents<UIButton>())
+        if (b->object().activeInScene()) ++homes;
+    EXPECT_EQ(homes, 1) << "the panel's one way home";
+    EXPECT_FALSE(engine->find("EndingCanvas/Home")) << "no second one behind the panel";
+
+    // The credits: the game, then every library and font of this build with its licence.
+    auto& roll = the<CreditsList>("ThankyouCanvas/Panel/Credits");
+    const std::vector<std::string>& lines = roll.Shown();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Nightlight");
+    for (const char* credit :
+         {"SDL2, zlib License", "Box2D, MIT License", "OpenAL Soft, GNU LGPL 2 or later",
+          "DejaVu fonts, Bitstream Vera Fonts License", "Mesa, MIT License"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), credit), lines.end()) << credit;
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("Emscripten"), std::string::npos) << "the browser's only";
+    auto lineAt = [&](int i) {
+        return engine->find("ThankyouCanvas/Panel/Credits/Line" + std::to_string(i))
+            ->getComponent<UILayout>()
+            ->offset.y;
+    };
+    float before = lineAt(0);
+    runUntil([] { return false; }, 1);
+    EXPECT_GT(lineAt(0), before) << "the list rolls up";
 }
 
 }  // namespace

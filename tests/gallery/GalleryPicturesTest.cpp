@@ -130,12 +130,14 @@ TEST_P(GalleryPictures, TheThankYouScreen) {
     ASSERT_NE(end, nullptr);
     ASSERT_TRUE(Player::ins);
     Player::ins->playerRb->setPosition(end->transform().position().xy());
-    frames(120);
+    frames(200);  // the star moment, then the thanks fade in
     ASSERT_TRUE(end->touched);
     std::string thanks = shot("thanks");
-    expectLaidOut({"ThankyouCanvas/Panel", "EndingCanvas/Home"}, thanks);
+    expectLaidOut({"ThankyouCanvas/Panel"}, thanks);
+    EXPECT_FALSE(engine->find("EndingCanvas/Home")) << "one way home, the panel's";
     const std::vector<std::string> inside = {
-        "ThankyouCanvas/Panel/Title", "ThankyouCanvas/Panel/Line", "ThankyouCanvas/Panel/Home"};
+        "ThankyouCanvas/Panel/Title", "ThankyouCanvas/Panel/Line", "ThankyouCanvas/Panel/Credits",
+        "ThankyouCanvas/Panel/Home"};
     expectLaidOut(inside, thanks);
     UIRect panel = rectOf("ThankyouCanvas/Panel");
     for (const std::string& part : inside) {
@@ -144,9 +146,9 @@ TEST_P(GalleryPictures, TheThankYouScreen) {
             << part << " leaves its panel; picture: " << thanks;
     }
     UISystem* ui = engine->system<UISystem>();
-    for (const char* home : {"ThankyouCanvas/Panel/Home", "EndingCanvas/Home"})
-        EXPECT_EQ(ui->raycast(rectOf(home).center()), engine->find(home))
-            << home << " takes a tap under the thanks; picture: " << thanks;
+    const char* home = "ThankyouCanvas/Panel/Home";
+    EXPECT_EQ(ui->raycast(rectOf(home).center()), engine->find(home))
+        << home << " takes a tap under the thanks; picture: " << thanks;
 }
 
 TEST_P(GalleryPictures, TheTitlesFireworksAndItsDrawingOnTheWay) {

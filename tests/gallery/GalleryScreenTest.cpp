@@ -103,7 +103,7 @@ TEST_F(Screen, TheSecondCharacterStartsOnItsOwnPage) {
     EXPECT_EQ(slotPicture(s, 0), "C1P0_big");
     s.NextPage();
     EXPECT_EQ(slotPicture(s, 1), "C1P7_big");
-    EXPECT_EQ(s.pageNumber->text, "3");
+    EXPECT_EQ(s.pageNumber->text, "page 3 of 3");
 }
 
 TEST_F(Screen, TurnButtonsShowOnlyWhereThereIsAPageToTurnTo) {
@@ -129,7 +129,7 @@ TEST_F(Screen, TurnButtonsShowOnlyWhereThereIsAPageToTurnTo) {
               (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}, {true, false}}));
     EXPECT_EQ(three.pageIndex, 2);
     three.backButton->click();
-    EXPECT_EQ(three.pageNumber->text, "2");
+    EXPECT_EQ(three.pageNumber->text, "page 2 of 3");
 }
 
 TEST_F(Screen, OpeningStartsAtPageOneAndFadesInPausingThePlayer) {
@@ -139,7 +139,7 @@ TEST_F(Screen, OpeningStartsAtPageOneAndFadesInPausingThePlayer) {
     EXPECT_FALSE(s.group->object().activeFlag()) << "hidden until opened";
     GalleryCanvas::ShowGalleryCanvas();
     s.NextPage();
-    EXPECT_EQ(s.pageNumber->text, "2");
+    EXPECT_EQ(s.pageNumber->text, "page 2 of 2");
     s.homeButton->click();
     EXPECT_EQ(p.playerRb->type(), BodyType::Dynamic);
     seconds(1);
@@ -147,7 +147,7 @@ TEST_F(Screen, OpeningStartsAtPageOneAndFadesInPausingThePlayer) {
 
     GalleryCanvas::ShowGalleryCanvas();
     EXPECT_EQ(s.pageIndex, 0);
-    EXPECT_EQ(s.pageNumber->text, "1");
+    EXPECT_EQ(s.pageNumber->text, "page 1 of 2");
     EXPECT_EQ(p.playerRb->type(), BodyType::Static);
     EXPECT_TRUE(s.group->object().activeFlag());
     EXPECT_EQ(s.group->alpha, 0);

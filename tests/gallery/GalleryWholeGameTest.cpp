@@ -7,6 +7,7 @@
 #include "gallery/GalleryTrigger.h"
 #include "game/WholeGame.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 
 namespace nl::test {
 namespace {
@@ -148,6 +149,36 @@ TEST_F(GalleryWholeGame, APieceFoundInADreamIsOnThePageTheGalleryBringsAndGoneFr
     intoTheFirstPressureDream();
     SceneObject* again = engine->find("GalleryPiece_Sun");
     EXPECT_TRUE(!again || !again->activeInScene()) << "a collected piece is gone";
+}
+
+// The gallery as a player opens it on the map, one drawing found: each page names its house and
+// counts the pages, each locked slot says where its drawing is found, and the full-size drawing
+// has no page arrow over it.
+TEST_F(GalleryWholeGame, PagesNameTheirHouseLockedSlotsSayWhereAndTheFullViewHidesTheArrows) {
+    std::filesystem::copy_file(std::string(NL_TEST_DATA) + "/game/saves/TutorialCompleted.fun",
+                               Paths::dataFolder() + "/TutorialCompleted.fun");
+    newRun();
+    toTheMap();
+    GalleryManager::Instance()->CollectCollectible(*GalleryCollectible::find("Pressure_Balloons"));
+    flyTo(at("GalleryObject"), 0.3f, 15);
+    ASSERT_TRUE(runUntil([&] { return GalleryCanvas::instance->shown; }, 2));
+    auto words = [&](const std::string& path) {
+        SceneObject* o = engine->find(path);
+        return o ? o->getComponent<UIText>()->text : std::string("(hidden)");
+    };
+    const std::string slots = "GalleryCanvas/Group/Slots/Slot";
+    EXPECT_EQ(words("GalleryCanvas/Group/PageNumber/Text"), "The book house, page 1 of 2");
+    EXPECT_EQ(words(slots + "0/Where"), "In the book house's first dream");
+    EXPECT_EQ(words(slots + "2/Where"), "(hidden)") << "a drawing found says nothing";
+
+    click(slots + "2");
+    EXPECT_FALSE(engine->find("GalleryCanvas/Group/Next")) << "no arrow over the drawing";
+    click("GalleryCanvas/Group/FullImage");
+    ASSERT_TRUE(engine->find("GalleryCanvas/Group/Next")) << "back with the page";
+    click("GalleryCanvas/Group/Next");
+    EXPECT_EQ(words("GalleryCanvas/Group/PageNumber/Text"), "The candy house, page 2 of 2");
+    EXPECT_EQ(words(slots + "0/Where"), "In a dream of the candy house");
+    EXPECT_EQ(words(slots + "3/Where"), "In the sky of the ending");
 }
 
 }  // namespace

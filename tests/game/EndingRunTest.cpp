@@ -108,6 +108,8 @@ TEST_F(EndingRun, AnEndingLeftEarlyIsThereAgainThroughTheWindowUntilItsPieceIsCo
     ASSERT_TRUE(runUntil([&] { return inScene("EndingScene"); }, 3)) << "into the ending again";
     ASSERT_NO_FATAL_FAILURE(playTheEndingOut());
     EXPECT_EQ(SaveGameData::LoadGalleryData().data.back(), kEndingPiece);
+    ASSERT_TRUE(runUntil([&] { return shown("ThankyouCanvas/Panel/Home"); }, 4))
+        << "the panel's button, once the dreamwalker is a star";
     click("ThankyouCanvas/Panel/Home");
     ASSERT_TRUE(runUntil([&] { return inScene("Vignette"); }, 2));
     frame();

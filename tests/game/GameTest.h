@@ -9,6 +9,7 @@
 #include "actors/Player.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/LossNote.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentBackend.h"
@@ -51,6 +52,13 @@ protected:
     float seconds(float s) {
         frames(static_cast<int>(s / Time::kPhysicsStep + 0.5f), Time::kPhysicsStep);
         return s;
+    }
+
+    // The line on screen that says why the level was lost; empty while none is.
+    static std::string lossNote() {
+        GameManager* gm = GameManager::ins.get();
+        LossNote* note = gm ? gm->lossNote.get() : nullptr;
+        return note ? note->Shown() : std::string();
     }
 
     // The game manager with the game's house hierarchy.

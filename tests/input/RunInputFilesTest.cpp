@@ -68,5 +68,36 @@ INSTANTIATE_TEST_SUITE_P(
         RunFile{"recording_named_pipe", "--replay", "pipe", kRecording, "not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LogRun {
+    const char* name;
+    std::vector<std::string> options;
+    bool debugWritten;
+};
+NL_CASE_PRINTS_ITS_NAME(LogRun)
+
+class RunLogLevel : public ::testing::TestWithParam<LogRun> {};
+
+// The pressure waves' pointer says "no enemy yet" every frame before the first wave: a player's
+// log holds none of it; a developer's run, or one asked for the debug level, writes it.
+TEST_P(RunLogLevel, WritesTheDebugChatterOnlyWhenAskedFor) {
+    TempFolder dir("nl-run-log");
+    std::vector<std::string> args = {"--headless", "--scene", "P1_PressureWaves", "--frames",
+                                     "20",         "--data",  dir.file("data")};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    GameProcess game(args, dir.file("game.log"));
+    ASSERT_TRUE(game.started());
+    std::optional<int> status = game.wait(60s);
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << game.log();
+    EXPECT_EQ(game.log().find("[info] no enemy yet") != std::string::npos, false) << game.log();
+    EXPECT_EQ(game.log().find("[debug] no enemy yet") != std::string::npos, GetParam().debugWritten)
+        << game.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Log, RunLogLevel,
+                         ::testing::Values(LogRun{"APlayersRun", {}, false},
+                                           LogRun{"Developer", {"--developer"}, true},
+                                           LogRun{"LogLevelDebug", {"--log-level", "debug"}, true},
+                                           LogRun{"LogLevelInfo", {"--log-level", "info"}, false}));
+
 }  // namespace
 }  // namespace nl::test

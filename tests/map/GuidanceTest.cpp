@@ -18,6 +18,14 @@ protected:
         GameManager::ins->GetVignetteData("House2_Pressure")->miniLevel = pressureWon;
         frames(2);
     }
+    // A bedroom as a player reaches it: the house's progress saved before the room opens.
+    void openWon(const std::string& scene, const std::string& house, int won) {
+        for (const char* h : {"House2_Pressure", "House1_GoodBad"})
+            GameManager::ins->GetVignetteData(h)->miniLevel = 3;
+        GameManager::ins->GetVignetteData(house)->miniLevel = won;
+        ASSERT_TRUE(engine->loadSceneNow(scene));
+        frames(2);
+    }
     std::string text(const std::string& path) const {
         SceneObject* o = engine->find(path);
         UIText* t = o ? o->getComponent<UIText>() : nullptr;
@@ -65,6 +73,36 @@ INSTANTIATE_TEST_SUITE_P(
                  "Tilt to fly into the child's dream or into a jar to play a dream again."},
         HintCase{"TheHouseCompleted", 3,
                  "Tilt to fly into a jar to play a dream again or out of the open window."}));
+
+struct FinishedRoomCase {
+    const char* name;
+    const char* scene;
+    const char* house;
+};
+NL_CASE_PRINTS_ITS_NAME(FinishedRoomCase)
+
+class FinishedRooms : public Guidance, public ::testing::WithParamInterface<FinishedRoomCase> {};
+
+// Both houses finished, as the ending finds them: neither room speaks of a dream to fly into,
+// from the first frame the dreamwalker can fly on.
+TEST_P(FinishedRooms, SpeakOnlyOfTheJarsAndTheOpenWindow) {
+    openWon(GetParam().scene, GetParam().house, 3);
+    EXPECT_EQ(text("BedroomCanvas/Hint/Text").find("The window is open"), 0u)
+        << text("BedroomCanvas/Hint/Text");
+    click("BedroomCanvas/StarButton");
+    for (int i = 0; i < 240; ++i) {
+        frames(1);
+        if (!engine->find("BedroomCanvas/FlyHint")) continue;
+        EXPECT_EQ(text("BedroomCanvas/FlyHint/Text").find("child's dream"), std::string::npos)
+            << "frame " << i << ": " << text("BedroomCanvas/FlyHint/Text");
+    }
+    ASSERT_TRUE(engine->find("BedroomCanvas/FlyHint"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Map, FinishedRooms,
+    ::testing::Values(FinishedRoomCase{"Pressure", "0_BedRoom", "House2_Pressure"},
+                      FinishedRoomCase{"GoodBad", "0_Bedroom", "House1_GoodBad"}));
 
 // Into the dream from the bedroom: the panel speaks of the dream ahead, not of a nightmare
 // cleared. The dream cannot be opened (the house names a scene that is not built): the bedroom

@@ -114,6 +114,19 @@ def end_canvas(name, message, hint):
         text("Hint", hint, (0, -50), (700, 60), font=26)])], 19, active=False)
 
 
+def loss_note_canvas():
+    # Shown by the game manager when a level is lost: one line on why, over the level begun again.
+    line = text("Line", "", (0, 0), (960, 80), font=34, color=WARM)
+    strip = {"name": "Panel", "active": False,
+             "components": [centred((0, 190), (1000, 100)), {"type": "UIImage", "sprite": "ui_panel",
+                                                             "takesTouches": False}],
+             "children": [line]}
+    c = canvas("LossNoteCanvas", [strip], 18)
+    c["components"].append({"type": "LossNote", "Panel": GM + "/LossNoteCanvas/Panel",
+                            "Line": GM + "/LossNoteCanvas/Panel/Line"})
+    return c
+
+
 def volume_setting(pos):
     """The main menu's volume control (content/scenes/MainMenu.json), the same slider with the same
     rule: it sets the mixer while it moves and saves the level when the finger lets go."""
@@ -264,10 +277,12 @@ template = {
                     "levelBanner": "Nightmare cleared", "bedroomBanner": "A nightmare troubles the child",
                     "bedroomTitle": "Into the dream",
                     "GameOver_Canvas": GM + "/GameOverCanvas", "Win_Canvas": GM + "/GameWinCanvas",
-                    "NextLvl": GM + "/NextLvlCanvas", "TiltSensiCanvas": SETTINGS}],
+                    "NextLvl": GM + "/NextLvlCanvas", "TiltSensiCanvas": SETTINGS,
+                    "lossNote": GM + "/LossNoteCanvas"}],
     "children": [next_level_canvas(),
                  end_canvas("GameOverCanvas", "The nightmare won", "Try again: tilt gently."),
                  end_canvas("GameWinCanvas", "Sweet dreams", "The child sleeps soundly."),
+                 loss_note_canvas(),
                  settings_canvas()],
 }
 

@@ -15,7 +15,7 @@ namespace nl {
 NL_COMPONENT(CandyJarHand);
 
 void CandyJarHand::describe(Describe<CandyJarHand>& d) {
-    NL_FIELDS(d, speed, fingertip, attackDistance, attackSpeed, targetX, finalAttack);
+    NL_FIELDS(d, speed, fingertip, attackDistance, attackSpeed, targetX, finalAttack, lossLine);
     d.op("StartMoving", &CandyJarHand::StartMoving)
         .op("SetPosition", &CandyJarHand::SetPosition)
         .op("StartFinalAttack", &CandyJarHand::StartFinalAttack);
@@ -51,6 +51,7 @@ void CandyJarHand::CatchDreamer() {
     if (Player* player = gm ? gm->player.get() : nullptr)
         if (Animator* animator = player->PlayerAnimator.get()) animator->setTrigger("DreamerDie");
     if (gm) {
+        gm->NoteLoss(lossLine);
         gm->Pause();
         if (Dreamer* dreamer = gm->dreamer.get()) dreamer->object().setActive(false);
     }

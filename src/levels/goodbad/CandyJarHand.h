@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
 
@@ -19,6 +21,7 @@ public:
     float attackSpeed = 8;
     float targetX = 0;
     bool finalAttack = false;
+    std::string lossLine = "The hand caught the girl. Fly on ahead so she can run away!";
 
     static void describe(Describe<CandyJarHand>& d);
 

@@ -22,7 +22,7 @@ std::vector<int> GoodBad_LaserEyeLevelManager::collected;
 
 void GoodBad_LaserEyeLevelManager::describe(Describe<GoodBad_LaserEyeLevelManager>& d) {
     d.inherit<LevelManager>();
-    NL_FIELDS(d, collectiblesParent, FootprintRoute, Lock, BlackHole);
+    NL_FIELDS(d, collectiblesParent, FootprintRoute, Lock, BlackHole, lossLine);
     d.op("CollectedAllThings", &GoodBad_LaserEyeLevelManager::CollectedAllThings);
 }
 
@@ -82,7 +82,10 @@ void GoodBad_LaserEyeLevelManager::Lose() {
     if (gm && gm->gameState == GameManager::GameState::GAMEOVER) return;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("");
     if (Engine* engine = Engine::current()) engine->system<Device>()->vibrate();
-    if (gm) gm->GAMEOVER();
+    if (gm) {
+        gm->NoteLoss(ins ? ins->lossLine : std::string());
+        gm->GAMEOVER();
+    }
     if (Player* player = Player::ins.get())
         if (Animator* animator = player->PlayerAnimator.get()) animator->setTrigger("Die");
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <vector>
 
 #include "core/LevelManager.h"
@@ -22,6 +24,7 @@ public:
     Ref<SceneObject> Lock;
     bool LockActive = true;
     Ref<SceneObject> BlackHole;
+    std::string lossLine = "A laser beam caught you. Fly past while the eye is closed!";
 
     static void describe(Describe<GoodBad_LaserEyeLevelManager>& d);
 

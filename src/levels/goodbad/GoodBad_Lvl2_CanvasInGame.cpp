@@ -11,7 +11,7 @@ namespace nl {
 NL_COMPONENT(GoodBad_Lvl2_CanvasInGame);
 
 void GoodBad_Lvl2_CanvasInGame::describe(Describe<GoodBad_Lvl2_CanvasInGame>& d) {
-    NL_FIELD(d, EnemyNum);
+    NL_FIELDS(d, EnemyNum, Hint, clearedHint);
     d.op("EnemiesRemainUpdate", &GoodBad_Lvl2_CanvasInGame::EnemiesRemainUpdate);
 }
 
@@ -22,6 +22,7 @@ void GoodBad_Lvl2_CanvasInGame::EnemiesRemainUpdate() {
     if (!manager || !text || !manager->HasCounted()) return;
     int cleared = 3 - static_cast<int>(manager->Nightmares.size());
     text->text = std::to_string(cleared) + "/3";
+    if (UIText* hint = Hint.get(); hint && manager->ClearedEnemies) hint->text = clearedHint;
 }
 
 }  // namespace nl

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
 
@@ -6,10 +8,14 @@ namespace nl {
 
 class UIText;
 
-// The hands cave's counter of cleared nightmares, out of three.
+// The hands cave's counter of cleared nightmares, out of three, and its caption, which turns to
+// the sleeping child once the cave is cleared.
 class GoodBad_Lvl2_CanvasInGame : public Behaviour {
 public:
     Ref<UIText> EnemyNum;
+    Ref<UIText> Hint;
+    std::string clearedHint =
+        "The nightmares are caught!\nNow fly to the sleeping child and touch them.";
 
     static void describe(Describe<GoodBad_Lvl2_CanvasInGame>& d);
 

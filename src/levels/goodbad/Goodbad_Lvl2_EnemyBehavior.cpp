@@ -14,9 +14,14 @@ namespace nl {
 
 NL_COMPONENT(Goodbad_Lvl2_EnemyBehavior);
 
+void Goodbad_Lvl2_EnemyBehavior::describe(Describe<Goodbad_Lvl2_EnemyBehavior>& d) {
+    NL_FIELDS(d, lossLine);
+}
+
 void Goodbad_Lvl2_EnemyBehavior::onCollisionEnter(const Collision& collision) {
     if (!collision.otherObject || collision.otherObject->tag() != "Player") return;
     GameManager* gm = GameManager::ins.get();
+    if (gm) gm->NoteLoss(lossLine);
     if (Dreamer* dreamer = gm ? gm->dreamer.get() : nullptr)
         if (Animator* animator = dreamer->DreamerAnimator.get()) animator->setTrigger("Lose");
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("dreamerdeath", false);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
 
@@ -8,7 +10,9 @@ namespace nl {
 // dreamer's "Lose" animation), which restarts the level.
 class Goodbad_Lvl2_EnemyBehavior : public Behaviour {
 public:
-    static void describe(Describe<Goodbad_Lvl2_EnemyBehavior>&) {}
+    std::string lossLine = "You bumped the bat and it woke the child. Fly around the bats!";
+
+    static void describe(Describe<Goodbad_Lvl2_EnemyBehavior>& d);
 
     void onCollisionEnter(const Collision& collision) override;
 };

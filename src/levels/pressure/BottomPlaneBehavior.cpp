@@ -40,7 +40,7 @@ float BottomPlaneBehavior::TiltResponse() const {
 void BottomPlaneBehavior::onPhysicsStep() {
     HealthyCycleLevelManager* manager = lm.get();
     if (!manager || !manager->PlaneControl()) return;
-    Log::info("Running");
+    Log::debug("Running");
     Body* body = rb.get();
     if (!body) return;
     body->addTorque(TiltResponse() * TorqueMultiplier);

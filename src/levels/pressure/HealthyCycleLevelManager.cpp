@@ -32,8 +32,8 @@ bool running() {
 
 void HealthyCycleLevelManager::describe(Describe<HealthyCycleLevelManager>& d) {
     d.inherit<LevelManager>();
-    NL_FIELDS(d, killOnDrop, BoxHolder, Cube, SpawnCenter, SpawnLeft, SpawnRight, waveData,
-              BoxSprites);
+    NL_FIELDS(d, killOnDrop, tippedLine, missedLine, BoxHolder, Cube, SpawnCenter, SpawnLeft,
+              SpawnRight, waveData, BoxSprites);
     d.op("StartDroppingCubes", &HealthyCycleLevelManager::StartDroppingCubes)
         .op("Win", &HealthyCycleLevelManager::Win)
         .op("Lose", &HealthyCycleLevelManager::Lose)
@@ -187,7 +187,10 @@ void HealthyCycleLevelManager::Lose() {
     play("", false);
     engine().system<Device>()->vibrate();
     SetDreamerTrigger("Lose");
-    if (GameManager* gm = GameManager::ins.get()) gm->GAMEOVER();
+    if (GameManager* gm = GameManager::ins.get()) {
+        gm->NoteLoss(tippedLine);
+        gm->GAMEOVER();
+    }
     OverridePause();
     SetPlayerTrigger("DreamerDie");
 }
@@ -196,7 +199,10 @@ void HealthyCycleLevelManager::MissedBoxLose() {
     play("objecttouch", false);
     engine().system<Device>()->vibrate();
     SetDreamerTrigger("Missed");
-    if (GameManager* gm = GameManager::ins.get()) gm->GAMEOVER();
+    if (GameManager* gm = GameManager::ins.get()) {
+        gm->NoteLoss(missedLine);
+        gm->GAMEOVER();
+    }
     OverridePause();
     SetPlayerTrigger("DreamerDie");
 }

@@ -20,6 +20,8 @@ public:
     using HoldTimerDelegate = Event<bool>;
 
     bool killOnDrop = false;
+    std::string tippedLine = "The plank tipped over. Tilt the other way to keep it level!";
+    std::string missedLine = "A box fell off the plank. Keep every box on it!";
     Ref<SceneObject> BoxHolder;
     Ref<SceneObject> Cube;
     Ref<SceneObject> SpawnCenter;

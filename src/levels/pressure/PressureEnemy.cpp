@@ -19,7 +19,7 @@ namespace nl {
 NL_COMPONENT(PressureEnemy);
 
 void PressureEnemy::describe(Describe<PressureEnemy>& d) {
-    NL_FIELDS(d, PaperFx, EnemyAnimator);
+    NL_FIELDS(d, PaperFx, EnemyAnimator, lossLine);
     d.op("ReloadLevel", &PressureEnemy::ReloadLevel)
         .op("LerpToDreamer", &PressureEnemy::LerpToDreamer)
         .op("DisappearDreamer", &PressureEnemy::DisappearDreamer)
@@ -56,6 +56,7 @@ void PressureEnemy::onTriggerEnter(Collider& other) {
     if (dying_ || !other.object().compareTag("Dreamer")) return;
     if (Animator* animator = EnemyAnimator.get()) animator->setTrigger("EatDreamer");
     GameManager* gm = GameManager::ins.get();
+    if (gm) gm->NoteLoss(lossLine);
     if (Player* player = gm ? gm->player.get() : nullptr)
         if (Animator* animator = player->PlayerAnimator.get()) animator->setTrigger("DreamerDie");
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("dreamerdeath");

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
 
@@ -10,6 +12,7 @@ class Animator;
 // back; reaching the dreamer, it eats the child, and its eating animation reloads the level.
 class PressureEnemy : public Behaviour {
 public:
+    std::string lossLine = "A book reached the child. Burst the books before they get there!";
     Ref<SceneObject> PaperFx;
     Ref<Animator> EnemyAnimator;
 

@@ -19,7 +19,7 @@ void Pressure_PointAtEnemy::onFrame() {
     target = manager ? manager->chosenEnemy : Ref<SceneObject>{};
     SceneObject* enemy = target.get();
     if (!enemy) {
-        Log::info("no enemy yet");
+        Log::debug("no enemy yet");
         return;
     }
     Vec3 to = enemy->transform().position() - transform().position();

@@ -143,7 +143,9 @@ void UnderwaterLevelManager::setPlayerHasBalloon() {
 
 void UnderwaterLevelManager::setPlayerNoBalloon() {
     balloonOnPlayer = false;
-    if (balloonRespawnFX) balloonRespawnFX->setActive(true);
+    // Once the last balloon is on the child the level is won: its caption stays away from the
+    // panel that says so.
+    if (balloonRespawnFX) balloonRespawnFX->setActive(balloonsOnDreamer < balloonsToWin);
     SetBalloonsAlpha(1);
 }
 

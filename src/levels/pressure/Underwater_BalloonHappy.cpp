@@ -17,7 +17,8 @@ namespace nl {
 NL_COMPONENT(Underwater_BalloonHappy);
 
 void Underwater_BalloonHappy::describe(Describe<Underwater_BalloonHappy>& d) {
-    NL_FIELDS(d, balloonBurstFX, balloonBurstFX2, balloonDreamerFX, ropeEnd, touchedDreamer);
+    NL_FIELDS(d, balloonBurstFX, balloonBurstFX2, balloonDreamerFX, ropeEnd, touchedDreamer,
+              lossLine);
 }
 
 void Underwater_BalloonHappy::onFirstFrame() {
@@ -58,6 +59,7 @@ void Underwater_BalloonHappy::Burst() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("pop");
     engine().system<Device>()->vibrate();
     GameManager* gm = GameManager::ins.get();
+    if (gm) gm->NoteLoss(lossLine);
     if (Player* player = gm ? gm->player.get() : nullptr)
         if (Animator* animator = player->PlayerAnimator.get())
             animator->setTrigger("BalloonBlasted");

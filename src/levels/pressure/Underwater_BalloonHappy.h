@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Quat.h"
@@ -12,6 +14,7 @@ class HingeJoint;
 // touching the dreamer ties it to the dreamer for good.
 class Underwater_BalloonHappy : public Behaviour {
 public:
+    std::string lossLine = "A star popped the balloon. Carry the next one around the stars!";
     Ref<SceneObject> balloonBurstFX;
     Ref<SceneObject> balloonBurstFX2;
     Ref<SceneObject> balloonDreamerFX;

@@ -13,7 +13,7 @@ NL_COMPONENT(ExamphobiaLevelManager);
 void ExamphobiaLevelManager::describe(Describe<ExamphobiaLevelManager>& d) {
     d.inherit<LevelManager>();
     NL_FIELDS(d, Walls, NightmareTypeSpawnPos, NightmaresType, WallType1Touched, WallType2Touched,
-              WallType3Touched, WallType4Touched, dreamer);
+              WallType3Touched, WallType4Touched, dreamer, wallsDownPanel);
     d.op("CreateWallType1Enemies", &ExamphobiaLevelManager::CreateWallType1Enemies)
         .op("CreateWallType2Enemies", &ExamphobiaLevelManager::CreateWallType2Enemies)
         .op("CreateWallType3Enemies", &ExamphobiaLevelManager::CreateWallType3Enemies)
@@ -77,6 +77,9 @@ void ExamphobiaLevelManager::CheckAndCleanWalls() {
         if (!wall || !wall->activeFlag()) continue;
         wall->setActive(false);
         if (DreamerExamphobiaAnimation* d = dreamer.get()) d->UpdateAnimation();
+        bool allDown = std::none_of(Walls.begin(), Walls.end(),
+                                    [](const Ref<SceneObject>& w) { return w && w->activeFlag(); });
+        if (SceneObject* panel = wallsDownPanel.get(); panel && allDown) panel->setActive(true);
     }
 }
 

@@ -25,6 +25,7 @@ public:
     std::vector<Ref<SceneObject>> NightmareFour;
     // Optional: the dreamer grows happier with every wall that goes.
     Ref<DreamerExamphobiaAnimation> dreamer;
+    Ref<SceneObject> wallsDownPanel;  // shown once every wall is down
 
     static void describe(Describe<ExamphobiaLevelManager>& d);
 

@@ -7,6 +7,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UISystem.h"
 
 namespace nl {
 
@@ -35,6 +36,9 @@ void LevelDesignPrototyper::onFrame() {
                 screen = t.position;
                 break;
             }
+    // A press on a button is the button's, not a brush stroke.
+    UISystem* ui = engine().system<UISystem>();
+    if (held && ui && ui->isPointerOverUI(screen)) return;
     Vec3 p = camera->screenToWorld({screen.x, screen.y, 0});
     objectPos = {p.x, p.y, 0};
     if (held && isFarEnough()) CreateExamPapers();

@@ -17,7 +17,7 @@ void MoveOnPlane::describe(Describe<MoveOnPlane>& d) {
 void MoveOnPlane::onFirstFrame() {
     platformAnim = getComponent<Animator>();
     bool left = direction == MoveDirection::LEFT;
-    Log::info(left ? "Left" : "right");
+    Log::debug(left ? "Left" : "right");
     if (Animator* a = platformAnim.get()) a->setTrigger(left ? "Left" : "Right");
 }
 

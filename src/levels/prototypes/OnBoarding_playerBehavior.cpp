@@ -11,7 +11,7 @@ namespace nl {
 NL_COMPONENT(OnBoarding_playerBehavior);
 
 void OnBoarding_playerBehavior::describe(Describe<OnBoarding_playerBehavior>& d) {
-    NL_FIELDS(d, Shield, Shielded);
+    NL_FIELDS(d, Shield, Shielded, lossLine);
 }
 
 void OnBoarding_playerBehavior::onTriggerEnter(Collider& other) {
@@ -24,7 +24,10 @@ void OnBoarding_playerBehavior::onTriggerEnter(Collider& other) {
     if (o.tag() != "Enemy_Pressure") return;
     GameManager* gm = GameManager::ins.get();
     if (!Shielded) {
-        if (gm) gm->Pause();
+        if (gm) {
+            gm->Pause();
+            gm->NoteLoss(lossLine);
+        }
         if (auto* animator = getComponent<Animator>()) animator->setTrigger("Die");
     } else if (gm) {
         gm->Pause();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
 
@@ -10,6 +12,7 @@ class OnBoarding_playerBehavior : public Behaviour {
 public:
     Ref<SceneObject> Shield;
     bool Shielded = false;
+    std::string lossLine = "The nightmare was too strong. Pick up the shield first!";
 
     static void describe(Describe<OnBoarding_playerBehavior>& d);
 

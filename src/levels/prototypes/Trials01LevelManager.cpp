@@ -1,5 +1,6 @@
 #include "levels/prototypes/Trials01LevelManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,7 +18,8 @@ NL_COMPONENT(Trials01LevelManager);
 Ref<Trials01LevelManager> Trials01LevelManager::instance;
 
 void Trials01LevelManager::describe(Describe<Trials01LevelManager>& d) {
-    NL_FIELDS(d, star, totalStars, areaWidth, areaHeight, starsCollected, textTimer, textCollected);
+    NL_FIELDS(d, star, totalStars, areaWidth, areaHeight, starsApart, starsCollected, textTimer,
+              textCollected, textTime);
     d.op("increaseStarsCollected", &Trials01LevelManager::increaseStarsCollected);
 }
 
@@ -29,16 +31,31 @@ void Trials01LevelManager::onFirstFrame() {
     if (GameManager* gm = GameManager::ins.get()) gm->LevelManager = &object();
     ShowCollected();
     SceneObject* original = star.get();
+    std::vector<Vec3> taken;
     for (int i = 0; original && i < totalStars; ++i) {
         Random& random = engine().random();
-        int x = random.range(-areaWidth, areaWidth);
-        int y = random.range(-areaHeight, areaHeight);
-        SceneObject& clone = engine().clone(
-            *original, Vec3(static_cast<float>(x), static_cast<float>(y), 0), Quat::identity());
+        taken.push_back(FreePoint(taken));
+        SceneObject& clone = engine().clone(*original, taken.back(), Quat::identity());
         float s = random.range(0.5f, 1.0f);
         clone.transform().setLocalScale({s, s, s});
         clone.addComponent<Trials01_CountPlayerCollision>();
     }
+}
+
+// Two stars on one point look like one, and the trial seems to have lost a star. A few draws look
+// for a point apart from the others; an area too full for that takes the last draw.
+Vec3 Trials01LevelManager::FreePoint(const std::vector<Vec3>& taken) {
+    constexpr int kDraws = 24;
+    Random& random = engine().random();
+    Vec3 p;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        p = Vec3(static_cast<float>(random.range(-areaWidth, areaWidth)),
+                 static_cast<float>(random.range(-areaHeight, areaHeight)), 0);
+        bool apart = std::all_of(taken.begin(), taken.end(),
+                                 [&](const Vec3& q) { return Vec3::distance(p, q) >= starsApart; });
+        if (apart) break;
+    }
+    return p;
 }
 
 void Trials01LevelManager::onFrame() {
@@ -50,8 +67,10 @@ void Trials01LevelManager::onFrame() {
 void Trials01LevelManager::increaseStarsCollected() {
     starsCollected += 1;
     ShowCollected();
-    if (starsCollected == totalStars)
-        if (GameManager* gm = GameManager::ins.get()) gm->LEVELCOMPLETE();
+    if (starsCollected != totalStars) return;
+    if (UIText* text = textTime.get())
+        text->text = "You caught them all in " + SecondsText(timer) + " seconds!";
+    if (GameManager* gm = GameManager::ins.get()) gm->LEVELCOMPLETE();
 }
 
 void Trials01LevelManager::ShowCollected() {
@@ -60,6 +79,10 @@ void Trials01LevelManager::ShowCollected() {
 }
 
 std::string Trials01LevelManager::StopwatchText(float frames) {
+    return "Stopwatch: " + SecondsText(frames) + "s";
+}
+
+std::string Trials01LevelManager::SecondsText(float frames) {
     double v = std::nearbyint(static_cast<double>(frames) / 60.0 * 100.0) / 100.0;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", v);
@@ -67,7 +90,7 @@ std::string Trials01LevelManager::StopwatchText(float frames) {
     while (s.back() == '0')
         s.pop_back();
     if (s.back() == '.') s.pop_back();
-    return "Stopwatch: " + s + "s";
+    return s;
 }
 
 }  // namespace nl

@@ -20,6 +20,7 @@ std::string AppOptions::usage() {
            "                       (default 1280x720)\n"
            "  --data DIR           keep save files in DIR\n"
            "  --content DIR        read content from DIR\n"
+           "  --log-level LEVEL    debug: also write the debug messages (developer mode does)\n"
            "  --developer          developer mode: the five-finger scene skip, the debug keys\n"
            "                       and the statistics panel work\n"
            "  --seed N             the random seed (default: 1 headless, the clock in a window)\n"
@@ -64,6 +65,13 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& erro
             out.headless = true;
         } else if (a == "--developer") {
             out.developer = true;
+        } else if (a == "--log-level") {
+            if (!value(v)) return false;
+            if (v != "debug" && v != "info") {
+                error = "--log-level is debug or info, not \"" + v + "\"";
+                return false;
+            }
+            out.debugLog = v == "debug";
         } else if (a == "--check-content") {
             out.checkContent = true;
         } else if (a == "--autoplay") {

@@ -11,6 +11,7 @@ struct AppOptions {
     bool headless = false;
     bool checkContent = false;
     bool developer = false;  // developer mode: the developer aids work
+    bool debugLog = false;   // --log-level debug: the debug messages are written
     std::string scene;       // empty: the first scene of the build order
     int frames = -1;         // headless: how many frames to run (default 600)
     float frameSeconds = 1.0f / 60.0f;

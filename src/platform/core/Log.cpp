@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/DeveloperMode.h"
+
 namespace nl {
 
 namespace {
@@ -15,6 +17,7 @@ struct LogState {
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool echo = false;
+    bool showDebug = false;
 };
 LogState& state() {
     static LogState s;
@@ -30,10 +33,15 @@ const char* logLevelName(LogLevel level) {
             return "warning";
         case LogLevel::Error:
             return "error";
+        case LogLevel::Debug:
+            return "debug";
     }
     return "?";
 }
 
+void Log::debug(std::string_view message) {
+    if (showsDebug()) write(LogLevel::Debug, message);
+}
 void Log::info(std::string_view message) {
     write(LogLevel::Info, message);
 }
@@ -70,6 +78,14 @@ void Log::removeSink(int id) {
 
 void Log::setEcho(bool on) {
     state().echo = on;
+}
+
+void Log::setShowDebug(bool on) {
+    state().showDebug = on;
+}
+
+bool Log::showsDebug() {
+    return state().showDebug || DeveloperMode::on();
 }
 
 }  // namespace nl

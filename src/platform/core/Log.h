@@ -5,7 +5,8 @@
 
 namespace nl {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug: chatter for whoever works on the game, written only while debug output is on.
+enum class LogLevel { Info, Warning, Error, Debug };
 
 const char* logLevelName(LogLevel level);
 
@@ -15,6 +16,7 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
+    static void debug(std::string_view message);
     static void info(std::string_view message);
     static void warning(std::string_view message);
     static void error(std::string_view message);
@@ -25,6 +27,10 @@ public:
     static int addSink(Sink sink);
     static void removeSink(int id);
     static void setEcho(bool on);
+    // Debug messages are written while this is on (--log-level debug) or in developer mode, and
+    // dropped otherwise: a player's log holds none.
+    static void setShowDebug(bool on);
+    static bool showsDebug();
 };
 
 }  // namespace nl

@@ -173,5 +173,40 @@ TEST_F(CaveRules, BumpingTheBatWakesTheDreamerIntoABadEndThatRestartsTheCave) {
     EXPECT_EQ(engine->findAllWithTag("Enemy").size(), 3u);
 }
 
+TEST_F(CaveRules, ABumpedBatAndACaughtPlayerEachSayWhatHappenedOverTheCaveAgain) {
+    spawned();
+    putPlayer(at("Bat") + Vec2{1.2f, 0});
+    Player::ins->playerRb->setVelocity({-6, 0});
+    steps(10);
+    const std::string bat = "You bumped the bat and it woke the child. Fly around the bats!";
+    EXPECT_EQ(lossNote(), bat);
+    ASSERT_TRUE(runUntil([&] { return gm().DieTimes == 1; }, 3));
+    frame();
+    EXPECT_EQ(lossNote(), bat) << "over the cave begun again";
+
+    spawned();
+    std::vector<SceneObject*> nightmares = engine->findAllWithTag("Enemy");
+    ASSERT_FALSE(nightmares.empty());
+    for (int i = 0; i < 20 && Player::ins->Health() > 0; ++i) {
+        putPlayer(nightmares.front()->transform().position().xy() + Vec2{0.3f, 0});
+        steps(1);
+    }
+    ASSERT_LE(Player::ins->Health(), 0) << "a nightmare caught the player";
+    EXPECT_EQ(lossNote(), "A nightmare caught you. Fly around the nightmares!");
+}
+
+TEST_F(CaveRules, OnceTheCaveIsClearedTheCaptionTurnsToTheSleepingChild) {
+    spawned();
+    auto caption = [&] {
+        return engine->find("CaveCanvas/Hint/Text")->getComponent<UIText>()->text;
+    };
+    EXPECT_EQ(caption().rfind("Bring dream fuel", 0), 0u);
+    clearEnemies();
+    steps(3);
+    EXPECT_EQ(counterText(), "3/3");
+    EXPECT_EQ(caption(),
+              "The nightmares are caught!\nNow fly to the sleeping child and touch them.");
+}
+
 }  // namespace
 }  // namespace nl::test

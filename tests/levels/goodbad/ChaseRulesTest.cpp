@@ -200,5 +200,16 @@ TEST_F(ChaseRules, TheGirlWaitsNearThePlayerAndSpeedsUpWithDistance) {
     EXPECT_FLOAT_EQ(follower->SpeedAt(hi * 4), follower->speed);
 }
 
+TEST_F(ChaseRules, TheHandCatchingTheGirlSaysSoOverTheChaseAgain) {
+    spawned();
+    hand().SetPosition(girl().transform().position().x + 0.2f);
+    steps(3);
+    const std::string line = "The hand caught the girl. Fly on ahead so she can run away!";
+    EXPECT_EQ(lossNote(), line);
+    ASSERT_TRUE(runUntil([&] { return gm().DieTimes == 1; }, 3));
+    frame();
+    EXPECT_EQ(lossNote(), line);
+}
+
 }  // namespace
 }  // namespace nl::test

@@ -169,5 +169,21 @@ TEST_F(LaserRules, APieceNotInUseHasNoIconButStillCounts) {
     EXPECT_EQ(iconAlphas(), (std::vector<float>{0.28f, 0.28f}));
 }
 
+TEST_F(LaserRules, ABeamAndTheShadowEachSayWhatCaughtThePlayer) {
+    turnBad();
+    die();
+    EXPECT_EQ(lossNote(), "A laser beam caught you. Fly past while the eye is closed!");
+
+    turnBad();
+    SceneObject* shadow = find("BadDreamStuff/Shadow");
+    ASSERT_NE(shadow, nullptr);
+    for (int i = 0; i < 20 && Player::ins->Health() > 0; ++i) {
+        put(shadow->transform().position().xy() + Vec2{0.3f, 0});
+        steps(1);
+    }
+    ASSERT_LE(Player::ins->Health(), 0) << "the shadow caught the player";
+    EXPECT_EQ(lossNote(), "The shadow caught you. Keep out of its sight!");
+}
+
 }  // namespace
 }  // namespace nl::test

@@ -1,6 +1,10 @@
 #include <set>
 
 #include "levels/pressure/BalanceLevel.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/UIText.h"
 
 namespace nl::test {
@@ -110,6 +114,88 @@ TEST_F(BalancePlay, HoldingThePhoneStillLosesAndTheLevelRestartsAtTheWaveReached
     EXPECT_EQ(shownText("BalanceCanvas/Wave"), "Wave: 2/3");
     EXPECT_EQ(manager().CubesLeft(), 5);
 }
+
+TEST_F(BalancePlay, ATippedPlankSaysSoOverTheLevelBegunAgain) {
+    enterTheLevel();
+    EXPECT_EQ(lossNote(), "");
+    PlankPilot(*engine).tilt(0);
+    ASSERT_TRUE(runUntil([&] { return gameOver(); }, 40)) << "the still phone lost";
+    const std::string line = "The plank tipped over. Tilt the other way to keep it level!";
+    EXPECT_EQ(lossNote(), line);
+    ASSERT_TRUE(runUntil([&] { return gm().DieTimes == 1; }, 4));
+    frame();
+    EXPECT_EQ(lossNote(), line);
+}
+
+// The level's words and counters at each screen shape, once the plank is the player's: each clear
+// of the clouds the boxes drop from and of the gallery envelope, and a caption that says what to
+// do.
+struct HudShape {
+    const char* name;
+    int width, height;
+};
+void PrintTo(const HudShape& s, std::ostream* os) {
+    *os << s.name;
+}
+class BalanceHud : public BalanceLevel, public ::testing::WithParamInterface<HudShape> {
+protected:
+    void SetUp() override {
+        savedWidth_ = Screen::width();
+        savedHeight_ = Screen::height();
+        Screen::setSize(GetParam().width, GetParam().height);
+        BalanceLevel::SetUp();
+    }
+    void TearDown() override {
+        BalanceLevel::TearDown();
+        Screen::setSize(savedWidth_, savedHeight_);
+    }
+    UIRect uiRect(const std::string& path) const {
+        UIRect r;
+        SceneObject* o = engine->find(path);
+        EXPECT_TRUE(o && engine->system<UISystem>()->screenRect(*o, r)) << path;
+        return r;
+    }
+    // Where a sprite of the world is drawn on the screen.
+    UIRect drawn(SceneObject& o) const {
+        Camera* camera = Camera::main();
+        auto* sprite = o.getComponent<SpriteRenderer>();
+        Vec2 half = sprite->drawnSize() * o.transform().worldScale().x * 0.5f;
+        Vec3 low = camera->worldToScreen(o.transform().position() - Vec3{half.x, half.y, 0});
+        Vec3 high = camera->worldToScreen(o.transform().position() + Vec3{half.x, half.y, 0});
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    static bool overlap(const UIRect& a, const UIRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    }
+
+private:
+    int savedWidth_ = 0, savedHeight_ = 0;
+};
+
+TEST_P(BalanceHud, TheCaptionAndTheCountersKeepClearOfTheCloudsAndTheEnvelope) {
+    EXPECT_EQ(shownText("BalanceCanvas/Hint/Text"),
+              "Touch the child, then tilt to keep the plank level under the falling boxes!");
+    enterTheLevel();
+    std::vector<std::pair<std::string, UIRect>> art;
+    for (Transform* t : engine->find("DropClouds")->transform().children())
+        art.emplace_back(t->object().name(), drawn(t->object()));
+    SceneObject* envelope = engine->find("GalleryPiece_Boxes/Envelope");
+    ASSERT_NE(envelope, nullptr);
+    art.emplace_back("the envelope", drawn(*envelope));
+    for (const char* hud : {"BalanceCanvas/Wave", "BalanceCanvas/Counter", "BalanceCanvas/Hint"}) {
+        if (!engine->find(hud)) continue;  // said above
+        UIRect r = uiRect(hud);
+        for (auto& [name, at] : art)
+            EXPECT_FALSE(overlap(r, at)) << hud << " covers " << name << ": " << r.x << ", " << r.y
+                                         << " size " << r.width << " x " << r.height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BalanceHud,
+                         ::testing::Values(HudShape{"4x3", 960, 720}, HudShape{"16x9", 1280, 720},
+                                           HudShape{"20x9", 1600, 720},
+                                           HudShape{"21x9", 1680, 720}));
 
 }  // namespace
 }  // namespace nl::test

@@ -239,5 +239,37 @@ INSTANTIATE_TEST_SUITE_P(Underwater, BubbleColumn,
                          ::testing::Values(ColumnCase{"Force", false}, ColumnCase{"Impulse", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UnderwaterTest, AStarPoppingTheCarriedBalloonSaysSoForAMoment) {
+    settle();
+    Underwater_BalloonHappy* b = freeBalloons()[0];
+    grab(*b);
+    EXPECT_EQ(lossNote(), "");
+    Vec2 star = engine->find("Stars/SwimLeft")->transform().position().xy();
+    Ref<SceneObject> old = &b->transform().root().object();
+    for (int i = 0; i < 5 && old && !old->isDestroyed(); ++i) {
+        put(*b->getComponent<Body>(), star - Vec2{0, 0.55f});
+        steps(1);
+    }
+    ASSERT_TRUE(!old || old->isDestroyed()) << "burst";
+    EXPECT_EQ(lossNote(), "A star popped the balloon. Carry the next one around the stars!");
+    put(*Player::ins->playerRb, {-6, -33});  // away from the new balloon's loop
+    EXPECT_TRUE(runUntil([] { return lossNote().empty(); }, 6)) << "the level goes on: it goes";
+}
+
+TEST_F(UnderwaterTest, TheCaptionStaysAwayOnceTheLastBalloonIsOnTheChild) {
+    settle();
+    auto balloons = freeBalloons();
+    ASSERT_EQ(balloons.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        grab(*balloons[i]);
+        handOver(*balloons[i]);
+        EXPECT_TRUE(engine->find("Canvas/Hint")) << "back between balloons, after " << i + 1;
+    }
+    grab(*balloons[2]);
+    handOver(*balloons[2]);
+    steps(3);
+    EXPECT_FALSE(engine->find("Canvas/Hint")) << "the level is won";
+}
+
 }  // namespace
 }  // namespace nl::test

@@ -7,6 +7,8 @@
 #include "levels/pressure/Pressure_Lvl1_Shield.h"
 #include "levels/pressure/WavesFixture.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/DeveloperMode.h"
+#include "support/CaseName.h"
 
 namespace nl::test {
 namespace {
@@ -20,7 +22,7 @@ TEST_F(WavesTest, BeforeTheShieldTheShelvesAreHiddenAndTheShieldStartsTheFirstWa
     EXPECT_TRUE(looping("bookbg"));
     EXPECT_TRUE(looping("shelfmoving"));
     EXPECT_EQ(GameManager::ins->LevelManager->name(), "PressureLevelManager1");
-    EXPECT_TRUE(log.contains(LogLevel::Info, "no enemy yet"));
+    EXPECT_TRUE(log.contains(LogLevel::Debug, "no enemy yet"));
     ASSERT_FALSE(log.entries().empty());
     EXPECT_EQ(log.entries().front().message, "0") << "the wave reached is written out first";
 
@@ -226,6 +228,57 @@ TEST_F(WavesTest, AReloadInTheSecondWaveStartsAgainAtTheSecondWave) {
     manager().ResetCheckpoints();
     EXPECT_EQ(PressureLevelManager::CheckPoint, 0);
 }
+
+TEST_F(WavesTest, ABookLeftToReachTheChildSaysSoOverTheLevelBegunAgain) {
+    pickUpShield();
+    park();
+    const std::string line = "A book reached the child. Burst the books before they get there!";
+    ASSERT_TRUE(runUntil(
+        [&] {
+            park();
+            return !lossNote().empty();
+        },
+        40))
+        << "a book the player leaves alone reaches the child";
+    EXPECT_EQ(lossNote(), line);
+    Ref<SceneObject> before = &manager().object();
+    ASSERT_TRUE(runUntil([&] { return !before && PressureLevelManager::instance; }, 4))
+        << "the eating reloads the level";
+    frame();
+    EXPECT_EQ(lossNote(), line);
+}
+
+struct DebugCase {
+    const char* name;
+    bool developer, debugLog;
+    bool written;
+};
+NL_CASE_PRINTS_ITS_NAME(DebugCase)
+
+class WavesDebugLog : public WavesTest, public ::testing::WithParamInterface<DebugCase> {
+protected:
+    void TearDown() override {
+        WavesTest::TearDown();
+        DeveloperMode::set(true);
+        Log::setShowDebug(false);
+    }
+};
+
+// The pointer's "no enemy yet" every frame is a developer's: a player's run writes none of it, a
+// run in developer mode or with --log-level debug writes it at the debug level.
+TEST_P(WavesDebugLog, ThePointersChatterIsWrittenOnlyForDevelopers) {
+    DeveloperMode::set(GetParam().developer);
+    Log::setShowDebug(GetParam().debugLog);
+    LogCapture log;
+    frames(5);
+    EXPECT_EQ(log.contains(LogLevel::Debug, "no enemy yet"), GetParam().written) << log.text();
+    EXPECT_FALSE(log.contains(LogLevel::Info, "no enemy yet")) << "never in the player's log";
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, WavesDebugLog,
+                         ::testing::Values(DebugCase{"APlayersRun", false, false, false},
+                                           DebugCase{"DeveloperMode", true, false, true},
+                                           DebugCase{"LogLevelDebug", false, true, true}));
 
 }  // namespace
 }  // namespace nl::test

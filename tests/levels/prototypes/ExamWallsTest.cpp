@@ -9,6 +9,11 @@
 #include "levels/prototypes/ExamphobiaLevelManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UIText.h"
+#include "support/ScreenSize.h"
 
 namespace nl::test {
 namespace {
@@ -163,6 +168,85 @@ TEST_F(ExamWalls, EveryWallTypeClearedByTheAutopilotAndTheDreamerReached) {
     EXPECT_TRUE(inScene("MainMenu"));
     EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
 }
+
+TEST_F(ExamWalls, APressOnTheMenuButtonPaintsNoPaper) {
+    Input& input = *engine->system<Input>();
+    SceneObject* level = engine->find("PrototypedLevel");
+    ASSERT_TRUE(level);
+    UIRect menu;
+    ASSERT_TRUE(engine->system<UISystem>()->screenRect(*engine->find("ExamCanvas/Menu"), menu));
+    input.moveMouse(menu.center());
+    input.pressMouseButton(0);
+    frames(3);
+    EXPECT_EQ(level->transform().childCount(), 0u) << "the press is the button's";
+    input.moveMouse(menu.center() + Vec2{0, -300});
+    frame();
+    EXPECT_EQ(level->transform().childCount(), 1u) << "off the button the brush paints";
+    input.releaseMouseButton(0);
+}
+
+TEST_F(ExamWalls, OnceEveryWallIsDownAPanelSaysSoAndLeadsBackToTheMenu) {
+    EXPECT_FALSE(engine->find("ExamCanvas/WallsDown"));
+    for (int type = 1; type <= 3; ++type)
+        manager().Touched(type) = true;
+    for (SceneObject* n : engine->findAllWithTag("Nightmare"))
+        engine->destroy(*n);
+    frames(6);
+    for (int type = 1; type <= 3; ++type)
+        ASSERT_FALSE(wallUp(type)) << type;
+    EXPECT_FALSE(engine->find("ExamCanvas/WallsDown")) << "not while a wall stands";
+    manager().Touched(4) = true;
+    frames(3);
+    ASSERT_FALSE(wallUp(4));
+    ASSERT_TRUE(engine->find("ExamCanvas/WallsDown"));
+    SceneObject* title = engine->find("ExamCanvas/WallsDown/Title");
+    EXPECT_EQ(title->getComponent<UIText>()->text, "Every wall is down!");
+    click("ExamCanvas/WallsDown/Back");
+    ASSERT_TRUE(runUntil([&] { return inScene("MainMenu"); }, 2));
+}
+
+// The caption at the foot of the room: at no screen shape over a wall of papers.
+class ExamCaption : public ExamWalls, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        savedWidth_ = Screen::width();
+        savedHeight_ = Screen::height();
+        Screen::setSize(GetParam().width, GetParam().height);
+        ExamWalls::SetUp();
+    }
+    void TearDown() override {
+        ExamWalls::TearDown();
+        Screen::setSize(savedWidth_, savedHeight_);
+    }
+
+private:
+    int savedWidth_ = 0, savedHeight_ = 0;
+};
+
+TEST_P(ExamCaption, LiesOverNoWall) {
+    UIRect hint;
+    ASSERT_TRUE(engine->system<UISystem>()->screenRect(*engine->find("ExamCanvas/HintBack"), hint));
+    Camera* camera = Camera::main();
+    for (const Ref<SceneObject>& wall : manager().Walls) {
+        Transform& t = wall->transform();
+        Vec2 half = wall->getComponent<SpriteRenderer>()->drawnSize() * 0.5f;
+        Vec3 scale = t.worldScale();
+        Vec3 low =
+            camera->worldToScreen(t.position() - Vec3{half.x * scale.x, half.y * scale.y, 0});
+        Vec3 high =
+            camera->worldToScreen(t.position() + Vec3{half.x * scale.x, half.y * scale.y, 0});
+        bool apart = hint.x + hint.width <= low.x || high.x <= hint.x ||
+                     hint.y + hint.height <= low.y || high.y <= hint.y;
+        EXPECT_TRUE(apart) << wall->name() << " from " << low.y << " to " << high.y
+                           << "; the caption from " << hint.y << " to " << hint.y + hint.height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ExamCaption,
+                         ::testing::Values(ScreenSize{"4x3", 960, 720},
+                                           ScreenSize{"16x9", 1280, 720},
+                                           ScreenSize{"20x9", 1600, 720},
+                                           ScreenSize{"21x9", 1680, 720}));
 
 }  // namespace
 }  // namespace nl::test

@@ -132,5 +132,16 @@ TEST_F(Onboarding, LostWithoutTheShieldAndTriedAgainWithoutTheExplanation) {
     EXPECT_TRUE(engine->find("ShieldPickUp"));
 }
 
+TEST_F(Onboarding, ALossWithoutTheShieldSaysSoOverTheLessonBegunAgainAndThenGoes) {
+    engine->time().setTimeScale(0);
+    playTheOnboarding(false);
+    const std::string line = "The nightmare was too strong. Pick up the shield first!";
+    EXPECT_EQ(lossNote(), line) << "said at the loss";
+    ASSERT_TRUE(runUntil([&] { return gm().DieTimes == 1; }, 5));
+    frame();
+    EXPECT_EQ(lossNote(), line) << "still there once the lesson starts again";
+    EXPECT_TRUE(runUntil([] { return lossNote().empty(); }, 6)) << "gone after a few seconds";
+}
+
 }  // namespace
 }  // namespace nl::test

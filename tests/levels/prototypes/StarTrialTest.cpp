@@ -122,5 +122,40 @@ TEST_F(StarTrial, CompletedByTheAutopilotAndBackToTheMenu) {
     EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << log.text();
 }
 
+// Over many runs' seeds, the three stars start apart: never two on one point, where one would
+// seem to be missing.
+TEST_F(StarTrial, TheThreeStarsStartApartWhateverTheSeed) {
+    int together = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        ASSERT_TRUE(engine->loadSceneNow("StarTrial"));
+        engine->random().reseed(seed);
+        frame();
+        std::vector<SceneObject*> all = stars();
+        ASSERT_EQ(all.size(), 3u);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = i + 1; j < all.size(); ++j)
+                if (Vec3::distance(all[i]->transform().position(), all[j]->transform().position()) <
+                    2)  // a star is about one across
+                    ++together;
+    }
+    EXPECT_EQ(together, 0) << "pairs of stars too close to tell apart";
+}
+
+TEST_F(StarTrial, TheWinPanelSaysHowLongTheTrialTook) {
+    frame();
+    runUntil([&] { return Player::ins->playerRb->simulated(); }, 3);
+    for (SceneObject* s : stars()) {
+        if (gm().gameState == GameManager::GameState::WIN) break;
+        flyTo(s->transform().position().xy(), 0.1f, 10);
+        frames(2);
+    }
+    ASSERT_EQ(gm().gameState, GameManager::GameState::WIN);
+    std::string held = text("StarTrialCanvas/Stopwatch");
+    ASSERT_TRUE(engine->find("StarTrialCanvas/WinPanel"));
+    EXPECT_EQ(text("StarTrialCanvas/WinPanel/Box/Time"),
+              "You caught them all in " + held.substr(11, held.size() - 12) + " seconds!")
+        << "the stopwatch read " << held;
+}
+
 }  // namespace
 }  // namespace nl::test
