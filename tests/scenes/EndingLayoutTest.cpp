@@ -6,6 +6,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "render/RenderFixture.h"
 #include "support/ScreenSize.h"
+#include "support/ScreenSizeScope.h"
 
 namespace nl::test {
 namespace {
@@ -16,15 +17,8 @@ namespace {
 class EndingLayout : public GameTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
-        savedWidth_ = Screen::width();
-        savedHeight_ = Screen::height();
-        Screen::setSize(GetParam().width, GetParam().height);
         ASSERT_TRUE(GraphicsDevice::get().ensureContext()) << "needs SDL_VIDEODRIVER=offscreen";
         GameTest::SetUp();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        Screen::setSize(savedWidth_, savedHeight_);
     }
     std::string contentDir() const override { return NL_CONTENT_DIR; }
     std::string firstScene() const override { return "EndingScene"; }
@@ -53,7 +47,7 @@ protected:
     }
 
 private:
-    int savedWidth_ = 0, savedHeight_ = 0;
+    ScreenSizeScope screen_{GetParam().width, GetParam().height};
 };
 
 TEST_P(EndingLayout, TheCreditsStayClearOfTheMoonAndTheHouses) {

@@ -17,6 +17,7 @@
 #include "render/RenderFixture.h"
 #include "support/PlayTest.h"
 #include "support/ScreenSize.h"
+#include "support/ScreenSizeScope.h"
 
 namespace nl::test {
 namespace {
@@ -32,15 +33,8 @@ struct SceneThing {
 class HudLayout : public PlayTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
-        savedWidth_ = Screen::width();
-        savedHeight_ = Screen::height();
-        Screen::setSize(GetParam().width, GetParam().height);
         ASSERT_TRUE(GraphicsDevice::get().ensureContext()) << "needs SDL_VIDEODRIVER=offscreen";
         PlayTest::SetUp();
-    }
-    void TearDown() override {
-        PlayTest::TearDown();
-        Screen::setSize(savedWidth_, savedHeight_);
     }
     std::string firstScene() const override { return "EngineDemo"; }
 
@@ -168,7 +162,7 @@ protected:
     }
 
 private:
-    int savedWidth_ = 0, savedHeight_ = 0;
+    ScreenSizeScope screen_{GetParam().width, GetParam().height};
 };
 
 // The menu's picture of the book stack and the house on the far hill, in world units.

@@ -9,6 +9,7 @@
 #include "platform/ui/UISystem.h"
 #include "render/RenderFixture.h"
 #include "support/CaseName.h"
+#include "support/ScreenSizeScope.h"
 
 namespace nl::test {
 namespace {
@@ -27,15 +28,8 @@ NL_CASE_PRINTS_ITS_NAME(PanelCase)
 class PanelBacking : public GameTest, public ::testing::WithParamInterface<PanelCase> {
 protected:
     void SetUp() override {
-        savedWidth_ = Screen::width();
-        savedHeight_ = Screen::height();
-        Screen::setSize(800, 360);  // 20:9
         ASSERT_TRUE(GraphicsDevice::get().ensureContext()) << "needs SDL_VIDEODRIVER=offscreen";
         GameTest::SetUp();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        Screen::setSize(savedWidth_, savedHeight_);
     }
     std::string contentDir() const override { return NL_CONTENT_DIR; }
     std::string firstScene() const override { return GetParam().scene; }
@@ -61,7 +55,7 @@ protected:
     }
 
 private:
-    int savedWidth_ = 0, savedHeight_ = 0;
+    ScreenSizeScope screen_{800, 360};  // 20:9
 };
 
 TEST_P(PanelBacking, WhatLiesUnderAPanelDoesNotShowThroughIt) {

@@ -6,6 +6,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIText.h"
+#include "support/ScreenSizeScope.h"
 
 namespace nl::test {
 namespace {
@@ -139,16 +140,6 @@ void PrintTo(const HudShape& s, std::ostream* os) {
 }
 class BalanceHud : public BalanceLevel, public ::testing::WithParamInterface<HudShape> {
 protected:
-    void SetUp() override {
-        savedWidth_ = Screen::width();
-        savedHeight_ = Screen::height();
-        Screen::setSize(GetParam().width, GetParam().height);
-        BalanceLevel::SetUp();
-    }
-    void TearDown() override {
-        BalanceLevel::TearDown();
-        Screen::setSize(savedWidth_, savedHeight_);
-    }
     UIRect uiRect(const std::string& path) const {
         UIRect r;
         SceneObject* o = engine->find(path);
@@ -170,7 +161,7 @@ protected:
     }
 
 private:
-    int savedWidth_ = 0, savedHeight_ = 0;
+    ScreenSizeScope screen_{GetParam().width, GetParam().height};
 };
 
 TEST_P(BalanceHud, TheCaptionAndTheCountersKeepClearOfTheCloudsAndTheEnvelope) {

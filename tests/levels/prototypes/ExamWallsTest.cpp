@@ -14,6 +14,7 @@
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIText.h"
 #include "support/ScreenSize.h"
+#include "support/ScreenSizeScope.h"
 
 namespace nl::test {
 namespace {
@@ -207,20 +208,7 @@ TEST_F(ExamWalls, OnceEveryWallIsDownAPanelSaysSoAndLeadsBackToTheMenu) {
 
 // The caption at the foot of the room: at no screen shape over a wall of papers.
 class ExamCaption : public ExamWalls, public ::testing::WithParamInterface<ScreenSize> {
-protected:
-    void SetUp() override {
-        savedWidth_ = Screen::width();
-        savedHeight_ = Screen::height();
-        Screen::setSize(GetParam().width, GetParam().height);
-        ExamWalls::SetUp();
-    }
-    void TearDown() override {
-        ExamWalls::TearDown();
-        Screen::setSize(savedWidth_, savedHeight_);
-    }
-
-private:
-    int savedWidth_ = 0, savedHeight_ = 0;
+    ScreenSizeScope screen_{GetParam().width, GetParam().height};
 };
 
 TEST_P(ExamCaption, LiesOverNoWall) {
