@@ -68,6 +68,19 @@ UIButton* UISystem::buttonAt(Vec2 screen, bool& interactable) const {
     return nullptr;
 }
 
+UIPointerHandler* UISystem::handlerAt(Vec2 screen) const {
+    if (SceneObject* o = raycast(screen))
+        for (SceneObject* g = o; g; g = g->parentObject())
+            if (auto* h = g->getComponent<UIPointerHandler>(); h && h->activeAndEnabled()) return h;
+    return nullptr;
+}
+
+bool UISystem::controlAt(Vec2 screen) const {
+    bool interactable = true;
+    UIButton* b = buttonAt(screen, interactable);
+    return (b && interactable && b->interactable) || handlerAt(screen);
+}
+
 void UISystem::pointerDown(int id, Vec2 screen) {
     Pointer p;
     bool interactable = true;
@@ -76,13 +89,10 @@ void UISystem::pointerDown(int id, Vec2 screen) {
         p.button = b;
         b->setPressed(true);
     }
-    if (SceneObject* o = raycast(screen))
-        for (SceneObject* g = o; g; g = g->parentObject())
-            if (auto* h = g->getComponent<UIPointerHandler>(); h && h->activeAndEnabled()) {
-                p.handler = h;
-                h->pointerDown(screen);
-                break;
-            }
+    if (UIPointerHandler* h = handlerAt(screen)) {
+        p.handler = h;
+        h->pointerDown(screen);
+    }
     pointers_[id] = p;
 }
 

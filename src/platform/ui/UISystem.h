@@ -37,6 +37,9 @@ public:
     // The object whose graphic catches the pointer at a screen point; null if none.
     SceneObject* raycast(Vec2 screen) const;
     bool isPointerOverUI(Vec2 screen) const { return raycast(screen) != nullptr; }
+    // Whether a pointer down at a screen point would press a button or reach a pointer handler
+    // (a slider): a control, which a steering thumb leaves to the touch.
+    bool controlAt(Vec2 screen) const;
     // Where an object of a canvas lies on the screen (its rectangle's bounds, pixels).
     bool screenRect(const SceneObject& object, UIRect& out) const;
     std::vector<Canvas*> canvasesInOrder() const;
@@ -50,6 +53,7 @@ private:
         Ref<UIPointerHandler> handler;
     };
     UIButton* buttonAt(Vec2 screen, bool& interactable) const;
+    UIPointerHandler* handlerAt(Vec2 screen) const;
     std::vector<Canvas*> canvases_;
     std::map<int, Pointer> pointers_;
     int overlay_ = 0;
