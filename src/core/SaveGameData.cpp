@@ -35,6 +35,10 @@ FileRules progressFile(std::string path) {
 FileRules restPoseFile() {
     return {SaveGameData::RestPoseSaveLocation(), "Rest Pose Data stream didnt close", false};
 }
+FileRules touchSteeringFile() {
+    return {SaveGameData::TouchSteeringSaveLocation(), "Touch Steering Data stream didnt close",
+            false};
+}
 FileRules tiltFile() {
     return {SaveGameData::TiltSettingsSaveLocation(), "Tilt Sensitivity Data stream didnt close",
             false};
@@ -209,6 +213,9 @@ std::string SaveGameData::TiltSettingsSaveLocation() {
 std::string SaveGameData::RestPoseSaveLocation() {
     return location("/restPose.fun");
 }
+std::string SaveGameData::TouchSteeringSaveLocation() {
+    return location("/touchSteering.fun");
+}
 std::string SaveGameData::GallerySaveLocation() {
     return location("/gallery.fun");
 }
@@ -282,6 +289,14 @@ bool SaveGameData::SaveRestPoseData(const RestPoseData& data) {
 
 std::optional<RestPoseData> SaveGameData::LoadRestPoseData() {
     return load<RestPoseData>(restPoseFile());
+}
+
+bool SaveGameData::SaveTouchSteeringData(const TouchSteeringData& data) {
+    return save(data, touchSteeringFile());
+}
+
+std::optional<TouchSteeringData> SaveGameData::LoadTouchSteeringData() {
+    return load<TouchSteeringData>(touchSteeringFile());
 }
 
 bool SaveGameData::SaveGalleryData(const GalleryCollectibleDataWrapper& data) {

@@ -12,6 +12,7 @@
 #include "gallery/GalleryCollectibleDataWrapper.h"
 #include "tilt/RestPoseData.h"
 #include "tilt/TiltSensitivityData.h"
+#include "tilt/TouchSteeringData.h"
 
 namespace nl {
 
@@ -50,6 +51,7 @@ public:
     static std::string CreditsViewedSaveLocation();
     static std::string TiltSettingsSaveLocation();
     static std::string RestPoseSaveLocation();
+    static std::string TouchSteeringSaveLocation();
     static std::string GallerySaveLocation();
     static std::string OnboardingCompleteSaveLocation();
     static std::string VolumeSaveLocation();
@@ -82,6 +84,11 @@ public:
     // The rest pose and the vibration choice; a missing or unusable file gives flat, vibrating.
     static bool SaveRestPoseData(const RestPoseData& data);
     static std::optional<RestPoseData> LoadRestPoseData();
+
+    // The touch steering choice and whether the player was told of it; a missing or unusable file
+    // leaves the choice to the game, untold.
+    static bool SaveTouchSteeringData(const TouchSteeringData& data);
+    static std::optional<TouchSteeringData> LoadTouchSteeringData();
 
     static bool SaveGalleryData(const GalleryCollectibleDataWrapper& data);
     // The stored collection, or an empty one.

@@ -5,14 +5,15 @@
 #include "core/WindowToVignetteTrigger.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIText.h"
+#include "tilt/TouchWords.h"
 
 namespace nl {
 
 NL_COMPONENT(BedroomHint);
 
 void BedroomHint::describe(Describe<BedroomHint>& d) {
-    NL_FIELDS(d, Text, lead, openLead, DreamDoor, dreamText, Jar, jarText, Window, windowText,
-              endingText);
+    NL_FIELDS(d, Text, lead, touchLead, openLead, DreamDoor, dreamText, Jar, jarText, Window,
+              windowText, endingText);
 }
 
 void BedroomHint::onFrame() {
@@ -27,7 +28,8 @@ std::string BedroomHint::Compose() const {
     offered(DreamDoor, dreamText);
     offered(Jar, jarText);
     offered(Window, WindowWords());
-    std::string out = WindowOpen() && !openLead.empty() ? openLead : lead;
+    std::string out =
+        WindowOpen() && !openLead.empty() ? openLead : TouchWords::For(engine(), lead, touchLead);
     for (std::size_t i = 0; i < ways.size(); ++i) {
         out += i == 0 ? " " : (i + 1 == ways.size() ? " or " : ", ");
         out += *ways[i];

@@ -16,7 +16,8 @@ class BedroomHint : public Behaviour {
 public:
     Ref<UIText> Text;
     std::string lead = "Tilt to fly";
-    std::string openLead;  // the lead while the window is open; empty: the same lead
+    std::string touchLead;  // the lead where touch steers; empty: the same lead
+    std::string openLead;   // the lead while the window is open; empty: the same lead
     Ref<SceneObject> DreamDoor;
     std::string dreamText;
     Ref<SceneObject> Jar;

@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/input/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
 #include "platform/ui/UIImage.h"
@@ -106,11 +107,16 @@ bool TiltSensitivityUI::InAPlayedScene() const {
     return LevelManager::BaseInstance() != nullptr;
 }
 
+// A thumb's drag reads as a tilt from flat already: neither the rest pose nor the upright angle,
+// which are how the phone is held, applies to it.
 void TiltSensitivityUI::UpdateSteering(Vec3 reading) {
     constexpr float pi = 3.1415927f;
-    Vec3 a = levelled_ ? levelling_.rotate(reading) : reading;
+    Device* device = engine().system<Device>();
+    bool byTouch = device && device->controls() == Device::Controls::PhoneTouch;
+    bool levelled = levelled_ && !byTouch;
+    Vec3 a = levelled ? levelling_.rotate(reading) : reading;
     float s = data.Sensitivity;
-    float u = data.HoldingUprightEnabled && !levelled_ ? tiltAdjustmentFactor : 0.0f;
+    float u = data.HoldingUprightEnabled && !levelled_ && !byTouch ? tiltAdjustmentFactor : 0.0f;
     linearX_ = std::clamp(2 * s * std::asin(std::clamp(a.x, -1.0f, 1.0f)) / pi, -1.0f, 1.0f);
     linearY_ = std::clamp(2 * s * std::asin(std::clamp(a.y, -1.0f, 1.0f)) / pi + u, -1.0f, 1.0f);
 }

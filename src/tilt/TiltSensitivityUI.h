@@ -75,7 +75,8 @@ public:
 
     // The steering computation for a tilt reading, with this object's settings; public for tests.
     // The reading is first turned by the rest pose, and holding upright shifts it only while
-    // there is none (a rest pose levels the upright angle already).
+    // there is none (a rest pose levels the upright angle already); a phone steered by touch
+    // takes the reading as it is.
     void UpdateSteering(Vec3 reading);
     // The rest pose that readings are levelled from (RestPoseUI keeps and saves it); flat is none.
     void SetRestPose(Vec3 gravity);

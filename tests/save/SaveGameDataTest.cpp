@@ -295,6 +295,8 @@ std::vector<LoaderCase> loaders() {
          [] { return !SaveGameData::LoadEndingCreditsViewedData().viewed; }},
         {SaveGameData::RestPoseSaveLocation(),
          [] { return !SaveGameData::LoadRestPoseData().has_value(); }},
+        {SaveGameData::TouchSteeringSaveLocation(),
+         [] { return !SaveGameData::LoadTouchSteeringData().has_value(); }},
         {SaveGameData::TiltSettingsSaveLocation(),
          [] { return !SaveGameData::LoadTiltSensitivityData().has_value(); }},
         {SaveGameData::GallerySaveLocation(),
@@ -394,6 +396,19 @@ TEST_F(SaveGameDataTest, TheRestPoseRoundTripsBesideTheTiltSettings) {
     EXPECT_EQ(SaveGameData::RestPoseSaveLocation(), folder.path() + "/restPose.fun");
     EXPECT_EQ(SaveGameData::LoadRestPoseData(), pose);
     EXPECT_FALSE(SaveFile::exists(SaveGameData::TiltSettingsSaveLocation()));
+    EXPECT_TRUE(log.entries().empty()) << log.text();
+}
+
+TEST_F(SaveGameDataTest, TheTouchSteeringChoiceRoundTripsBesideTheTiltSettings) {
+    EXPECT_FALSE(SaveGameData::LoadTouchSteeringData());
+    TouchSteeringData choice;
+    choice.TouchSteeringChosen = true;
+    choice.TouchSteeringTold = true;
+    ASSERT_TRUE(SaveGameData::SaveTouchSteeringData(choice));
+    EXPECT_EQ(SaveGameData::TouchSteeringSaveLocation(), folder.path() + "/touchSteering.fun");
+    EXPECT_EQ(SaveGameData::LoadTouchSteeringData(), choice);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"touchSteering.fun"})
+        << "the tilt settings' and the rest pose's files are left alone";
     EXPECT_TRUE(log.entries().empty()) << log.text();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIText.h"
 #include "render/RenderFixture.h"
+#include "support/DeviceControlsScope.h"
 #include "support/PlayTest.h"
 #include "support/ScreenSize.h"
 #include "support/ScreenSizeScope.h"
@@ -224,7 +225,9 @@ TEST_P(HudLayout, EachBedroomKeepsItsHudOffTheSpawn) {
     }
 }
 
+// On a phone, whose panel has the touch steering toggle too.
 TEST_P(HudLayout, ThePausePanelsControlsLieApart) {
+    DeviceControlsScope phone(Device::Controls::PhoneTilt);
     ASSERT_NO_FATAL_FAILURE(open("Vignette"));
     ASSERT_NO_FATAL_FAILURE(untilThePlayerMayMove());
     click("GameManager/TiltSensiCanvas/SettingButton");

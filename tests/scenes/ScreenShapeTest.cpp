@@ -14,6 +14,7 @@
 #include "platform/ui/UISystem.h"
 #include "render/RenderFixture.h"
 #include "scenes/GameScenes.h"
+#include "support/DeviceControlsScope.h"
 #include "tilt/TiltSensitivityUI.h"
 
 namespace nl::test {
@@ -167,6 +168,7 @@ TEST_P(ScreenShape, KeepsWhatThePlayerNeedsOnTheScreen) {
 // The pause panel, opened over the scene: all of it on the screen, above every other canvas, so
 // that no button of the scene can be pressed through it.
 TEST_P(ScreenShape, ThePausePanelCoversTheSceneAndFitsTheScreen) {
+    DeviceControlsScope phone(Device::Controls::PhoneTilt);  // the touch steering toggle shows
     UISystem* ui = engine->system<UISystem>();
     std::vector<UIButton*> sceneButtons = engine->findComponents<UIButton>();
     TiltSensitivityUI* settings = TiltSensitivityUI::Ins();

@@ -339,10 +339,28 @@ async function dragBy(cdp, from, dx, dy) {
   return () => cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
+// A browser that has kept nothing: the touch steering choice, and that touch steering was told,
+// are kept in the page's storage.
+async function forget(cdp) {
+  await cdp.send('Storage.clearDataForOrigin', { origin: base, storageTypes: 'indexeddb' });
+}
+
+const told = (page) => page.evaluate(() => !document.getElementById('told').hidden);
+
+// Where the controls are on the 844 x 390 phone (CSS px): the canvases' 1280 x 720 design fits
+// the screen's height, 0.5417 CSS px a unit, about the screen's middle.
+const UNIT = LANDSCAPE.height / 720;
+const onCard = (x, y) => ({ x: LANDSCAPE.width / 2 + x * UNIT, y: LANDSCAPE.height / 2 - y * UNIT });
+const PAUSE_BUTTON = { x: LANDSCAPE.width - 69 * UNIT, y: 69 * UNIT };
+const RESUME = onCard(-290, 215);
+const TOUCH_STEERING = onCard(455, -245);
+const BEDROOM_STAR = onCard(-506.67, -174.67);
+
 for (const refused of [false, true]) {
   test(`with ${refused ? "the motion sensor's permission refused" : 'no motion sensor'}, a dragged thumb steers`, async () => {
     const hold = HOLDS[0];
     const { page, cdp } = await phone(hold, { sensor: false });
+    await forget(cdp);
     if (refused) {
       await page.addInitScript(() => {
         DeviceMotionEvent.requestPermission = () => Promise.resolve('denied');
@@ -354,7 +372,7 @@ for (const refused of [false, true]) {
     assert.ok(!start.motion, 'no reading is taken for a sensor');
     assert.ok(start.touchSteers, 'touch steers');
     const thumb = { x: hold.size.width * 0.75, y: hold.size.height * 0.6 };
-    assert.ok(await page.evaluate(() => !document.getElementById('told').hidden), 'the player is told touch steers');
+    assert.ok(await told(page), 'the player is told touch steers');
     let lift = await dragBy(cdp, thumb, hold.size.height / 4, 0);
     const right = await settle(page, 1500);
     assert.ok(await page.evaluate(() => !document.getElementById('thumb').hidden), 'a ring is under the thumb');
@@ -367,9 +385,103 @@ for (const refused of [false, true]) {
     await lift();
     assert.ok(up.y - right.y > 0.3, `dragged up it moves up: ${right.y} -> ${up.y}`);
     assert.equal(up.scene, MAP, 'the drags were no taps on the map');
+
+    // A thumb put down on a button is the button's, and steers nothing.
+    await settle(page, 1000);
+    lift = await dragBy(cdp, PAUSE_BUTTON, -hold.size.height / 4, 0);
+    const fromButton = await settle(page, 1000);
+    await lift();
+    assert.ok(Math.abs(fromButton.tilt[0]) < 0.05, `a drag from a button steers not: ${fromButton.tilt}`);
+    assert.equal(fromButton.pausePanel, false, 'and, let go off the button, presses it not');
+
+    // Told once, not on every visit.
+    await page.waitForFunction(() => Module.nlStorage && !Module.nlStorage.busy && Module.nlStorage.done > 0);
+    await page.reload();
+    await page.waitForFunction(() => Module.nlFirstFrameMs !== undefined, null, { timeout: 120000 });
+    await page.touchscreen.tap(hold.size.width / 2, hold.size.height / 2);
+    assert.ok((await settle(page, 1500)).touchSteers, 'touch steers again after a reload');
+    assert.equal(await told(page), false, 'and the player is not told again');
     await page.close();
   });
 }
+
+test('touch steering turned off in the pause panel stays off, after a reload too', async () => {
+  const hold = HOLDS[0];
+  const { page, cdp } = await phone(hold, { sensor: false });
+  await forget(cdp);
+  await open(page, `scene=${MAP}`, hold);
+  await page.touchscreen.tap(hold.size.width / 2, hold.size.height / 2);
+  assert.ok((await settle(page, 1500)).touchSteers, 'without a sensor touch steers');
+  await page.touchscreen.tap(PAUSE_BUTTON.x, PAUSE_BUTTON.y);
+  assert.ok((await settle(page, 500)).pausePanel, 'a tap on the pause button pauses');
+  await page.screenshot({ path: path.join(SHOTS, 'pause-panel-touch-steering-844x390.png') });
+  await page.touchscreen.tap(TOUCH_STEERING.x, TOUCH_STEERING.y);
+  await settle(page, 300);
+  const chosen = await page.evaluate(() => Module.nlComponent('TouchSteeringUI'));
+  assert.deepEqual([chosen.data.TouchSteeringChosen, chosen.data.TouchSteeringEnabled], [true, false],
+    'the toggle turns it off');
+  await page.screenshot({ path: path.join(SHOTS, 'pause-panel-touch-steering-off-844x390.png') });
+  await page.touchscreen.tap(RESUME.x, RESUME.y);
+  const off = await settle(page, 500);
+  assert.equal(off.timeScale, 1, 'resumed');
+  assert.equal(off.touchSteers, false, 'touch steers no more');
+  const lift = await dragBy(cdp, { x: 630, y: 230 }, hold.size.height / 4, 0);
+  const dragged = await settle(page, 1000);
+  await lift();
+  assert.ok(Math.abs(dragged.tilt[0]) < 0.05, `a drag steers not: ${dragged.tilt}`);
+
+  await page.waitForFunction(() => Module.nlStorage && !Module.nlStorage.busy && Module.nlStorage.done > 0);
+  await page.reload();
+  await page.waitForFunction(() => Module.nlFirstFrameMs !== undefined, null, { timeout: 120000 });
+  await page.touchscreen.tap(hold.size.width / 2, hold.size.height / 2);
+  const again = await settle(page, 1500);
+  assert.equal(again.touchSteers, false, 'the choice holds over the missing sensor after a reload');
+  await page.close();
+});
+
+test('touch steering turned on in the pause panel steers, sensor or not', async () => {
+  const hold = HOLDS[0];
+  const { page, cdp, setTilt } = await phone(hold);
+  await forget(cdp);
+  await open(page, `scene=${MAP}`, hold);
+  await setTilt(tilt(0, 0));
+  await page.touchscreen.tap(hold.size.width / 2, hold.size.height / 2);
+  const tilting = await settle(page, 1500);
+  assert.ok(tilting.motion && !tilting.touchSteers, 'the sensor steers');
+  await page.touchscreen.tap(PAUSE_BUTTON.x, PAUSE_BUTTON.y);
+  await settle(page, 500);
+  await page.touchscreen.tap(TOUCH_STEERING.x, TOUCH_STEERING.y);
+  await settle(page, 300);
+  await page.touchscreen.tap(RESUME.x, RESUME.y);
+  assert.ok((await settle(page, 500)).touchSteers, 'chosen, touch steers');
+  await setTilt(tilt(25, 0));
+  const tilted = await settle(page, 1000);
+  assert.ok(Math.abs(tilted.tilt[0]) < 0.05, `the phone's tilt steers no more: ${tilted.tilt}`);
+  const lift = await dragBy(cdp, { x: 630, y: 230 }, hold.size.height / 4, 0);
+  const dragged = await settle(page, 1000);
+  await lift();
+  assert.ok(dragged.tilt[0] > 0.3, `a dragged thumb does: ${dragged.tilt}`);
+  await page.close();
+});
+
+test('with touch steering on, a quick tap on the bedroom\'s star still calls the dreamwalker', async () => {
+  const hold = HOLDS[0];
+  const { page, cdp } = await phone(hold, { sensor: false });
+  await forget(cdp);
+  await open(page, 'scene=0_Bedroom', hold);
+  await page.touchscreen.tap(hold.size.width / 2, hold.size.height / 4);
+  const steering = await settle(page, 1500);
+  assert.ok(steering.touchSteers, 'touch steers');
+  assert.equal(steering.player, false, 'the dreamwalker waits for the star');
+  // A drag over the room to the star steers, and lets go there without calling.
+  const lift = await dragBy(cdp, { x: 420, y: 200 }, BEDROOM_STAR.x - 420, BEDROOM_STAR.y - 200);
+  await settle(page, 300);
+  await lift();
+  assert.equal((await settle(page, 1000)).player, false, 'a drag is no tap');
+  await page.touchscreen.tap(BEDROOM_STAR.x, BEDROOM_STAR.y);
+  assert.ok((await settle(page, 2500)).player, 'a quick tap on the star calls the dreamwalker in');
+  await page.close();
+});
 
 test('a desktop browser without a sensor steers with the keys', async () => {
   const hold = HOLDS[0];

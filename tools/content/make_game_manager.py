@@ -107,11 +107,15 @@ def next_level_canvas():
     return canvas("NextLvlCanvas", [panel("Panel", (820, 420), body)], 20, active=False)
 
 
-def end_canvas(name, message, hint):
+def end_canvas(name, message, hint, touch_hint=None):
+    """`touch_hint`: the hint's words where a dragged thumb steers, if it speaks of tilting."""
+    hint_text = text("Hint", hint, (0, -50), (700, 60), font=26)
+    if touch_hint:
+        hint_text["components"].append({"type": "TouchWords", "touchText": touch_hint})
     return canvas(name, [panel("Panel", (760, 300), [
         glow("Glow", (0, 40), (700, 200)),
         text("Message", message, (0, 50), (700, 90), font=52, color=GOLD),
-        text("Hint", hint, (0, -50), (700, 60), font=26)])], 19, active=False)
+        hint_text])], 19, active=False)
 
 
 def loss_note_canvas():
@@ -158,8 +162,9 @@ def settings_canvas():
                        "GoToMainMenu")
     main_menu["active"] = False
     # Every button at least 90 units (a thumb's 44 CSS px on a phone in landscape), every text at
-    # least 24 (12 CSS px): the card takes nearly the whole height for them.
-    card = panel("Card", (900, 700), [
+    # least 24 (12 CSS px): the card takes nearly the whole height for them, and the width of a 4:3
+    # screen less a margin for the three toggles of its bottom row.
+    card = panel("Card", (1100, 700), [
         glow("Glow", (0, 290), (520, 130)),
         text("Heading", "Paused", (0, 295), (600, 60), font=48, color=GOLD),
         button("Resume", "Resume", (-290, 215), (250, 90), SETTINGS, "TiltSensitivityUI", "Resume"),
@@ -177,16 +182,17 @@ def settings_canvas():
          "children": [text("Text", "playing flat", (0, 0), (260, 32), font=24, color=GOLD)]},
         {"name": "HoldUprightGraphics", "active": False, "components": [centred((95, -163), (260, 32))],
          "children": [text("Text", "playing upright", (0, 0), (260, 32), font=24, color=GOLD)]},
-        text("HoldingUprightLabel", "Holding upright", (-200, -245), (220, 40), font=24),
-        {"name": "HoldingUpright", "components": [centred((-30, -245), (90, 90)),
+        text("HoldingUprightLabel", "Holding upright", (-400, -245), (220, 40), font=24),
+        {"name": "HoldingUpright", "components": [centred((-240, -245), (90, 90)),
                                                    {"type": "UIButton", "onClick": [
                                                        {"target": SETTINGS, "component": "TiltSensitivityUI",
                                                         "operation": "HoldingUprightStates"}]}],
          "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
                                                        {"type": "UIImage", "sprite": "ui_circle_empty"}]}]},
-        round_button("Explain", "?", (90, -245), 90, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
+        round_button("Explain", "?", (-140, -245), 90, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
     ])
     card["children"] += rest_pose_controls(row_of(card, "HoldUp"), row_of(card, "Explain"))
+    card["children"].append(touch_steering_toggle(row_of(card, "Explain")))
     explain = panel("HoldingUprightExplainPanel", (700, 300), [
         text("Text", "Holding upright: steer with the phone tilted towards you, as when reading.",
              (0, 50), (640, 140), font=28),
@@ -219,7 +225,25 @@ def settings_canvas():
         {"type": "RestPoseUI", "LevelHereRing": ref("PausePanel/Card/LevelHereRing"),
          "LevelHereText": ref("PausePanel/Card/LevelHereText"), "VibrationTick": ref("PausePanel/Card/Vibration/Tick"),
          "TickedCircle": "ui_circle_ticked", "EmptyCircle": "ui_circle_empty"})
+    c["components"].append(
+        {"type": "TouchSteeringUI", "TouchSteeringToggle": ref("PausePanel/Card/TouchSteering"),
+         "TouchSteeringTick": ref("PausePanel/Card/TouchSteering/Toggle/Tick"),
+         "TickedCircle": "ui_circle_ticked", "EmptyCircle": "ui_circle_empty"})
     return c
+
+
+def touch_steering_toggle(row):
+    """At the end of the bottom row, after the vibration toggle: whether a dragged thumb steers.
+    Shown only on a phone (TouchSteeringUI), so the row's other toggles keep their places without it."""
+    return {"name": "TouchSteering", "components": [centred((355, row), (290, 90))],
+            "children": [
+                text("Label", "Touch steering", (-50, 0), (190, 40), font=24),
+                {"name": "Toggle", "components": [centred((100, 0), (90, 90)),
+                                                  {"type": "UIButton", "onClick": [
+                                                      {"target": SETTINGS, "component": "TouchSteeringUI",
+                                                       "operation": "TouchSteeringStates"}]}],
+                 "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
+                                                               {"type": "UIImage", "sprite": "ui_circle_empty"}]}]}]}
 
 
 def row_of(card, name):
@@ -239,8 +263,8 @@ def rest_pose_controls(hold_row, bottom_row):
         button("LevelHere", "Level here", (335, hold_row), (150, 90), SETTINGS, "RestPoseUI", "LevelHere",
                font=24),
         text("LevelHereText", "", (335, said_row), (170, 32), font=24, color=GOLD),
-        text("VibrationLabel", "Vibration", (215, bottom_row), (140, 40), font=24),
-        {"name": "Vibration", "components": [centred((335, bottom_row), (90, 90)),
+        text("VibrationLabel", "Vibration", (5, bottom_row), (140, 40), font=24),
+        {"name": "Vibration", "components": [centred((125, bottom_row), (90, 90)),
                                               {"type": "UIButton", "onClick": [
                                                   {"target": SETTINGS, "component": "RestPoseUI",
                                                    "operation": "VibrationStates"}]}],
@@ -280,7 +304,8 @@ template = {
                     "NextLvl": GM + "/NextLvlCanvas", "TiltSensiCanvas": SETTINGS,
                     "lossNote": GM + "/LossNoteCanvas"}],
     "children": [next_level_canvas(),
-                 end_canvas("GameOverCanvas", "The nightmare won", "Try again: tilt gently."),
+                 end_canvas("GameOverCanvas", "The nightmare won", "Try again: tilt gently.",
+                            "Try again: drag gently."),
                  end_canvas("GameWinCanvas", "Sweet dreams", "The child sleeps soundly."),
                  loss_note_canvas(),
                  settings_canvas()],

@@ -14,6 +14,7 @@
 #include "platform/input/Device.h"
 #include "platform/physics/Body.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tilt/TouchWords.h"
 
 namespace nl {
 
@@ -32,8 +33,8 @@ bool running() {
 
 void HealthyCycleLevelManager::describe(Describe<HealthyCycleLevelManager>& d) {
     d.inherit<LevelManager>();
-    NL_FIELDS(d, killOnDrop, tippedLine, missedLine, BoxHolder, Cube, SpawnCenter, SpawnLeft,
-              SpawnRight, waveData, BoxSprites);
+    NL_FIELDS(d, killOnDrop, tippedLine, touchTippedLine, missedLine, BoxHolder, Cube, SpawnCenter,
+              SpawnLeft, SpawnRight, waveData, BoxSprites);
     d.op("StartDroppingCubes", &HealthyCycleLevelManager::StartDroppingCubes)
         .op("Win", &HealthyCycleLevelManager::Win)
         .op("Lose", &HealthyCycleLevelManager::Lose)
@@ -188,7 +189,7 @@ void HealthyCycleLevelManager::Lose() {
     engine().system<Device>()->vibrate();
     SetDreamerTrigger("Lose");
     if (GameManager* gm = GameManager::ins.get()) {
-        gm->NoteLoss(tippedLine);
+        gm->NoteLoss(TouchWords::For(engine(), tippedLine, touchTippedLine));
         gm->GAMEOVER();
     }
     OverridePause();

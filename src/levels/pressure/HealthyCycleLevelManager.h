@@ -21,6 +21,7 @@ public:
 
     bool killOnDrop = false;
     std::string tippedLine = "The plank tipped over. Tilt the other way to keep it level!";
+    std::string touchTippedLine;  // where touch steers; empty: the same line
     std::string missedLine = "A box fell off the plank. Keep every box on it!";
     Ref<SceneObject> BoxHolder;
     Ref<SceneObject> Cube;

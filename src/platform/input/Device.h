@@ -12,8 +12,11 @@ namespace nl {
 class Device : public EngineSystem {
 public:
     // How the player steers here: a desktop's keys, mouse and controller, or a phone's tilt or
-    // (with no sensor to tilt) touch.
+    // touch (with no sensor to tilt, or by the player's choice).
     enum class Controls { Desktop, PhoneTilt, PhoneTouch };
+    // The player's choice of steering by touch on a phone. Left to the device, touch steers where
+    // no motion sensor answers; chosen on, it steers even with one; chosen off, it never does.
+    enum class TouchSteering { Automatic, On, Off };
     struct Backend {
         std::function<void()> vibrate;
         std::function<void(bool)> keepScreenAwake;
@@ -35,6 +38,14 @@ public:
         return backend().controls ? backend().controls() : Controls::Desktop;
     }
 
+    // The game sets the choice; the platform reads it each frame and steers by touch or not.
+    void chooseTouchSteering(TouchSteering choice) { touchSteering_ = choice; }
+    TouchSteering touchSteering() const { return touchSteering_; }
+    // Whether the player has been told, ever, that the thumb steers: the platform tells them once
+    // and sets it, the game keeps it in its settings.
+    void setTouchSteeringTold(bool told) { touchSteeringTold_ = told; }
+    bool touchSteeringTold() const { return touchSteeringTold_; }
+
     int vibrationCount() const { return vibrations_; }
     bool screenKeptAwake() const { return keepAwake_; }
     bool quitRequested() const { return quitRequested_; }
@@ -42,6 +53,8 @@ public:
 private:
     int vibrations_ = 0;
     bool vibrationOn_ = true;
+    TouchSteering touchSteering_ = TouchSteering::Automatic;
+    bool touchSteeringTold_ = false;
     bool keepAwake_ = false;
     bool quitRequested_ = false;
 };

@@ -19,6 +19,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Texture.h"
 #include "platform/save/SaveFile.h"
+#include "platform/ui/UISystem.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebJs.h"
@@ -84,6 +85,8 @@ void WebApp::makeEngine() {
     engine_->system<AudioSystem>()->setSlicedSynthesis(true);  // a long frame freezes the page
     input_ = std::make_unique<WebInput>(*engine_->system<Input>(), canvas_);
     input_->onFirstGesture(&WebDevice::firstGesture);
+    input_->setControlTest(
+        [ui = engine_->system<UISystem>()](Vec2 at) { return ui && ui->controlAt(at); });
     Device::backend().controls = [input = input_.get()] {
         if (!nl_js_is_phone()) return Device::Controls::Desktop;
         return input->touchSteers() ? Device::Controls::PhoneTouch : Device::Controls::PhoneTilt;
@@ -129,8 +132,11 @@ void WebApp::frame() {
     double now = emscripten_get_now();
     auto dt = static_cast<float>(std::clamp((now - last_) / 1000.0, 0.0, 0.1));
     last_ = now;
+    Device& device = *engine_->system<Device>();
+    input_->choose(device.touchSteering());
     input_->frame(dt);
     engine_->runFrame(dt);
+    tellTouchSteering(device);
     gameSeconds_ += dt;
     double stepped = emscripten_get_now();
     auto* renderer = engine_->system<RenderSystem>();
@@ -164,6 +170,15 @@ void WebApp::holdUnderCard() {
         time.setTimeScale(heldTimeScale_);
     }
     nl_js_sound_held(card ? 1 : 0);
+}
+
+// Said once, ever, when the device turns to touch (a player who chose it knows): the game keeps
+// that it was said with its settings, read in its first frame.
+void WebApp::tellTouchSteering(Device& device) {
+    if (!input_->touchSteers() || device.touchSteeringTold()) return;
+    if (device.touchSteering() == Device::TouchSteering::On) return;
+    device.setTouchSteeringTold(true);
+    nl_js_tell_touch_steering();
 }
 
 void WebApp::motion(Vec3 accelerationIncludingGravity) {

@@ -9,6 +9,7 @@
 
 namespace nl {
 
+class Device;
 class Engine;
 class SceneObject;
 class WebInput;
@@ -50,6 +51,7 @@ private:
     void measure(double stepMs, double drawMs);
     std::string viewState(SceneObject* player) const;
     void holdUnderCard();
+    void tellTouchSteering(Device& device);
 
     AppOptions options_;
     WebCanvas canvas_;

@@ -42,7 +42,8 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* user) {
 
 }  // namespace
 
-WebInput::WebInput(Input& input, const WebCanvas& canvas) : input_(input), canvas_(canvas) {
+WebInput::WebInput(Input& input, const WebCanvas& canvas)
+    : input_(input), canvas_(canvas), thumbs_(input) {
     input_.setMouseCountsAsTouch(true);
     input_.setMousePresent(true);
     const char* c = WebCanvas::kSelector;
@@ -78,23 +79,17 @@ void WebInput::gesture() {
 
 void WebInput::touch(int type, const EmscriptenTouchEvent& e) {
     input_.setMouseCountsAsTouch(false);  // a real touch screen speaks for itself
+    double now = emscripten_get_now();
     for (int i = 0; i < e.numTouches; ++i) {
         const EmscriptenTouchPoint& t = e.touches[i];
         if (!t.isChanged) continue;
-        steerWith(type, t);
-        Vec2 at = toPixels(t.targetX, t.targetY);
-        auto it = fingers_.find(t.identifier);
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (it != fingers_.end()) continue;
-            int id = fingers_[t.identifier] = nextFinger_++;
-            input_.beginTouch(id, at);
-            continue;
-        }
-        if (it == fingers_.end()) continue;
-        if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) input_.moveTouch(it->second, at);
-        if (type == EMSCRIPTEN_EVENT_TOUCHEND) input_.endTouch(it->second, at);
-        if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) input_.cancelTouch(it->second);
-        if (type != EMSCRIPTEN_EVENT_TOUCHMOVE) fingers_.erase(it);
+        ThumbSteering::Point p{t.identifier,
+                               {static_cast<float>(t.targetX), static_cast<float>(t.targetY)},
+                               toPixels(t.targetX, t.targetY)};
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) thumbs_.down(p, now);
+        if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) thumbs_.move(p);
+        if (type == EMSCRIPTEN_EVENT_TOUCHEND) thumbs_.up(p, now);
+        if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) thumbs_.cancel(t.identifier);
     }
     if (type == EMSCRIPTEN_EVENT_TOUCHEND) gesture();
 }
@@ -122,53 +117,52 @@ void WebInput::deviceMotion(Vec3 a) {
 }
 
 void WebInput::steerByTouch(const char* why) {
-    if (touchSteers_) return;
-    touchSteers_ = true;
-    Log::info(std::string("Steering by touch: ") + why + ".");
-    nl_js_tell_touch_steering();
+    if (!deviceWhy_.empty()) return;
+    deviceWhy_ = why;
+    apply();
 }
 
-// The first finger down while touch steers is the thumb, until it lifts.
-void WebInput::steerWith(int type, const EmscriptenTouchPoint& t) {
-    Vec2 at{static_cast<float>(t.targetX), static_cast<float>(t.targetY)};
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-        if (!touchSteers_ || thumb_) return;
-        thumb_ = t.identifier;
-        thumbFrom_ = thumbAt_ = at;
-        nl_js_thumb(1, at.x, at.y);
-        return;
-    }
-    if (!thumb_ || *thumb_ != t.identifier) return;
-    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        thumbAt_ = at;
-        nl_js_thumb(1, at.x, at.y);
-        return;
-    }
-    thumb_.reset();
-    nl_js_thumb(0, 0, 0);
+void WebInput::choose(Device::TouchSteering choice) {
+    if (choice == choice_) return;
+    choice_ = choice;
+    apply();
 }
 
-std::optional<Vec2> WebInput::drag() const {
-    if (!thumb_) return std::nullopt;
-    double fullTilt = std::max(1.0, Screen::height() / canvas_.scale() * kFullTiltShare);
-    Vec2 d = thumbAt_ - thumbFrom_;
-    return Vec2{static_cast<float>(d.x / fullTilt), static_cast<float>(-d.y / fullTilt)};
+void WebInput::apply() {
+    bool on = choice_ == Device::TouchSteering::On ||
+              (choice_ == Device::TouchSteering::Automatic && !deviceWhy_.empty());
+    if (on == thumbs_.on()) return;
+    thumbs_.setOn(on);
+    const std::string why =
+        choice_ == Device::TouchSteering::Automatic ? deviceWhy_ : "the player chose it";
+    Log::info(std::string(on ? "Steering by touch: " : "Steering by tilt: ") + why + ".");
 }
 
 void WebInput::focusLost() {
     input_.releaseAll();
-    fingers_.clear();
-    thumb_.reset();
-    nl_js_thumb(0, 0, 0);
+    thumbs_.releaseAll();
+    showRing();
+}
+
+void WebInput::showRing() {
+    std::optional<Vec2> at = thumbs_.steeringAt();
+    if (at == ring_) return;
+    ring_ = at;
+    if (at)
+        nl_js_thumb(1, at->x, at->y);
+    else
+        nl_js_thumb(0, 0, 0);
 }
 
 void WebInput::frame(float realSeconds) {
-    if (!touchSteers_ && !motion_ && firstTapMs_ >= 0 &&
-        emscripten_get_now() - firstTapMs_ > kSensorWaitMs)
+    double now = emscripten_get_now();
+    if (!motion_ && firstTapMs_ >= 0 && now - firstTapMs_ > kSensorWaitMs)
         steerByTouch("no motion sensor answered");
     TiltEmulator::Sources s;
-    s.drag = drag();
-    if (!s.drag) s.accelerometer = motion_;
+    s.drag = thumbs_.drag(now, static_cast<float>(Screen::height() / canvas_.scale()));
+    // A thumb that steers steers alone: the phone's tilt would pull against it.
+    if (!thumbs_.on()) s.accelerometer = motion_;
+    showRing();
     s.up = input_.key(Key::W);
     s.left = input_.key(Key::A);
     s.down = input_.key(Key::S);

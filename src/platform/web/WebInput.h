@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <optional>
+#include <string>
 
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
+#include "platform/input/Device.h"
+#include "platform/input/ThumbSteering.h"
 #include "platform/input/TiltEmulator.h"
 
 struct EmscriptenTouchEvent;
@@ -22,9 +24,10 @@ class WebCanvas;
 // screen's orientation. The reading eases like a desktop controller's sensor; where no motion
 // event ever comes (a desktop browser) W/A/S/D tilt as on the desktop.
 //
-// A phone with no sensor, or whose sensor was refused, steers by touch: a thumb held down and
-// dragged tilts as far as it has moved from where it went down, a third of the screen's height
-// being full tilt. The touch still reaches the game as a touch, so buttons and taps work as ever.
+// A phone with no sensor, or whose sensor was refused, steers by touch, and so does any phone
+// whose player chose it: a thumb held down and dragged tilts as far as it has moved from where it
+// went down (ThumbSteering), and the sensor is not read meanwhile. Buttons and quick taps still
+// reach the game as touches.
 class WebInput {
 public:
     WebInput(Input& input, const WebCanvas& canvas);
@@ -48,32 +51,34 @@ public:
     void deviceMotion(Vec3 accelerationIncludingGravity);
     void focusLost();
 
-    // Turns steering by touch on, saying why (once).
+    // Steering by touch turned on by the device (no sensor, or it was refused), saying why; a
+    // player who chose it off keeps it off.
     void steerByTouch(const char* why);
-    bool touchSteers() const { return touchSteers_; }
+    // The player's choice, each frame.
+    void choose(Device::TouchSteering choice);
+    bool touchSteers() const { return thumbs_.on(); }
+    // Whether one of the game's controls is under a point (screen pixels): touches there press it.
+    void setControlTest(std::function<bool(Vec2)> test) { thumbs_.setControlTest(std::move(test)); }
     // No reading this long after the first tap: there is no sensor.
     static constexpr double kSensorWaitMs = 1000;
-    // The drag, as a share of the screen's height, that is full tilt.
-    static constexpr double kFullTiltShare = 1.0 / 3.0;
 
 private:
     Vec2 toPixels(double cssX, double cssY) const;
     void gesture();
-    void steerWith(int type, const EmscriptenTouchPoint& t);
-    std::optional<Vec2> drag() const;
+    void apply();
+    void showRing();
 
     Input& input_;
     const WebCanvas& canvas_;
     TiltEmulator tilt_;
     std::optional<Vec3> motion_;
-    std::map<long, int> fingers_;
-    int nextFinger_ = 1;
+    ThumbSteering thumbs_;
     std::function<void()> firstGesture_;
     double firstTapMs_ = -1;
-    bool touchSteers_ = false;
-    // The steering thumb: its touch id, where it went down and where it is (CSS px, y down).
-    std::optional<long> thumb_;
-    Vec2 thumbFrom_, thumbAt_;
+    // Why the device would steer by touch (empty: it would not), and what the player chose.
+    std::string deviceWhy_;
+    Device::TouchSteering choice_ = Device::TouchSteering::Automatic;
+    std::optional<Vec2> ring_;
 };
 
 }  // namespace nl
