@@ -483,6 +483,26 @@ test('with touch steering on, a quick tap on the bedroom\'s star still calls the
   await page.close();
 });
 
+test('a page hidden under the turn-your-phone card opens the pause panel, which stays once turned', async () => {
+  const { page, cdp, setTilt } = await phone(HOLDS[0]);
+  await open(page, `scene=${MAP}`, HOLDS[0]);
+  await setTilt(tilt(0, 0));
+  await page.touchscreen.tap(LANDSCAPE.width / 2, LANDSCAPE.height / 2);
+  await settle(page, 1000);
+  await turn(page, cdp, HOLDS[2]);
+  assert.ok((await settle(page, 500)).turnCard, 'the card is up');
+  await setHidden(page, true);
+  await settle(page, 300);
+  await setHidden(page, false);
+  await settle(page, 300);
+  await turn(page, cdp, HOLDS[0]);
+  const back = await settle(page, 1000);
+  assert.equal(back.turnCard, false, 'turned, the card goes');
+  assert.ok(back.pausePanel, 'the pause panel is open');
+  assert.equal(back.timeScale, 0, 'and the game waits for Resume');
+  await page.close();
+});
+
 test('a desktop browser without a sensor steers with the keys', async () => {
   const hold = HOLDS[0];
   const { page } = await phone(hold, { sensor: false, touch: false });

@@ -151,9 +151,19 @@ void WebApp::frame() {
 
 // Sound stops at once; the game opens its pause panel and waits for the player when they are
 // back. The sound comes back with their next tap, the one gesture a browser lets it resume on.
+//
+// Under the turn-your-phone card the game is held, not paused: for the moment of the news it is
+// let go, so that it pauses as under any hidden page, and the card then holds the paused game,
+// which stays paused once the phone is turned.
 void WebApp::hiddenChanged(bool hidden) {
     nl_js_sound_away(hidden ? 1 : 0);
-    if (engine_ && stage_ == Stage::Running) engine_->hiddenChanged.fire(hidden);
+    if (!engine_ || stage_ != Stage::Running) return;
+    Time& time = engine_->time();
+    if (held_) time.setTimeScale(heldTimeScale_);
+    engine_->hiddenChanged.fire(hidden);
+    if (!held_) return;
+    heldTimeScale_ = time.timeScale();
+    time.setTimeScale(0);
 }
 
 // The game is a landscape game: a phone held upright sees a card asking it to be turned, and the
