@@ -24,9 +24,10 @@ namespace nl {
 // SaveVignetteData(const AllVignetteData&), LoadVignetteData() passes the vignette names of
 // its house hierarchy in order, and likewise for the tutorial and credits records. The tilt
 // settings behaviour (SaveLocation, SerializeData, TryToDeserializeData) and the gallery store
-// call the tilt and gallery operations below. Two settings of the game's own live in files beside
+// call the tilt and gallery operations below. Settings of the game's own live in files beside
 // those five, which keep their formats: the tilt lesson's flag (a progress file like the
-// tutorial's) and the sound volume (a setting like the tilt's).
+// tutorial's), and the sound volume, the rest pose with the vibration choice, and the touch
+// steering choice (settings like the tilt's).
 //
 // Every file follows the same rules:
 // - a save replaces the file atomically (see SaveFile::replace); when the flush or close
