@@ -240,6 +240,86 @@ BENCHMARK(BM_EngineAgainstBox2D)->Args({50, 1})->Iterations(3)->Apply(lockstep);
 BENCHMARK(BM_EngineAgainstBox2D)->Args({200, 1})->Iterations(3)->Apply(lockstep);
 BENCHMARK(BM_EngineAgainstBox2D)->Args({1000, 1})->Iterations(1)->Apply(lockstep);
 
+// ---- scripted movers: kinematic bodies that a behaviour moves by their transforms every frame,
+// as the nightmares of a level are moved, bunched into one spot or spread out over the level,
+// among sleeping crates. What each costs should not depend on how close they are to each other.
+
+// Sways its object to and fro around where it started.
+class Sway : public Behaviour {
+public:
+    float phase = 0;
+    void onFirstFrame() override { home_ = transform().position(); }
+    void onFrame() override {
+        float t = static_cast<float>(engine().time().time()) + phase;
+        transform().setPosition(home_ + Vec3{0.3f * std::sin(3 * t), 0.2f * std::cos(2 * t), 0});
+    }
+
+private:
+    Vec3 home_;
+};
+NL_COMPONENT(Sway);
+
+constexpr int kMoverFrames = 600;
+constexpr int kCrates = 100;
+
+class MoverScene {
+public:
+    MoverScene(int movers, bool bunched) {
+        for (int i = 0; i < movers; ++i) {
+            // Bunched: a 10 x 10 m patch, each mover among a dozen others; spread: 2 m apart.
+            float spacing = bunched ? 10.0f / std::sqrt(static_cast<float>(movers)) : 2.0f;
+            int row = static_cast<int>(std::sqrt(static_cast<float>(movers)));
+            Vec2 at{spacing * static_cast<float>(i % row), spacing * static_cast<float>(i / row)};
+            SceneObject& o = engine_.createObject("Nightmare");
+            o.transform().setPosition(Vec3(at));
+            o.addComponent<Body>().setType(BodyType::Kinematic);
+            o.addComponent<BoxCollider>().setSize({0.6f, 0.6f});
+            o.addComponent<Sway>().phase = static_cast<float>(i);
+        }
+        // Sleeping crates, on a floor below the movers, out of their reach.
+        scenery(engine_, "Floor", {20, -30}, {60, 1});
+        for (int i = 0; i < kCrates; ++i) {
+            SceneObject& crate = engine_.createObject("Crate");
+            crate.transform().setPosition({-8.0f + 0.5f * static_cast<float>(i), -29, 0});
+            crate.addComponent<Body>();
+            crate.addComponent<BoxCollider>().setSize({0.4f, 0.4f});
+        }
+        for (int i = 0; i < 300; ++i)  // until the crates sleep
+            engine_.runFrame(kDt);
+    }
+    void frame() { engine_.runFrame(kDt); }
+
+private:
+    Engine engine_;
+};
+
+// state.range(0): movers; state.range(1): 1 when they are bunched.
+void BM_ScriptedMovers(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    bool bunched = state.range(1) != 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MoverScene scene(n, bunched);
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        for (int f = 0; f < kMoverFrames; ++f)
+            scene.frame();
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    double perBody = seconds / (static_cast<double>(state.iterations()) * kMoverFrames * n);
+    state.counters["us_per_body_frame"] = 1e6 * perBody;
+}
+BENCHMARK(BM_ScriptedMovers)
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"movers", "bunched"});
+
 }  // namespace
 }  // namespace nl
 

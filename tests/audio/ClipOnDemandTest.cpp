@@ -66,14 +66,52 @@ TEST_F(ClipOnDemand, MusicIsMadeBetweenFramesAndStartsWhenReady) {
     EXPECT_TRUE(music.isPlaying());
 }
 
-// A scene that starts its music as it starts hears it with its first frame.
-TEST_F(ClipOnDemand, MusicAskedForAsASceneStartsIsMadeAtOnce) {
+// Music a scene starts as it starts is made after the scene's first picture, not before it: in
+// the second frame, at once, whatever the clock, so that it begins a frame after the picture and
+// from its beginning, with or without slices. An effect asked for then is not held back.
+class SceneStartMusic : public ClipOnDemand, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SceneStartMusic, BeginsAFrameAfterTheFirstPicture) {
+    audio->setSlicedSynthesis(GetParam());
     ASSERT_TRUE(engine->loadSceneNow("EngineDemo"));
-    source("vingette").play();
-    EXPECT_EQ(played(), (std::set<std::string>{"vingette"}));
+    AudioSource& music = source("vingette");
+    music.play();
+    source("button").play();
+    EXPECT_EQ(played(), (std::set<std::string>{"button"})) << "an effect plays at once";
+    EXPECT_TRUE(music.isPlaying());
+    frames(1);
+    EXPECT_EQ(audio->clips().ready("vingette"), nullptr) << "made before the first picture";
+    EXPECT_EQ(played(), (std::set<std::string>{"button"}));
+    frames(1);
+    ASSERT_EQ(played(), (std::set<std::string>{"button", "vingette"}));
+    const SilentBackend::VoiceState* voice = recorder->voice(recorder->voices().back());
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->clip, "vingette");
+    EXPECT_EQ(voice->position, 0.0) << "cut at its start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, SceneStartMusic, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "sliced" : "at_once"; });
+
+// Later in a scene, music waits for its slices in a window.
+TEST_F(ClipOnDemand, MusicAskedForLaterInASceneWaitsForItsSlices) {
+    ASSERT_TRUE(engine->loadSceneNow("EngineDemo"));
     frames(2);
     source("title").play();
-    EXPECT_EQ(played(), (std::set<std::string>{"vingette"})) << "later, it waits for its slices";
+    EXPECT_TRUE(played().empty());
+}
+
+// A level started as `--scene` starts it: its first frame makes none of the music it starts.
+TEST_F(ClipOnDemand, ALevelsFirstFrameMakesNoMusic) {
+    audio->setSlicedSynthesis(false);  // as the headless run that draws its first picture
+    ASSERT_TRUE(engine->loadSceneNow("P2_Underwater"));
+    frames(1);
+    ClipLibrary unmade;  // says how long each clip takes to make
+    for (const std::string& name : made())
+        EXPECT_TRUE(unmade.quick(name)) << name << " was made before the first picture";
+    std::set<std::string> before = played();
+    frames(1);
+    EXPECT_GT(played().size(), before.size()) << "its music starts in the second frame";
 }
 
 // Headless runs repeat exactly: music starts in the frame it is asked for, whatever the clock.

@@ -16,6 +16,7 @@ TEST_F(WholeGame, FromTheFirstSceneThroughTheTutorialIntoTheFirstDreamAndBackAga
     EXPECT_FLOAT_EQ(bar.front(), 0.1f) << "the bar leads the load by a tenth";
     for (float f : bar)
         EXPECT_LE(f, 1.0f + 1e-5f);
+    frame();  // a scene's music starts in its second frame, after its first picture
     EXPECT_TRUE(looping("title")) << "the tutorial's music";
     EXPECT_TRUE(brokenListeners().empty()) << ::testing::PrintToString(brokenListeners());
     EXPECT_EQ(gm().GetVignetteHouseLockState("House2_Pressure"), 1);

@@ -58,7 +58,7 @@ void AudioSource::play() {
     AudioSystem* audio = system();
     if (!audio || clip_.empty()) return;
     ClipLibrary& clips = audio->clips();
-    if (audio->slicedSynthesis() && !clips.quick(clip_) && !audio->sceneStarting()) {
+    if ((audio->slicedSynthesis() || audio->sceneStarting()) && !clips.quick(clip_)) {
         stop();
         waiting_ = true;
         clips.request(clip_);

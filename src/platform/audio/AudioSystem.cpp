@@ -81,9 +81,20 @@ void AudioSystem::waitForClip(AudioSource& source) {
 void AudioSystem::frame(float) {
     // Sound runs on real time: a frozen game still finishes the sounds it started.
     if (backend_) backend_->advance(engine().time().realFrameTime());
-    if (startingFrames_ > 0) --startingFrames_;
+    if (sceneFrames_ < kSettled) ++sceneFrames_;
+    if (sceneFrames_ == 1) return;  // the scene's first picture is drawn before anything is made
+    if (sceneFrames_ == 2) makeWaitingClips();
     if (!clips_.busy() && waiting_.empty()) return;
     clips_.work(kSynthesisBudgetMs);
+    startReadySources();
+}
+
+void AudioSystem::makeWaitingClips() {
+    for (Ref<AudioSource>& ref : waiting_)
+        if (AudioSource* source = ref.get()) clips_.get(source->clip());
+}
+
+void AudioSystem::startReadySources() {
     std::erase_if(waiting_, [this](Ref<AudioSource>& ref) {
         AudioSource* source = ref.get();
         if (!source) return true;

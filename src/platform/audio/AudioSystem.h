@@ -28,10 +28,12 @@ public:
     ~AudioSystem() override;
 
     void frame(float dt) override;
-    void sceneLoaded() override { startingFrames_ = 2; }
-    // True from a scene's load to the end of its first frame: a scene's start is a long frame
-    // anyway, and the music it starts then must start with it, so its clips are made at once.
-    bool sceneStarting() const { return startingFrames_ > 0; }
+    void sceneLoaded() override { sceneFrames_ = 0; }
+    // True from a scene's load until the sound work of its second frame. The first picture must
+    // not wait for music: music asked for by then is made right after it, at once, in the second
+    // frame, and starts there from its beginning, a frame after the picture. That is counted in
+    // frames, not on the clock, so that a headless run at a fixed frame time repeats exactly.
+    bool sceneStarting() const { return sceneFrames_ < 2; }
     // Whether long clips are made in slices between frames (a window or a page, where a long
     // frame is felt) or at once when first played (headless runs at a fixed frame time, where a
     // run must repeat exactly: a slice's size depends on the clock).
@@ -58,6 +60,8 @@ public:
 
 private:
     void install(std::unique_ptr<AudioBackend> backend);
+    void makeWaitingClips();
+    void startReadySources();
 
     ClipLibrary clips_;
     AudioMixer mixer_;
@@ -65,7 +69,8 @@ private:
     std::uint32_t generation_ = 0;
     int plays_ = 0;
     std::vector<Ref<AudioSource>> waiting_;
-    int startingFrames_ = 0;
+    static constexpr int kSettled = 3;  // frames of a scene counted: later ones are all alike
+    int sceneFrames_ = kSettled;
     bool sliced_ = false;
 };
 

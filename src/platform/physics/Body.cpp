@@ -209,6 +209,7 @@ void Body::addAngularImpulse(float impulse) {
 
 bool Body::isSleeping() const {
     b2Body* b = ready();
+    if (b && world_) world_->wakeMoved();  // what the moves so far wake is awake already
     return b && !b->IsAwake();
 }
 

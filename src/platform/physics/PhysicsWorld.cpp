@@ -9,6 +9,7 @@
 #include "platform/physics/Box2dMath.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/WakeQuery.h"
 #include "platform/physics/WorldListener.h"
 
 namespace nl {
@@ -58,6 +59,7 @@ private:
 PhysicsWorld::PhysicsWorld()
     : tracker_(std::make_unique<ContactTracker>()),
       listener_(std::make_unique<WorldListener>(*tracker_)),
+      moverWakes_(std::make_unique<WakeQuery>()),
       world_(std::make_unique<b2World>(toB2(kDefaultGravity))),
       gravityWokenFor_(kDefaultGravity),
       turnWokenFor_(kDefaultGravity) {

@@ -18,6 +18,7 @@ class Collider;
 class Component;
 class ContactTracker;
 class HingeJoint;
+class WakeQuery;
 class WorldListener;
 struct ShapeFrame;
 
@@ -104,7 +105,10 @@ private:
     void applyMass(Body& b);
     void applyConstraints(Body& b, bool rebuild);
     void teleport(Body& b, Vec2 position, float radians);
+    // Scripted moves of kinematic and static bodies wake their sleeping neighbours: at once, or
+    // while the scene is carried into Box2D, all together at the end of that (wakeMoved).
     void wakeAround(b2Body* body);
+    void wakeMoved();
     void syncPose(Body& b);
     float autoMass(const Body& b) const;
 
@@ -135,6 +139,8 @@ private:
 
     std::unique_ptr<ContactTracker> tracker_;
     std::unique_ptr<WorldListener> listener_;
+    std::unique_ptr<WakeQuery> moverWakes_;
+    int syncing_ = 0;  // syncScene's depth: a hook it calls may ask for a query
     std::unique_ptr<b2World> world_;
     b2Body* anchor_ = nullptr;  // the world's fixed point, for joints and frozen axes
     std::vector<Body*> bodies_;

@@ -13,24 +13,13 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PoseSignature.h"
+#include "platform/physics/WakeQuery.h"
 
 namespace nl {
 
 using physics::fromB2;
 using physics::kDegToRad;
 using physics::toB2;
-
-namespace {
-// Wakes the sleeping dynamic bodies whose fat bounds overlap a fixture's.
-class Waker : public b2QueryCallback {
-public:
-    bool ReportFixture(b2Fixture* f) override {
-        b2Body* b = f->GetBody();
-        if (b->GetType() == b2_dynamicBody && !b->IsAwake()) b->SetAwake(true);
-        return true;
-    }
-};
-}  // namespace
 
 void PhysicsWorld::applyFields(Body& b) {
     if (!b.body_) return;
@@ -142,10 +131,12 @@ void PhysicsWorld::teleport(Body& b, Vec2 position, float radians) {
 }
 
 void PhysicsWorld::wakeAround(b2Body* body) {
-    if (!body->IsEnabled()) return;
-    Waker waker;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-        world_->QueryAABB(&waker, f->GetAABB(0));
+    moverWakes_->add(*body);
+    if (!syncing_) wakeMoved();
+}
+
+void PhysicsWorld::wakeMoved() {
+    moverWakes_->run(*world_);
 }
 
 // A script moved the object (or one of its parents): the body follows, keeping its velocity.

@@ -64,8 +64,10 @@ private:
 // Carries what scripts did since the last step into Box2D, in one pass over the bodies and one
 // over the colliders. Before a step, what was destroyed during the frame also leaves the world
 // (so that a second step in the same frame neither moves it nor reports it), and the bodies
-// given a pose to move to get the velocity that takes them there.
+// given a pose to move to get the velocity that takes them there. The sleeping bodies that the
+// moved kinematic and static bodies wake are found by one query at the end.
 void PhysicsWorld::syncScene(bool stepping, float dt) {
+    ++syncing_;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Body& b = *bodies_[i];
         if (!b.live_ || !b.body_) continue;
@@ -84,6 +86,7 @@ void PhysicsWorld::syncScene(bool stepping, float dt) {
         syncColliders(stepping);
     for (std::size_t i = 0; i < joints_.size(); ++i)
         if (joints_[i]->live_) syncJoint(*joints_[i]);
+    if (--syncing_ == 0) wakeMoved();
 }
 
 // Since the last full pass of a step no collider's field was written, nothing was destroyed, no

@@ -154,6 +154,7 @@ TEST_F(PressureHouse, FromTheMapThroughItsThreeDreamsWithTheirGlidesAndBackToThe
 
     EXPECT_TRUE(gliding()) << "the glide from the balloons";
     EXPECT_FALSE(playing("Underwater")) << "the balloons' music stops on leaving";
+    frame();  // a scene's music starts in its second frame, after its first picture
     EXPECT_TRUE(looping("balancebg"));
     winTheBalance();
     EXPECT_EQ(gm().sceneToLoad, "0_BedRoom");

@@ -33,6 +33,7 @@ protected:
         click("GameManager/NextLvlCanvas/Panel/Buttons/Next");
         ASSERT_TRUE(runUntil([&] { return inScene("P2_Underwater"); }, 1));
         frame();
+        frame();  // a scene's music starts in its second frame, after its first picture
     }
     UnderwaterLevelManager& water() const { return *UnderwaterLevelManager::instance; }
 };

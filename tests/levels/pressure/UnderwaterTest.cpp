@@ -15,7 +15,7 @@ namespace nl::test {
 namespace {
 
 TEST_F(UnderwaterTest, TheDreamerSinksToTheBottomAndStopsThereExactly) {
-    steps(1);
+    steps(2);  // a scene's music starts in its second frame, after its first picture
     SceneObject* d = dreamer();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(looping("1balloon"));

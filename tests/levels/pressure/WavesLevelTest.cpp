@@ -37,6 +37,7 @@ TEST_F(WavesLevel, TheAutopilotBurstsAllTwentyFiveBooksAndWins) {
     ASSERT_TRUE(LevelTransitionManager::Instance());
     EXPECT_TRUE(LevelTransitionManager::Instance()->Transitioning())
         << "the glide from the bedroom";
+    frame();  // a scene's music starts in its second frame, after its first picture
     EXPECT_TRUE(looping("bookbg"));
     EXPECT_FALSE(playing("pressurebedbg")) << "the bedroom's music stops on leaving";
     recorder->clearRequests();

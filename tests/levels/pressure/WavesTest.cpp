@@ -16,6 +16,7 @@ namespace {
 TEST_F(WavesTest, BeforeTheShieldTheShelvesAreHiddenAndTheShieldStartsTheFirstWave) {
     LogCapture log;
     frame();
+    frame();  // a scene's music starts in its second frame, after its first picture
     EXPECT_FALSE(engine->find("LeftWall"));
     EXPECT_FALSE(engine->find("RightWall"));
     EXPECT_FALSE(wave(0)->activeFlag());
