@@ -46,6 +46,10 @@ FileRules volumeFile() {
     return {SaveGameData::VolumeSaveLocation(), "Volume Data stream did not close", false};
 }
 
+FileRules languageFile() {
+    return {SaveGameData::LanguageSaveLocation(), "Language Data stream did not close", false};
+}
+
 std::string prefix(const FileRules& file) {
     return file.progressFile ? "[SaveGameData] " : "";
 }
@@ -218,6 +222,9 @@ std::string SaveGameData::OnboardingCompleteSaveLocation() {
 std::string SaveGameData::VolumeSaveLocation() {
     return location("/volume.fun");
 }
+std::string SaveGameData::LanguageSaveLocation() {
+    return location("/language.fun");
+}
 
 bool SaveGameData::SaveVignetteData(const AllVignetteData& data) {
     return save(data, progressFile(VignetteSaveLocation()));
@@ -308,6 +315,14 @@ bool SaveGameData::SaveVolumeData(const VolumeData& data) {
 
 std::optional<VolumeData> SaveGameData::LoadVolumeData() {
     return load<VolumeData>(volumeFile());
+}
+
+bool SaveGameData::SaveLanguageData(const LanguageData& data) {
+    return save(data, languageFile());
+}
+
+std::optional<LanguageData> SaveGameData::LoadLanguageData() {
+    return load<LanguageData>(languageFile());
 }
 
 }  // namespace nl

@@ -34,6 +34,8 @@ TEXT_FIELDS = {
     "HealthyCycleCanvas": ["PreText"],
     "GoodBad_Lvl2_CanvasInGame": ["clearedHint"],
 }
+# Fields of these names are texts in whatever component has them (the levels' loss lines).
+ANY_TEXT_FIELDS = ["lossLine", "tippedLine", "missedLine"]
 # Objects below one with these components show texts only developers see.
 DEVELOPER_ONLY = {"DeveloperStatsUIManager"}
 
@@ -67,7 +69,9 @@ def scene_files():
 
 def component_texts(component, path, file, cat):
     kind = component.get("type")
-    for field in TEXT_FIELDS.get(kind, []):
+    if kind == "UIText" and component.get("translated") is False:
+        return
+    for field in TEXT_FIELDS.get(kind, []) + ANY_TEXT_FIELDS:
         cat.add(component.get(field), f"{path} ({kind} {field})", file)
     if kind == "GameManager":
         for house in component.get("houseHierarchy", []):
@@ -122,15 +126,15 @@ def code_texts(cat):
     found = []
     for folder, _, names in os.walk(os.path.join(ROOT, "src")):
         for name in names:
-            if name.endswith((".cpp", ".h")) and "platform" not in os.path.relpath(folder, ROOT).split(os.sep):
+            if name.endswith((".cpp", ".h")):
                 found.append(os.path.relpath(os.path.join(folder, name), ROOT))
     for file in sorted(found):
         with open(os.path.join(ROOT, file), encoding="utf-8") as f:
             source = f.read()
         for m in MARK.finditer(source):
             text = "".join(json.loads('"' + s + '"') for s in LITERAL.findall(m.group(1)))
-            line = source.count("\n", 0, m.start()) + 1
-            cat.add(text, f"written by {os.path.splitext(os.path.basename(file))[0]}", f"{file}:{line}")
+            # The file alone, without the line: the template keeps still while the code around moves.
+            cat.add(text, f"written by {os.path.splitext(os.path.basename(file))[0]}", file)
 
 
 def quoted(text):
@@ -142,7 +146,8 @@ def quoted(text):
     return '""\n' + "\n".join(f'"{l}"' for l in lines)
 
 
-HEADER = '''# The texts of Nightlight a player reads. Made by tools/content/make_pot.py: do not edit.
+HEADER = '''# The texts of Nightlight a player reads. The template, nightlight.pot, is made by
+# tools/content/make_pot.py; each translation keeps its order (msgmerge LANG.po nightlight.pot).
 msgid ""
 msgstr ""
 "Project-Id-Version: Nightlight\\n"
@@ -157,9 +162,9 @@ def template(cat):
     out = [HEADER]
     for text, (comments, references) in cat.entries.items():
         entry = [f"#. {c}" for c in comments]
-        entry += [f"#: {r}" for r in references]
         if "{0}" in text:
             entry.append("#. {0}, {1}: numbers or names the game fills in; keep each one")
+        entry += [f"#: {r}" for r in references]
         entry += [f"msgid {quoted(text)}", 'msgstr ""']
         out.append("\n".join(entry) + "\n")
     return "\n".join(out)

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/UIDrawContext.h"
+#include "platform/ui/UISystem.h"
 
 namespace nl {
 
@@ -14,18 +16,42 @@ NL_COMPONENT(UIText);
 
 void UIText::describe(Describe<UIText>& d) {
     d.inherit<UIGraphic>();
-    NL_FIELDS(d, text, fontSize, alignment, wrap, lineSpacing);
+    NL_FIELDS(d, text, translated, fontSize, alignment, wrap, lineSpacing);
+}
+
+namespace {
+const Translations* translationsOf(const UIText& t) {
+    UISystem* ui = t.engine().system<UISystem>();
+    return ui ? &ui->translations() : nullptr;
+}
+}  // namespace
+
+void UIText::show(std::string pattern, std::vector<std::string> arguments) {
+    text = MessageCatalogue::format(pattern, arguments);
+    patternEnglish_ = text;
+    pattern_ = std::move(pattern);
+    arguments_ = std::move(arguments);
+}
+
+std::string UIText::shown() const {
+    const Translations* t = translated ? translationsOf(*this) : nullptr;
+    if (!t) return text;
+    if (!pattern_.empty() && text == patternEnglish_) return t->format(pattern_, arguments_);
+    return t->translate(text);
 }
 
 const TextLayout::Result& UIText::layout(float width, float height) {
     TextLayout::Settings s{fontSize, width, height, alignment, wrap, lineSpacing};
-    bool same = cacheValid_ && cachedText_ == text && s.fontSize == cachedSettings_.fontSize &&
-                s.width == cachedSettings_.width && s.height == cachedSettings_.height &&
-                s.anchor == cachedSettings_.anchor && s.wrap == cachedSettings_.wrap &&
-                s.lineSpacing == cachedSettings_.lineSpacing;
+    const Translations* t = translationsOf(*this);
+    std::uint64_t revision = t ? t->revision() : 0;
+    bool same = cacheValid_ && cachedText_ == text && cachedRevision_ == revision &&
+                s.fontSize == cachedSettings_.fontSize && s.width == cachedSettings_.width &&
+                s.height == cachedSettings_.height && s.anchor == cachedSettings_.anchor &&
+                s.wrap == cachedSettings_.wrap && s.lineSpacing == cachedSettings_.lineSpacing;
     if (!same) {
-        cached_ = TextLayout::layout(SpriteAtlas::shared().font(), text, s);
+        cached_ = TextLayout::layout(SpriteAtlas::shared().font(), shown(), s);
         cachedText_ = text;
+        cachedRevision_ = revision;
         cachedSettings_ = s;
         cacheValid_ = true;
     }

@@ -19,6 +19,8 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Texture.h"
 #include "platform/save/SaveFile.h"
+#include "platform/ui/Translatable.h"
+#include "platform/ui/UISystem.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebJs.h"
@@ -153,6 +155,15 @@ void WebApp::hiddenChanged(bool hidden) {
 // The game is a landscape game: a phone held upright sees a card asking it to be turned, and the
 // game waits under it, still, silent and fitted anew, until it is.
 void WebApp::holdUnderCard() {
+    const Translations& words = engine_->system<UISystem>()->translations();
+    if (words.revision() != cardWords_) {
+        cardWords_ = words.revision();
+        nl_js_card_words(words.translate(translatable("Turn your phone")).c_str(),
+                         words
+                             .translate(translatable("The dreams are wide: hold your phone "
+                                                     "sideways and the dreamwalker flies on."))
+                             .c_str());
+    }
     bool card = nl_js_turn_card() != 0;
     if (card == held_) return;
     held_ = card;

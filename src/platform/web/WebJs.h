@@ -19,4 +19,6 @@ void nl_js_tell_touch_steering();
 void nl_js_sound_held(int held);
 void nl_js_storage_mount(const char* folder);
 void nl_js_storage_sync();
+void nl_js_languages(char* out, int size);
+void nl_js_card_words(const char* title, const char* words);
 }
