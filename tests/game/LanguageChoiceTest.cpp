@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -9,36 +9,10 @@
 #include "platform/ui/UISystem.h"
 #include "support/MoFile.h"
 #include "support/TempFolder.h"
+#include "support/TemplateTexts.h"
 
 namespace nl::test {
 namespace {
-
-// Every text of the translators' template, as its msgid reads.
-std::vector<std::string> templateTexts() {
-    std::ifstream in(std::string(NL_CONTENT_DIR) + "/locale/nightlight.pot");
-    std::vector<std::string> out;
-    std::string line, id;
-    bool inId = false;
-    const std::regex quoted(R"re(^(?:msgid )?"(.*)"$)re");
-    auto unescape = [](std::string s) {
-        std::string r;
-        for (std::size_t i = 0; i < s.size(); ++i)
-            r += s[i] == '\\' && i + 1 < s.size() ? (s[++i] == 'n' ? '\n' : s[i]) : s[i];
-        return r;
-    };
-    while (std::getline(in, line)) {
-        std::smatch m;
-        if (line.rfind("msgid ", 0) == 0) {
-            inId = true;
-            id.clear();
-        } else if (line.rfind("msgstr", 0) == 0) {
-            if (inId && !id.empty()) out.push_back(id);
-            inId = false;
-        }
-        if (inId && std::regex_match(line, m, quoted)) id += unescape(m[1]);
-    }
-    return out;
-}
 
 // Languages of the test's own: each text of the template in angle quotes.
 class LanguageChoice : public WholeGame {

@@ -177,14 +177,14 @@ def settings_canvas():
          "children": [text("Text", "playing flat", (0, 0), (260, 32), font=24, color=GOLD)]},
         {"name": "HoldUprightGraphics", "active": False, "components": [centred((95, -163), (260, 32))],
          "children": [text("Text", "playing upright", (0, 0), (260, 32), font=24, color=GOLD)]},
-        text("HoldingUprightLabel", "Holding upright", (-200, -245), (220, 40), font=24),
+        text("HoldingUprightLabel", "Holding upright", (-200, -245), (220, 60), font=24),
         {"name": "HoldingUpright", "components": [centred((-30, -245), (90, 90)),
                                                    {"type": "UIButton", "onClick": [
                                                        {"target": SETTINGS, "component": "TiltSensitivityUI",
                                                         "operation": "HoldingUprightStates"}]}],
          "children": [{"name": "Tick", "components": [rect((0, 0), (1, 1)),
                                                        {"type": "UIImage", "sprite": "ui_circle_empty"}]}]},
-        round_button("Explain", "?", (90, -245), 90, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
+        round_button("Explain", "?", (70, -245), 90, SETTINGS, "TiltSensitivityUI", "OpenExplainPanel"),
     ])
     card["children"] += rest_pose_controls(row_of(card, "HoldUp"), row_of(card, "Explain"))
     explain = panel("HoldingUprightExplainPanel", (700, 300), [
@@ -239,7 +239,8 @@ def rest_pose_controls(hold_row, bottom_row):
         button("LevelHere", "Level here", (335, hold_row), (150, 90), SETTINGS, "RestPoseUI", "LevelHere",
                font=24),
         text("LevelHereText", "", (335, said_row), (170, 32), font=24, color=GOLD),
-        text("VibrationLabel", "Vibration", (215, bottom_row), (140, 40), font=24),
+        # As wide as the room between "?" and the tick: a longer language's word needs it all.
+        text("VibrationLabel", "Vibration", (205, bottom_row), (170, 60), font=24),
         {"name": "Vibration", "components": [centred((335, bottom_row), (90, 90)),
                                               {"type": "UIButton", "onClick": [
                                                   {"target": SETTINGS, "component": "RestPoseUI",

@@ -35,7 +35,7 @@ TEXT_FIELDS = {
     "GoodBad_Lvl2_CanvasInGame": ["clearedHint"],
 }
 # Fields of these names are texts in whatever component has them (the levels' loss lines).
-ANY_TEXT_FIELDS = ["lossLine", "tippedLine", "missedLine"]
+ANY_TEXT_FIELDS = ["lossLine", "tippedLine", "missedLine", "caughtLine"]
 # Objects below one with these components show texts only developers see.
 DEVELOPER_ONLY = {"DeveloperStatsUIManager"}
 

@@ -21,6 +21,10 @@ public:
     bool read(std::span<const std::uint8_t> bytes, std::string& error);
     bool load(const std::string& path, std::string& error);
     void clear() { translations_.clear(); }
+    // One translation more, for catalogues made in code (tests, previews).
+    void add(std::string english, std::string translated) {
+        translations_[std::move(english)] = std::move(translated);
+    }
 
     bool empty() const { return translations_.empty(); }
     std::size_t size() const { return translations_.size(); }

@@ -68,6 +68,12 @@ void Translations::choose(const std::string& code) {
         Log::error("The texts stay in English: the catalogue " + path + " " + error);
 }
 
+void Translations::choose(const std::string& code, MessageCatalogue catalogue) {
+    ++revision_;
+    language_ = code;
+    catalogue_ = std::move(catalogue);
+}
+
 std::string Translations::format(const std::string& pattern,
                                  const std::vector<std::string>& arguments) const {
     std::vector<std::string> shown;

@@ -26,6 +26,8 @@ public:
     bool supports(std::string_view code);
     // Shows every text in `code` from now on; an unknown code means English.
     void choose(const std::string& code);
+    // Shows every text from a catalogue made in code, under a name of its own (a test's language).
+    void choose(const std::string& code, MessageCatalogue catalogue);
     const std::string& language() const { return language_; }
     // Moves on at each choice, so that what was laid out in the old language is laid out again.
     std::uint64_t revision() const { return revision_; }
