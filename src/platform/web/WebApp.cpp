@@ -213,6 +213,9 @@ const std::string& WebApp::debugState() {
         gameSeconds_, longestStartStep_, longestFrame_, Screen::width(), Screen::height());
     debug_ = buf;
     debug_.pop_back();
+    if (engine_)
+        debug_ +=
+            ",\"language\":\"" + engine_->system<UISystem>()->translations().language() + "\"";
     debug_ += viewState(player);
     return debug_;
 }
