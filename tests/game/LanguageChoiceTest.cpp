@@ -65,6 +65,8 @@ TEST_F(LanguageChoice, TheMenusChoiceChangesEveryTextAndOutlivesARestart) {
         return engine->find("Menu/Language/Label")->getComponent<UIText>()->shown();
     };
     EXPECT_EQ(label(), "English");
+    UIText& play = *engine->find("Menu/Play/Label")->getComponent<UIText>();
+    EXPECT_EQ(play.layout(300, 100).quads.size(), 4u) << "Play";
     std::vector<std::string> names;
     for (int i = 0; i < 3; ++i) {
         click("Menu/Language");
@@ -73,7 +75,8 @@ TEST_F(LanguageChoice, TheMenusChoiceChangesEveryTextAndOutlivesARestart) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Español", "Français", "Deutsch"}));
     EXPECT_TRUE(untranslated().empty()) << ::testing::PrintToString(untranslated());
-    EXPECT_EQ(engine->find("Menu/Play/Label")->getComponent<UIText>()->shown(), "\u00abPlay\u00bb");
+    EXPECT_EQ(play.shown(), "\u00abPlay\u00bb");
+    EXPECT_EQ(play.layout(300, 100).quads.size(), 6u) << "drawn anew in the new language";
 
     newRun();
     frame();
