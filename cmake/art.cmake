@@ -1,8 +1,9 @@
 # The art pipeline: every SVG of content/art is rasterised with rsvg-convert and packed, with the
-# text font and the engine's own small pictures, onto atlas pages (atlas-N.rgba) described by
-# atlas.json in the build folder. Which sprites share a page follows from the scenes, templates and
-# animations that name them, so the pages are rebuilt when those change too. The engine finds the
-# atlas there (NL_ATLAS_DIR), next to the executable, or through $NL_ATLAS.
+# text font (Latin-1 and every character of content/locale/*.po) and the engine's own small
+# pictures, onto atlas pages (atlas-N.rgba) described by atlas.json in the build folder. Which
+# sprites share a page follows from the scenes, templates and animations that name them, so the
+# pages are rebuilt when those change too. The engine finds the atlas there (NL_ATLAS_DIR), next
+# to the executable, or through $NL_ATLAS.
 
 find_program(NL_RSVG_CONVERT rsvg-convert)
 if(NOT NL_RSVG_CONVERT)
@@ -35,6 +36,8 @@ target_compile_options(nl_atlas_pack PRIVATE ${NL_WARNINGS} -O2 -fno-sanitize=al
 target_link_options(nl_atlas_pack PRIVATE -fno-sanitize=all)
 
 file(GLOB NL_ART_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/art/*.svg)
+# The font bakes the characters of the translations too.
+file(GLOB NL_ART_TEXTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/locale/*.po)
 file(GLOB NL_ART_USERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/scenes/*.json
      ${CMAKE_SOURCE_DIR}/content/templates/*.json ${CMAKE_SOURCE_DIR}/content/animations/*.json)
 # The pages are named by the index, so the index stands for all of them.
@@ -44,9 +47,9 @@ add_custom_command(
   COMMAND nl_atlas_pack --svg-dir ${CMAKE_SOURCE_DIR}/content/art
           --content ${CMAKE_SOURCE_DIR}/content --font "${NL_FONT_FILE}"
           --rsvg ${NL_RSVG_CONVERT} --zoom ${NL_ART_ZOOM} --work ${CMAKE_BINARY_DIR}/art
-          --out ${CMAKE_BINARY_DIR}
+          --out ${CMAKE_BINARY_DIR} --texts ${CMAKE_SOURCE_DIR}/content/locale
   DEPENDS nl_atlas_pack ${NL_ART_SVGS} ${NL_ART_USERS} ${CMAKE_SOURCE_DIR}/content/build-order.json
-          ${NL_FONT_FILE}
+          ${NL_FONT_FILE} ${NL_ART_TEXTS}
   COMMENT "Rasterising content/art and packing the sprite atlas"
   VERBATIM)
 add_custom_target(nl_atlas DEPENDS ${NL_ATLAS_OUTPUTS})

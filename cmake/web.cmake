@@ -44,13 +44,16 @@ add_executable(nightlight ${NL_ENGINE_SOURCES} "${NL_RENAMED_NAMES_SOURCE}" ${NL
 target_include_directories(nightlight PRIVATE src)
 target_include_directories(nightlight SYSTEM PRIVATE "${NL_WEB_INCLUDE}" "${NL_BOX2D_PREFIX}/include")
 target_compile_options(nightlight PRIVATE ${NL_WARNINGS} ${NL_WEB_FLAGS})
-target_compile_definitions(nightlight PRIVATE NL_CONTENT_DIR="/content" NL_ATLAS_DIR="/atlas")
+target_compile_definitions(nightlight PRIVATE NL_CONTENT_DIR="/content" NL_ATLAS_DIR="/atlas"
+  NL_LOCALE_DIR="/locale")
 target_link_libraries(nightlight PRIVATE "${NL_BOX2D_PREFIX}/lib/libbox2d.a")
 
 # The content and the atlas are packed into one preloaded file; the shell page shows its progress.
 # LZ4 keeps the package compressed in the page's memory and unpacks what is read as it is read:
 # unpacked, the atlas pages alone held some 60 MiB of a phone's memory for the whole visit.
 set(NL_ATLAS_STAGE "${CMAKE_BINARY_DIR}/atlas-stage")
+include(cmake/locale.cmake)
+add_dependencies(nightlight nl_locale)
 file(GLOB NL_CONTENT_FILES CONFIGURE_DEPENDS content/*)
 target_link_options(nightlight PRIVATE ${NL_WEB_FLAGS}
   # Debian's emcc 3.1.6 fails in its HTML minifier; the page is small anyway.
@@ -63,6 +66,9 @@ target_link_options(nightlight PRIVATE ${NL_WEB_FLAGS}
   "SHELL:--preload-file '${CMAKE_SOURCE_DIR}/content@/content'"
   # The art's sources are drawn into the atlas at build time; the page never reads them.
   "SHELL:--exclude-file '*.svg'"
+  # The translations are read compiled, from /locale.
+  "SHELL:--exclude-file '*.po'" "SHELL:--exclude-file '*.pot'"
+  "SHELL:--preload-file '${NL_LOCALE_OUT}@/locale'"
   "SHELL:--preload-file '${NL_ATLAS_STAGE}@/atlas'")
 set_target_properties(nightlight PROPERTIES SUFFIX ".html" OUTPUT_NAME "index"
   RUNTIME_OUTPUT_DIRECTORY "${NL_SITE_DIR}"

@@ -8,6 +8,7 @@
 
 #include "core/AllVignetteData.h"
 #include "core/EndingCreditsViewed.h"
+#include "core/LanguageData.h"
 #include "core/VignetteTutorialCompleted.h"
 #include "gallery/GalleryCollectibleDataWrapper.h"
 #include "platform/save/NrbfReader.h"
@@ -40,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRecord<nl::EndingCreditsViewed>(doc.value());
     checkRecord<nl::TiltSensitivityData>(doc.value());
     checkRecord<nl::GalleryCollectibleDataWrapper>(doc.value());
+    checkRecord<nl::LanguageData>(doc.value());
 
     auto bytes = nl::NrbfWriter::write(doc.value());
     if (!bytes) return 0;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -25,7 +26,7 @@ public:
     Ref<Collider> playerCol;
     Ref<Animator> PlayerAnimator;
     // The loss's line when an enemy without words of its own catches the player.
-    std::string caughtLine = "A nightmare caught you. Fly around the nightmares!";
+    std::string caughtLine = translatable("A nightmare caught you. Fly around the nightmares!");
 
     static void describe(Describe<Player>& d);
 

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/MessageCatalogue.h"
 #include "platform/ui/UILayout.h"
 #include "platform/ui/UIText.h"
 
@@ -36,17 +37,24 @@ bool creditShipsHere(const nlohmann::json& entry) {
 }  // namespace
 
 std::vector<std::string> CreditsList::Lines() {
-    std::optional<nlohmann::json> doc = ContentFiles::parse("credits.json");
     std::vector<std::string> out;
+    for (const Line& line : Read())
+        out.push_back(MessageCatalogue::format(line.pattern, line.words));
+    return out;
+}
+
+std::vector<CreditsList::Line> CreditsList::Read() {
+    std::optional<nlohmann::json> doc = ContentFiles::parse("credits.json");
+    std::vector<Line> out;
     if (!doc || !doc->is_object()) return out;
     if (auto game = doc->find("game"); game != doc->end() && game->is_object()) {
-        out.push_back(creditText(*game, "title"));
+        out.push_back({creditText(*game, "title"), {}});
         if (auto lines = game->find("lines"); lines != game->end() && lines->is_array())
             for (const auto& l : *lines)
-                if (l.is_string()) out.push_back(l.get<std::string>());
+                if (l.is_string()) out.push_back({l.get<std::string>(), {}});
         out.emplace_back();
     }
-    out.push_back(creditText(*doc, "heading"));
+    out.push_back({creditText(*doc, "heading"), {}});
     auto uses = doc->find("uses");
     if (uses == doc->end() || !uses->is_array()) {
         Log::error("credits.json: no list \"uses\"");
@@ -59,13 +67,20 @@ std::vector<std::string> CreditsList::Lines() {
             Log::error("credits.json: an entry without a name");
             continue;
         }
-        out.push_back(licence.empty() ? name : name + ", " + licence);
+        // The library's name stands as it is; its licence's words may be translated.
+        if (licence.empty())
+            out.push_back({"{0}", {name}});
+        else
+            out.push_back({"{0}, {1}", {name, licence}});
     }
     return out;
 }
 
 void CreditsList::onCreate() {
-    lines_ = Lines();
+    std::vector<Line> lines = Read();
+    lines_.clear();
+    for (const Line& l : lines)
+        lines_.push_back(MessageCatalogue::format(l.pattern, l.words));
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         SceneObject& line = engine().createObject("Line" + std::to_string(i), &object());
         auto& layout = line.addComponent<UILayout>();
@@ -74,7 +89,7 @@ void CreditsList::onCreate() {
         layout.origin = {0.5f, 1};
         layout.size = {0, lineHeight};
         auto& text = line.addComponent<UIText>();
-        text.text = lines_[i];
+        text.show(lines[i].pattern, lines[i].words);
         text.fontSize = fontSize;
         text.alignment = TextAnchor::MiddleCenter;
         text.color = i == 0 ? Color{1, 0.93f, 0.72f, 1} : Color{0.86f, 0.9f, 1, 1};

@@ -30,6 +30,11 @@ public:
     const std::vector<std::string>& Shown() const { return lines_; }
 
 private:
+    struct Line {
+        std::string pattern;  // English, with {0} for a name that is not translated
+        std::vector<std::string> words;
+    };
+    static std::vector<Line> Read();
     void Place();
 
     std::vector<std::string> lines_;

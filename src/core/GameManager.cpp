@@ -2,6 +2,7 @@
 
 #include "camera/TransitionScreenshotter.h"
 #include "core/FiveFingerSkip.h"
+#include "core/LanguageChoice.h"
 #include "core/LevelManager.h"
 #include "core/LossNote.h"
 #include "core/SaveGameData.h"
@@ -56,6 +57,7 @@ void GameManager::onCreate() {
     TutorialCompletedWrapper = SaveGameData::LoadVignetteTutorialCompletedData();
     CreditsViewedWrapper = SaveGameData::LoadEndingCreditsViewedData();
     OnboardingCompletedWrapper = SaveGameData::LoadOnboardingCompletedData();
+    LanguageChoice::Restore(engine());
 }
 
 void GameManager::onFirstFrame() {

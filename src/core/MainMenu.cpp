@@ -1,6 +1,7 @@
 #include "core/MainMenu.h"
 
 #include "core/GameManager.h"
+#include "core/LanguageChoice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -13,8 +14,10 @@ namespace nl {
 NL_COMPONENT(MainMenu);
 
 void MainMenu::describe(Describe<MainMenu>& d) {
-    NL_FIELDS(d, onboardingScene, hint, phoneHint, touchHint, quitButton);
-    d.op("PlayGame", &MainMenu::PlayGame).op("QuitGame", &MainMenu::QuitGame);
+    NL_FIELDS(d, onboardingScene, hint, phoneHint, touchHint, quitButton, languageLabel);
+    d.op("PlayGame", &MainMenu::PlayGame)
+        .op("QuitGame", &MainMenu::QuitGame)
+        .op("NextLanguage", &MainMenu::NextLanguage);
 }
 
 void MainMenu::onFirstFrame() {
@@ -26,6 +29,7 @@ void MainMenu::onFirstFrame() {
 
 // Touch may take over the steering a moment after the first tap, when no sensor answers.
 void MainMenu::onFrame() {
+    if (UIText* label = languageLabel.get()) label->text = LanguageChoice::Name(engine());
     if (!hint) return;
     Device::Controls c = engine().system<Device>()->controls();
     const std::string& text = c == Device::Controls::PhoneTilt    ? phoneHint
@@ -42,6 +46,11 @@ void MainMenu::PlayGame() {
     }
     engine().time().setTimeScale(1);
     engine().loadScene(engine().sceneIndex() + 1);
+}
+
+void MainMenu::NextLanguage() {
+    LanguageChoice::Choose(engine(), LanguageChoice::Next(engine()));
+    Log::info("The texts are in " + LanguageChoice::Name(engine()));
 }
 
 void MainMenu::QuitGame() {

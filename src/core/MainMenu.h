@@ -18,7 +18,8 @@ class UILayout;
 // menu until the onboarding lets it go; when there is no onboarding to play, play lets it go.
 //
 // The hint under the buttons names the controls of the device in hand, and there is no Quit
-// button where quitting means nothing (a browser).
+// button where quitting means nothing (a browser). The language button names the language the
+// texts are in, by its own name; each press moves on to the next language.
 class MainMenu : public Behaviour {
 public:
     std::string onboardingScene;
@@ -26,6 +27,7 @@ public:
     std::string phoneHint;
     std::string touchHint;
     Ref<SceneObject> quitButton;
+    Ref<UIText> languageLabel;
 
     static void describe(Describe<MainMenu>& d);
 
@@ -34,6 +36,7 @@ public:
 
     void PlayGame();
     void QuitGame();
+    void NextLanguage();
 
 private:
     std::string desktopHint_;

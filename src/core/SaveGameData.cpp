@@ -50,6 +50,10 @@ FileRules volumeFile() {
     return {SaveGameData::VolumeSaveLocation(), "Volume Data stream did not close", false};
 }
 
+FileRules languageFile() {
+    return {SaveGameData::LanguageSaveLocation(), "Language Data stream did not close", false};
+}
+
 std::string prefix(const FileRules& file) {
     return file.progressFile ? "[SaveGameData] " : "";
 }
@@ -225,6 +229,9 @@ std::string SaveGameData::OnboardingCompleteSaveLocation() {
 std::string SaveGameData::VolumeSaveLocation() {
     return location("/volume.fun");
 }
+std::string SaveGameData::LanguageSaveLocation() {
+    return location("/language.fun");
+}
 
 bool SaveGameData::SaveVignetteData(const AllVignetteData& data) {
     return save(data, progressFile(VignetteSaveLocation()));
@@ -323,6 +330,14 @@ bool SaveGameData::SaveVolumeData(const VolumeData& data) {
 
 std::optional<VolumeData> SaveGameData::LoadVolumeData() {
     return load<VolumeData>(volumeFile());
+}
+
+bool SaveGameData::SaveLanguageData(const LanguageData& data) {
+    return save(data, languageFile());
+}
+
+std::optional<LanguageData> SaveGameData::LoadLanguageData() {
+    return load<LanguageData>(languageFile());
 }
 
 }  // namespace nl

@@ -6,6 +6,7 @@
 #include "core/AllVignetteData.h"
 #include "core/EndingCreditsViewed.h"
 #include "core/House.h"
+#include "core/LanguageData.h"
 #include "core/OnboardingCompleted.h"
 #include "core/VignetteTutorialCompleted.h"
 #include "core/VolumeData.h"
@@ -56,6 +57,7 @@ public:
     static std::string GallerySaveLocation();
     static std::string OnboardingCompleteSaveLocation();
     static std::string VolumeSaveLocation();
+    static std::string LanguageSaveLocation();
 
     // Each returns whether the file now holds the record.
     static bool SaveVignetteData(const AllVignetteData& data);
@@ -101,6 +103,10 @@ public:
     static bool SaveVolumeData(const VolumeData& data);
     // The stored volume; nullopt when there is none to use (the mixer keeps its own).
     static std::optional<VolumeData> LoadVolumeData();
+
+    static bool SaveLanguageData(const LanguageData& data);
+    // The language the player chose; nullopt when there is none (the device's is used).
+    static std::optional<LanguageData> LoadLanguageData();
 };
 
 }  // namespace nl

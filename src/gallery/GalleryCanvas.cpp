@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/Translatable.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFadeGroup.h"
 #include "platform/ui/UIImage.h"
@@ -191,8 +192,11 @@ void GalleryCanvas::SetPageNumber() {
     if (!text) return;
     int within = 0;
     const GalleryCollectibleCharacter* character = CharacterOfPage(pageIndex, within);
-    std::string page = "page " + groupDigits(pageIndex + 1) + " of " + groupDigits(pageCount);
-    text->text = character && !character->title.empty() ? character->title + ", " + page : page;
+    std::string page = groupDigits(pageIndex + 1), pages = groupDigits(pageCount);
+    if (character && !character->title.empty())
+        text->show(translatable("{0}, page {1} of {2}"), {character->title, page, pages});
+    else
+        text->show(translatable("page {0} of {1}"), {page, pages});
 }
 
 }  // namespace nl

@@ -4,6 +4,7 @@
 
 #include "core/WindowToVignetteTrigger.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/MessageCatalogue.h"
 #include "platform/ui/UIText.h"
 #include "tilt/TouchWords.h"
 
@@ -17,24 +18,32 @@ void BedroomHint::describe(Describe<BedroomHint>& d) {
 }
 
 void BedroomHint::onFrame() {
-    if (UIText* text = Text.get()) text->text = Compose();
+    std::vector<std::string> words;
+    const char* pattern = Compose(words);
+    if (UIText* text = Text.get()) text->show(pattern, std::move(words));
 }
 
 std::string BedroomHint::Compose() const {
-    std::vector<const std::string*> ways;
+    std::vector<std::string> words;
+    const char* pattern = Compose(words);
+    return MessageCatalogue::format(pattern, words);
+}
+
+// The lead, then the ways on as a list: one pattern for each length, so that a translation may
+// order and join them as its language does.
+const char* BedroomHint::Compose(std::vector<std::string>& words) const {
+    words = {WindowOpen() && !openLead.empty() ? openLead
+                                               : TouchWords::For(engine(), lead, touchLead)};
     auto offered = [&](const Ref<SceneObject>& o, const std::string& text) {
-        if (o && o->activeInScene() && !text.empty()) ways.push_back(&text);
+        if (o && o->activeInScene() && !text.empty()) words.push_back(text);
     };
     offered(DreamDoor, dreamText);
     offered(Jar, jarText);
     offered(Window, WindowWords());
-    std::string out =
-        WindowOpen() && !openLead.empty() ? openLead : TouchWords::For(engine(), lead, touchLead);
-    for (std::size_t i = 0; i < ways.size(); ++i) {
-        out += i == 0 ? " " : (i + 1 == ways.size() ? " or " : ", ");
-        out += *ways[i];
-    }
-    return out + ".";
+    static constexpr const char* patterns[] = {translatable("{0}."), translatable("{0} {1}."),
+                                               translatable("{0} {1} or {2}."),
+                                               translatable("{0} {1}, {2} or {3}.")};
+    return patterns[words.size() - 1];
 }
 
 bool BedroomHint::WindowOpen() const {

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -15,7 +17,7 @@ class UIText;
 class BedroomHint : public Behaviour {
 public:
     Ref<UIText> Text;
-    std::string lead = "Tilt to fly";
+    std::string lead = translatable("Tilt to fly");
     std::string touchLead;  // the lead where touch steers; empty: the same lead
     std::string openLead;   // the lead while the window is open; empty: the same lead
     Ref<SceneObject> DreamDoor;
@@ -35,6 +37,8 @@ public:
     std::string Compose() const;
 
 private:
+    // The caption's pattern, and its words in `words`.
+    const char* Compose(std::vector<std::string>& words) const;
     bool WindowOpen() const;
     const std::string& WindowWords() const;
 };

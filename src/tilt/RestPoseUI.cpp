@@ -7,6 +7,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Device.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Translatable.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "tilt/RestPose.h"
@@ -36,7 +37,7 @@ void RestPoseUI::LevelHere() {
 
 Routine RestPoseUI::Measure() {
     measuring_ = true;
-    Say("Hold still");
+    Say(translatable("Hold still"));
     RestPoseMeasurement m;
     double began = engine().time().realTime();
     for (;;) {
@@ -54,7 +55,7 @@ void RestPoseUI::Finish(const RestPoseMeasurement& m) {
     if (UIImage* ring = LevelHereRing.get()) ring->filled = 0;
     Vec3 gravity = m.average();
     if (m.empty() || m.spread() > steadySpread || gravity.length() < 0.5f) {
-        Say("Moved too much: level kept");
+        Say(translatable("Moved too much: level kept"));
         return;
     }
     data.SetGravity(gravity.normalized());
@@ -63,7 +64,7 @@ void RestPoseUI::Finish(const RestPoseMeasurement& m) {
         tilt->StoreNeutralPhoneAngle(RestPose::PitchDegrees(gravity));
     Apply();
     Save();
-    Say("Level set");
+    Say(translatable("Level set"));
 }
 
 void RestPoseUI::VibrationStates() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,11 @@ protected:
                                 std::to_string(r.height / pixelsPerCss) + " CSS px");
             const UIText* t = o->getComponent<UIText>();
             float scale = scaleOf(*o);
-            if (t && !t->text.empty() && scale > 0 && t->fontSize * scale < kText)
+            // A text too long for its place (a longer language's) may be drawn smaller.
+            float size = t ? std::min(t->fontSize, t->smallestFontSize) : 0;
+            if (t && !t->text.empty() && scale > 0 && size * scale < kText)
                 small.push_back(where + ": text " + o->name() + " \"" + t->text.substr(0, 24) +
-                                "\" " + std::to_string(t->fontSize * scale / pixelsPerCss) +
-                                " CSS px");
+                                "\" " + std::to_string(size * scale / pixelsPerCss) + " CSS px");
         }
     }
 };

@@ -681,6 +681,16 @@ test('after the first visit the game plays offline', async () => {
   await page.close();
 });
 
+test("the game speaks the browser's first language it has", async () => {
+  const { page } = await phone(HOLDS[0]);
+  await page.addInitScript(() => {
+    Object.defineProperty(navigator, 'languages', { get: () => ['ja-JP', 'de-DE', 'en-US'] });
+  });
+  await open(page, '', HOLDS[0]);
+  assert.equal((await state(page)).language, 'de', 'Japanese is not there: German, before English');
+  await page.close();
+});
+
 test('nothing was logged at error level', () => {
   assert.deepEqual(problems, []);
 });

@@ -1,5 +1,6 @@
 #include "FontBaker.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -11,8 +12,8 @@
 namespace nl::art {
 
 namespace {
-// Latin-1 and the few signs the game's texts use.
-std::vector<std::uint32_t> characterSet() {
+// Latin-1, the few signs the game's texts use, and the characters of the translations.
+std::vector<std::uint32_t> characterSet(const std::vector<std::uint32_t>& texts) {
     std::vector<std::uint32_t> out;
     for (std::uint32_t c = 32; c < 127; ++c)
         out.push_back(c);
@@ -22,11 +23,14 @@ std::vector<std::uint32_t> characterSet() {
          {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x2190u, 0x2191u,
           0x2192u, 0x2193u, 0x221Eu, 0x2605u, 0x2606u, 0x2665u, 0x266Au, 0xFFFDu})
         out.push_back(c);
+    for (std::uint32_t c : texts)
+        if (c >= 256 && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
     return out;
 }
 }  // namespace
 
-bool FontBaker::bake(const std::string& fontPath, std::string& error) {
+bool FontBaker::bake(const std::string& fontPath, const std::vector<std::uint32_t>& texts,
+                     std::string& error) {
     std::ifstream in(fontPath, std::ios::binary);
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
@@ -44,7 +48,7 @@ bool FontBaker::bake(const std::string& fontPath, std::string& error) {
     lineGap_ = static_cast<float>(gap) * scale;
     float distanceScale = static_cast<float>(kOnEdge) / static_cast<float>(kPadding);
     std::vector<std::uint32_t> baked;
-    for (std::uint32_t c : characterSet()) {
+    for (std::uint32_t c : characterSet(texts)) {
         if (c != ' ' && stbtt_FindGlyphIndex(&font, static_cast<int>(c)) == 0) continue;
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(&font, static_cast<int>(c), &advance, &bearing);

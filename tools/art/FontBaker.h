@@ -23,7 +23,9 @@ public:
     static constexpr int kPadding = 6;    // room for the field around each character
     static constexpr int kOnEdge = 128;   // field value on the outline
 
-    bool bake(const std::string& fontPath, std::string& error);
+    // Bakes the Latin-1 set, a few signs, and every other character of `texts` (the translations).
+    bool bake(const std::string& fontPath, const std::vector<std::uint32_t>& texts,
+              std::string& error);
     const std::vector<BakedGlyph>& glyphs() const { return glyphs_; }
     // The "font" entry of the atlas index, with each glyph's place in the atlas.
     nlohmann::json index(const std::vector<std::pair<int, int>>& places) const;

@@ -4,6 +4,9 @@
 //
 //   nl_atlas_pack --svg-dir content/art --content content --font DejaVuSans.ttf
 //                 --rsvg /usr/bin/rsvg-convert --zoom 2 --work build/art --out build
+//                 [--texts content/locale]
+//
+// The font holds Latin-1 and every character the translations (the .po files of --texts) use.
 //
 // A page is stored as raw premultiplied RGBA rows, top row first: it is read straight into the
 // GPU at start-up, where decoding a PNG of the same pixels took several times as long.
@@ -13,7 +16,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
 #include "AtlasPacker.h"
@@ -33,14 +38,15 @@ namespace {
 constexpr int kSpriteBorder = 1;
 
 struct Options {
-    std::string svgDir, content, font, rsvg = "rsvg-convert", work, out;
+    std::string svgDir, content, font, rsvg = "rsvg-convert", work, out, texts;
     float zoom = 2;
 };
 
 bool parse(int argc, char** argv, Options& o) {
     std::map<std::string, std::string*> text = {{"--svg-dir", &o.svgDir}, {"--content", &o.content},
                                                 {"--font", &o.font},      {"--rsvg", &o.rsvg},
-                                                {"--work", &o.work},      {"--out", &o.out}};
+                                                {"--work", &o.work},      {"--out", &o.out},
+                                                {"--texts", &o.texts}};
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i];
         if (key == "--zoom")
@@ -137,6 +143,40 @@ bool writePage(const Image& page, const fs::path& path) {
     return static_cast<bool>(out);
 }
 
+// The characters of the translations, from their UTF-8 (a broken sequence is skipped: msgfmt
+// refuses such a file anyway).
+std::vector<std::uint32_t> translatedCharacters(const std::string& folder) {
+    std::set<std::uint32_t> found;
+    std::vector<fs::path> files;
+    if (!folder.empty() && fs::is_directory(folder))
+        for (auto& e : fs::directory_iterator(folder))
+            if (e.path().extension() == ".po") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::size_t i = 0; i < s.size();) {
+            auto c = static_cast<unsigned char>(s[i]);
+            int extra = c < 0x80         ? 0
+                        : (c >> 5) == 6  ? 1
+                        : (c >> 4) == 14 ? 2
+                        : (c >> 3) == 30 ? 3
+                                         : -1;
+            if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
+                ++i;
+                continue;
+            }
+            std::uint32_t cp = extra == 0 ? c : c & (0x3Fu >> extra);
+            for (int k = 1; k <= extra; ++k)
+                cp = (cp << 6) |
+                     (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3Fu);
+            found.insert(cp);
+            i += static_cast<std::size_t>(extra) + 1;
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
 nlohmann::json sceneIndex(const nl::art::SpriteUsage& usage, const std::vector<Sprite>& sprites,
                           const AtlasPacker& packer) {
     nlohmann::json scenes = nlohmann::json::object();
@@ -227,7 +267,7 @@ int main(int argc, char** argv) {
     std::size_t builtinSlot = packer.add(nl::BuiltinSprites::strip(), 0);
     nl::art::FontBaker font;
     std::string fontError;
-    bool hasFont = !o.font.empty() && font.bake(o.font, fontError);
+    bool hasFont = !o.font.empty() && font.bake(o.font, translatedCharacters(o.texts), fontError);
     if (!hasFont) std::fprintf(stderr, "no font baked: %s\n", fontError.c_str());
     std::size_t firstGlyph = 0;
     for (const auto& g : font.glyphs()) {

@@ -182,7 +182,7 @@ def settings_canvas():
          "children": [text("Text", "playing flat", (0, 0), (260, 32), font=24, color=GOLD)]},
         {"name": "HoldUprightGraphics", "active": False, "components": [centred((95, -163), (260, 32))],
          "children": [text("Text", "playing upright", (0, 0), (260, 32), font=24, color=GOLD)]},
-        text("HoldingUprightLabel", "Holding upright", (-400, -245), (220, 40), font=24),
+        text("HoldingUprightLabel", "Holding upright", (-400, -245), (220, 60), font=24),
         {"name": "HoldingUpright", "components": [centred((-240, -245), (90, 90)),
                                                    {"type": "UIButton", "onClick": [
                                                        {"target": SETTINGS, "component": "TiltSensitivityUI",
@@ -235,9 +235,9 @@ def settings_canvas():
 def touch_steering_toggle(row):
     """At the end of the bottom row, after the vibration toggle: whether a dragged thumb steers.
     Shown only on a phone (TouchSteeringUI), so the row's other toggles keep their places without it."""
-    return {"name": "TouchSteering", "components": [centred((355, row), (290, 90))],
+    return {"name": "TouchSteering", "components": [centred((375, row), (290, 90))],
             "children": [
-                text("Label", "Touch steering", (-50, 0), (190, 40), font=24),
+                text("Label", "Touch steering", (-50, 0), (190, 60), font=24),
                 {"name": "Toggle", "components": [centred((100, 0), (90, 90)),
                                                   {"type": "UIButton", "onClick": [
                                                       {"target": SETTINGS, "component": "TouchSteeringUI",
@@ -263,8 +263,9 @@ def rest_pose_controls(hold_row, bottom_row):
         button("LevelHere", "Level here", (335, hold_row), (150, 90), SETTINGS, "RestPoseUI", "LevelHere",
                font=24),
         text("LevelHereText", "", (335, said_row), (170, 32), font=24, color=GOLD),
-        text("VibrationLabel", "Vibration", (5, bottom_row), (140, 40), font=24),
-        {"name": "Vibration", "components": [centred((125, bottom_row), (90, 90)),
+        # As wide as the room between "?" and the tick: a longer language's word needs it all.
+        text("VibrationLabel", "Vibration", (5, bottom_row), (170, 60), font=24),
+        {"name": "Vibration", "components": [centred((140, bottom_row), (90, 90)),
                                               {"type": "UIButton", "onClick": [
                                                   {"target": SETTINGS, "component": "RestPoseUI",
                                                    "operation": "VibrationStates"}]}],

@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -21,7 +22,8 @@ public:
     float attackSpeed = 8;
     float targetX = 0;
     bool finalAttack = false;
-    std::string lossLine = "The hand caught the girl. Fly on ahead so she can run away!";
+    std::string lossLine =
+        translatable("The hand caught the girl. Fly on ahead so she can run away!");
 
     static void describe(Describe<CandyJarHand>& d);
 

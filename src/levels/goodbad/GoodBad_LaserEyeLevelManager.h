@@ -5,6 +5,7 @@
 
 #include "core/LevelManager.h"
 #include "platform/core/Describe.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -24,7 +25,8 @@ public:
     Ref<SceneObject> Lock;
     bool LockActive = true;
     Ref<SceneObject> BlackHole;
-    std::string lossLine = "A laser beam caught you. Fly past while the eye is closed!";
+    std::string lossLine =
+        translatable("A laser beam caught you. Fly past while the eye is closed!");
 
     static void describe(Describe<GoodBad_LaserEyeLevelManager>& d);
 

@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -15,7 +16,7 @@ public:
     Ref<UIText> EnemyNum;
     Ref<UIText> Hint;
     std::string clearedHint =
-        "The nightmares are caught!\nNow fly to the sleeping child and touch them.";
+        translatable("The nightmares are caught!\nNow fly to the sleeping child and touch them.");
 
     static void describe(Describe<GoodBad_Lvl2_CanvasInGame>& d);
 

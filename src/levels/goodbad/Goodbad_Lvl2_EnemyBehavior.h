@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -10,7 +11,8 @@ namespace nl {
 // dreamer's "Lose" animation), which restarts the level.
 class Goodbad_Lvl2_EnemyBehavior : public Behaviour {
 public:
-    std::string lossLine = "You bumped the bat and it woke the child. Fly around the bats!";
+    std::string lossLine =
+        translatable("You bumped the bat and it woke the child. Fly around the bats!");
 
     static void describe(Describe<Goodbad_Lvl2_EnemyBehavior>& d);
 

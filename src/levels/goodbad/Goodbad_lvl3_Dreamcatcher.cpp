@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "levels/goodbad/CandyJarProgressUI.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider.h"

@@ -5,6 +5,7 @@
 #include "levels/pressure/HealthyCycleLevelManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/Translatable.h"
 #include "platform/ui/UIText.h"
 
 namespace nl {
@@ -77,7 +78,7 @@ void HealthyCycleCanvas::WaveStarted(int wave, int total) {
     if (objectCounter) objectCounter->setActive(true);
     show(WaveNum, true);
     if (UIText* t = WaveNum.get())
-        t->text = "Wave: " + std::to_string(wave) + "/" + std::to_string(total);
+        t->show(translatable("Wave: {0}/{1}"), {std::to_string(wave), std::to_string(total)});
 }
 
 void HealthyCycleCanvas::HoldTimer(bool isTiming) {
@@ -86,7 +87,8 @@ void HealthyCycleCanvas::HoldTimer(bool isTiming) {
 
 void HealthyCycleCanvas::WaveCompleted(int wave, int total) {
     if (UIText* t = waveCompleteText.get())
-        t->text = "Wave " + std::to_string(wave) + " of " + std::to_string(total) + " Completed!";
+        t->show(translatable("Wave {0} of {1} Completed!"),
+                {std::to_string(wave), std::to_string(total)});
     show(waveCompleteText, true);
     start(HideWaveCompleted());
     if (objectCounter) objectCounter->setActive(false);

@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -13,7 +14,7 @@ class UIText;
 // runs, and a message when a wave is cleared.
 class HealthyCycleCanvas : public Behaviour {
 public:
-    std::string PreText = "Win Count Down: \u221e";
+    std::string PreText = translatable("Win Count Down: \u221e");
     Ref<UIText> WinCountDown;
     Ref<UIText> ObjectNum;
     Ref<UIText> WaveNum;

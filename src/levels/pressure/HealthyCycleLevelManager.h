@@ -7,6 +7,7 @@
 #include "levels/pressure/BalanceWaveData.h"
 #include "platform/core/Event.h"
 #include "platform/core/Vec3.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -20,9 +21,10 @@ public:
     using HoldTimerDelegate = Event<bool>;
 
     bool killOnDrop = false;
-    std::string tippedLine = "The plank tipped over. Tilt the other way to keep it level!";
+    std::string tippedLine =
+        translatable("The plank tipped over. Tilt the other way to keep it level!");
     std::string touchTippedLine;  // where touch steers; empty: the same line
-    std::string missedLine = "A box fell off the plank. Keep every box on it!";
+    std::string missedLine = translatable("A box fell off the plank. Keep every box on it!");
     Ref<SceneObject> BoxHolder;
     Ref<SceneObject> Cube;
     Ref<SceneObject> SpawnCenter;

@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -12,7 +13,8 @@ class Animator;
 // back; reaching the dreamer, it eats the child, and its eating animation reloads the level.
 class PressureEnemy : public Behaviour {
 public:
-    std::string lossLine = "A book reached the child. Burst the books before they get there!";
+    std::string lossLine =
+        translatable("A book reached the child. Burst the books before they get there!");
     Ref<SceneObject> PaperFx;
     Ref<Animator> EnemyAnimator;
 

@@ -2,6 +2,7 @@
 
 #include "levels/pressure/PressureLevelManager.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/Translatable.h"
 #include "platform/ui/UIText.h"
 
 namespace nl {
@@ -42,8 +43,8 @@ void Pressure_Lvl1_CanvasSetting::SetEnemiesWavesText() {
 
 void Pressure_Lvl1_CanvasSetting::SetWavesNumText() {
     if (UIText* text = WaveNumText.get())
-        text->text = won() ? std::string("Wave: 3/3")
-                           : "Wave: " + std::to_string(PressureLevelManager::CheckPoint + 1) + "/3";
+        text->show(translatable("Wave: {0}/{1}"),
+                   {won() ? "3" : std::to_string(PressureLevelManager::CheckPoint + 1), "3"});
 }
 
 }  // namespace nl

@@ -5,6 +5,7 @@
 #include "platform/core/Describe.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -14,7 +15,8 @@ class HingeJoint;
 // touching the dreamer ties it to the dreamer for good.
 class Underwater_BalloonHappy : public Behaviour {
 public:
-    std::string lossLine = "A star popped the balloon. Carry the next one around the stars!";
+    std::string lossLine =
+        translatable("A star popped the balloon. Carry the next one around the stars!");
     Ref<SceneObject> balloonBurstFX;
     Ref<SceneObject> balloonBurstFX2;
     Ref<SceneObject> balloonDreamerFX;

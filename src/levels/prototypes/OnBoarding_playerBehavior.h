@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -12,7 +13,7 @@ class OnBoarding_playerBehavior : public Behaviour {
 public:
     Ref<SceneObject> Shield;
     bool Shielded = false;
-    std::string lossLine = "The nightmare was too strong. Pick up the shield first!";
+    std::string lossLine = translatable("The nightmare was too strong. Pick up the shield first!");
 
     static void describe(Describe<OnBoarding_playerBehavior>& d);
 

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/KeepFirst.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/MessageCatalogue.h"
 #include "platform/ui/UIText.h"
 
 namespace nl {
@@ -61,7 +62,7 @@ Vec3 Trials01LevelManager::FreePoint(const std::vector<Vec3>& taken) {
 void Trials01LevelManager::onFrame() {
     GameManager* gm = GameManager::ins.get();
     if (gm && gm->gameState == GameManager::GameState::RUNNING) timer += 1;
-    if (UIText* text = textTimer.get()) text->text = StopwatchText(timer);
+    if (UIText* text = textTimer.get()) text->show(StopwatchPattern, {SecondsText(timer)});
 }
 
 void Trials01LevelManager::increaseStarsCollected() {
@@ -69,7 +70,7 @@ void Trials01LevelManager::increaseStarsCollected() {
     ShowCollected();
     if (starsCollected != totalStars) return;
     if (UIText* text = textTime.get())
-        text->text = "You caught them all in " + SecondsText(timer) + " seconds!";
+        text->show(translatable("You caught them all in {0} seconds!"), {SecondsText(timer)});
     if (GameManager* gm = GameManager::ins.get()) gm->LEVELCOMPLETE();
 }
 
@@ -79,7 +80,7 @@ void Trials01LevelManager::ShowCollected() {
 }
 
 std::string Trials01LevelManager::StopwatchText(float frames) {
-    return "Stopwatch: " + SecondsText(frames) + "s";
+    return MessageCatalogue::format(StopwatchPattern, {SecondsText(frames)});
 }
 
 std::string Trials01LevelManager::SecondsText(float frames) {

@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Vec3.h"
+#include "platform/ui/Translatable.h"
 
 namespace nl {
 
@@ -37,6 +38,7 @@ public:
     void increaseStarsCollected();
 
     // "Stopwatch: 1.5s": hundredths, halves to the even neighbour, no trailing zeros.
+    static constexpr const char* StopwatchPattern = translatable("Stopwatch: {0}s");
     static std::string StopwatchText(float frames);
     // "1.5": the same seconds without the words.
     static std::string SecondsText(float frames);

@@ -9,7 +9,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/input/Device.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Translations.h"
 
 namespace nl {
 
@@ -33,6 +35,11 @@ int HeadlessRunner::run(const AppOptions& options, const std::function<void(Engi
     } else if (options.width > 0) {
         Screen::setSize(options.width, options.height);
     }
+    // A headless run reads the language as a desktop does (LANG=de_DE.UTF-8 for a German picture).
+    Device::backend().languages = Translations::desktopLanguages;
+    struct Forget {
+        ~Forget() { Device::backend().languages = nullptr; }
+    } forget;
     Engine engine;
     if (!HeadlessPlatform::setup(engine, options)) return 1;
     std::string scene = session.replaying()     ? replayed.scene

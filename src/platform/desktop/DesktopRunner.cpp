@@ -22,6 +22,7 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Translations.h"
 
 namespace nl {
 
@@ -49,6 +50,7 @@ bool pollEvents(DesktopInput& input, bool feed, bool& quit) {
 }
 
 void installDevice(DesktopInput& input) {
+    Device::backend().languages = Translations::desktopLanguages;
     Device::backend().vibrate = [&input] { input.rumble(); };
     Device::backend().keepScreenAwake = [](bool awake) {
         awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 
@@ -24,6 +26,9 @@ public:
         // False where quitting means nothing (a page: the browser closes it).
         bool canQuit = true;
         std::function<Controls()> controls;
+        // The languages the player set the device to, the most preferred first, as the platform
+        // names them ("de_DE.UTF-8", "pt-BR").
+        std::function<std::vector<std::string>()> languages;
     };
     static Backend& backend();
 
@@ -45,6 +50,11 @@ public:
     // and sets it, the game keeps it in its settings.
     void setTouchSteeringTold(bool told) { touchSteeringTold_ = told; }
     bool touchSteeringTold() const { return touchSteeringTold_; }
+
+    // None without a platform (tests): the game is then in English.
+    std::vector<std::string> languages() const {
+        return backend().languages ? backend().languages() : std::vector<std::string>{};
+    }
 
     int vibrationCount() const { return vibrations_; }
     bool screenKeptAwake() const { return keepAwake_; }

@@ -1,5 +1,8 @@
 #include "platform/render/Font.h"
 
+#include "platform/core/Log.h"
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -52,6 +55,11 @@ bool Font::load(const nlohmann::json& e, int atlasWidth, int atlasHeight) {
 const Glyph* Font::glyph(std::uint32_t codepoint) const {
     auto it = glyphs_.find(codepoint);
     if (it != glyphs_.end()) return &it->second;
+    if (!glyphs_.empty() && codepoint != 0xFFFD && missingSaid_.insert(codepoint).second) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codepoint));
+        Log::warning(std::string("The font's atlas has no ") + code + ": it shows as \"?\"");
+    }
     it = glyphs_.find('?');
     return it != glyphs_.end() ? &it->second : nullptr;
 }

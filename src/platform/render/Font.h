@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/render/Glyph.h"
 
@@ -22,13 +23,15 @@ public:
     // How much the distance field (0..1) changes over one pixel at the baked size.
     float fieldPerPixel() const { return distanceScale_ / 255.0f; }
 
-    // The glyph for a character, or the font's stand-in for one it lacks; null for an empty font.
+    // The glyph for a character, or the font's stand-in for one it lacks (said once in the log,
+    // for each character); null for an empty font.
     const Glyph* glyph(std::uint32_t codepoint) const;
     float kerning(std::uint32_t left, std::uint32_t right) const;
 
 private:
     std::unordered_map<std::uint32_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, float> kerning_;
+    mutable std::unordered_set<std::uint32_t> missingSaid_;
     float size_ = 40, ascent_ = 0, descent_ = 0, lineGap_ = 0, distanceScale_ = 21;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
+#include "platform/ui/Translations.h"
 #include "platform/ui/UIRect.h"
 
 namespace nl {
@@ -44,6 +45,10 @@ public:
     bool screenRect(const SceneObject& object, UIRect& out) const;
     std::vector<Canvas*> canvasesInOrder() const;
 
+    // The language every text is shown in.
+    Translations& translations() { return translations_; }
+    const Translations& translations() const { return translations_; }
+
     // Adds the canvases' quads, in screen pixels, in drawing order.
     void draw(DrawList& list);
 
@@ -57,6 +62,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::map<int, Pointer> pointers_;
     int overlay_ = 0;
+    Translations translations_;
 };
 
 }  // namespace nl

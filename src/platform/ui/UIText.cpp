@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Font.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/UIDrawContext.h"
+#include "platform/ui/UISystem.h"
 
 namespace nl {
 
@@ -14,18 +17,67 @@ NL_COMPONENT(UIText);
 
 void UIText::describe(Describe<UIText>& d) {
     d.inherit<UIGraphic>();
-    NL_FIELDS(d, text, fontSize, alignment, wrap, lineSpacing);
+    NL_FIELDS(d, text, translated, fontSize, smallestFontSize, alignment, wrap, lineSpacing);
+}
+
+namespace {
+
+const Translations* translationsOf(const UIText& t) {
+    UISystem* ui = t.engine().system<UISystem>();
+    return ui ? &ui->translations() : nullptr;
+}
+
+// Smaller and smaller, a tenth at a time, until the text fits its rectangle or reaches the
+// smallest size; a rectangle without a width or a height has nothing to fit.
+TextLayout::Result fitInside(const Font& font, const std::string& text, TextLayout::Settings s,
+                             float smallest) {
+    TextLayout::Result r = TextLayout::layout(font, text, s);
+    auto overflows = [&] {
+        return s.width > 0 && s.height > 0 &&
+               (r.size.x > s.width + 0.5f || r.size.y > s.height + 0.5f);
+    };
+    while (overflows() && s.fontSize > smallest) {
+        s.fontSize = std::max(smallest, s.fontSize * 0.9f);
+        r = TextLayout::layout(font, text, s);
+    }
+    return r;
+}
+
+}  // namespace
+
+float UIText::laidOutFontSize() const {
+    const Font& font = SpriteAtlas::shared().font();
+    return cacheValid_ && !font.empty() ? cached_.scale * font.bakedSize() : fontSize;
+}
+
+void UIText::show(std::string pattern, std::vector<std::string> arguments) {
+    text = MessageCatalogue::format(pattern, arguments);
+    patternEnglish_ = text;
+    pattern_ = std::move(pattern);
+    arguments_ = std::move(arguments);
+}
+
+std::string UIText::shown() const {
+    const Translations* t = translated ? translationsOf(*this) : nullptr;
+    if (!t) return text;
+    if (!pattern_.empty() && text == patternEnglish_) return t->format(pattern_, arguments_);
+    return t->translate(text);
 }
 
 const TextLayout::Result& UIText::layout(float width, float height) {
     TextLayout::Settings s{fontSize, width, height, alignment, wrap, lineSpacing};
-    bool same = cacheValid_ && cachedText_ == text && s.fontSize == cachedSettings_.fontSize &&
+    const Translations* t = translationsOf(*this);
+    std::uint64_t revision = t ? t->revision() : 0;
+    bool same = cacheValid_ && cachedText_ == text && cachedRevision_ == revision &&
+                cachedSmallest_ == smallestFontSize && s.fontSize == cachedSettings_.fontSize &&
                 s.width == cachedSettings_.width && s.height == cachedSettings_.height &&
                 s.anchor == cachedSettings_.anchor && s.wrap == cachedSettings_.wrap &&
                 s.lineSpacing == cachedSettings_.lineSpacing;
     if (!same) {
-        cached_ = TextLayout::layout(SpriteAtlas::shared().font(), text, s);
+        cached_ = fitInside(SpriteAtlas::shared().font(), shown(), s, smallestFontSize);
         cachedText_ = text;
+        cachedRevision_ = revision;
+        cachedSmallest_ = smallestFontSize;
         cachedSettings_ = s;
         cacheValid_ = true;
     }

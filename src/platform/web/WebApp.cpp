@@ -19,6 +19,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Texture.h"
 #include "platform/save/SaveFile.h"
+#include "platform/ui/Translatable.h"
 #include "platform/ui/UISystem.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebInput.h"
@@ -169,6 +170,15 @@ void WebApp::hiddenChanged(bool hidden) {
 // The game is a landscape game: a phone held upright sees a card asking it to be turned, and the
 // game waits under it, still, silent and fitted anew, until it is.
 void WebApp::holdUnderCard() {
+    const Translations& words = engine_->system<UISystem>()->translations();
+    if (words.revision() != cardWords_) {
+        cardWords_ = words.revision();
+        nl_js_card_words(words.translate(translatable("Turn your phone")).c_str(),
+                         words
+                             .translate(translatable("The dreams are wide: hold your phone "
+                                                     "sideways and the dreamwalker flies on."))
+                             .c_str());
+    }
     bool card = nl_js_turn_card() != 0;
     if (card == held_) return;
     held_ = card;
@@ -188,7 +198,12 @@ void WebApp::tellTouchSteering(Device& device) {
     if (!input_->touchSteers() || device.touchSteeringTold()) return;
     if (device.touchSteering() == Device::TouchSteering::On) return;
     device.setTouchSteeringTold(true);
-    nl_js_tell_touch_steering();
+    const Translations& words = engine_->system<UISystem>()->translations();
+    nl_js_tell_touch_steering(
+        words
+            .translate(translatable("No tilt here: hold a thumb on the screen "
+                                    "and drag it the way you want to go."))
+            .c_str());
 }
 
 void WebApp::motion(Vec3 accelerationIncludingGravity) {
@@ -227,6 +242,9 @@ const std::string& WebApp::debugState() {
         gameSeconds_, longestStartStep_, longestFrame_, Screen::width(), Screen::height());
     debug_ = buf;
     debug_.pop_back();
+    if (engine_)
+        debug_ +=
+            ",\"language\":\"" + engine_->system<UISystem>()->translations().language() + "\"";
     debug_ += viewState(player);
     return debug_;
 }

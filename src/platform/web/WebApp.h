@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ private:
     AppOptions options_;
     WebCanvas canvas_;
     std::unique_ptr<Engine> engine_;
+    std::uint64_t cardWords_ = ~std::uint64_t{0};  // the translations the card's words are of
     std::unique_ptr<WebInput> input_;
     Stage stage_ = Stage::Canvas;
     std::string scene_;

@@ -15,8 +15,10 @@ void nl_js_sound_away(int away);
 int nl_js_turn_card();
 int nl_js_is_phone();
 void nl_js_thumb(int on, double x, double y);
-void nl_js_tell_touch_steering();
+void nl_js_tell_touch_steering(const char* words);
 void nl_js_sound_held(int held);
 void nl_js_storage_mount(const char* folder);
 void nl_js_storage_sync();
+void nl_js_languages(char* out, int size);
+void nl_js_card_words(const char* title, const char* words);
 }

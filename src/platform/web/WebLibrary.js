@@ -152,6 +152,21 @@ mergeInto(LibraryManager.library, {
   nl_js_is_phone: function () {
     return matchMedia('(any-pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches ? 1 : 0;
   },
+  // The browser's languages, the most preferred first, one a line.
+  nl_js_languages: function (out, size) {
+    const list = navigator.languages && navigator.languages.length ? navigator.languages
+      : [navigator.language || ''];
+    stringToUTF8(list.join('\n'), out, size);
+  },
+
+  // The turn-your-phone card lies outside the canvas: the game hands it its words.
+  nl_js_card_words: function (title, words) {
+    const card = document.getElementById('turn');
+    if (!card) return;
+    card.querySelector('.title').textContent = UTF8ToString(title);
+    card.querySelector('.words').textContent = UTF8ToString(words);
+  },
+
   nl_js_turn_card__deps: ['nl_js_is_phone'],
   nl_js_turn_card: function () {
     const show = _nl_js_is_phone() && innerHeight > innerWidth;
@@ -178,9 +193,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // Said once, when touch takes over the steering, and gone after a few seconds.
-  nl_js_tell_touch_steering: function () {
+  nl_js_tell_touch_steering: function (words) {
     const told = document.getElementById('told');
     if (!told) return;
+    told.textContent = UTF8ToString(words);
     told.hidden = false;
     setTimeout(function () { told.style.opacity = 0; }, 5000);
     setTimeout(function () { told.hidden = true; }, 5700);

@@ -13,6 +13,7 @@
 #include "levels/goodbad/GoodBad_LaserEyeLevelManager.h"
 #include "levels/goodbad/LaserFixture.h"
 #include "platform/input/Input.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIImage.h"
 
