@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/SaveGameData.h"
 #include "platform/core/Log.h"
@@ -35,8 +36,11 @@ private:
     int sink_ = 0;
 };
 
+// Named as strings: a braced pair of literals would also read as a range of houses.
+const std::vector<std::string> kHouses = {"House2_Pressure", "House1_GoodBad"};
+
 nl::AllVignetteData progress() {
-    auto data = nl::SaveGameData::LoadVignetteData({"House2_Pressure", "House1_GoodBad"});
+    auto data = nl::SaveGameData::LoadVignetteData(kHouses);
     data.saved_Dictionary["House2_Pressure"].miniLevel = 3;
     data.saved_Dictionary["House1_GoodBad"].miniLevel = 2;
     return data;
@@ -70,7 +74,7 @@ void BM_LoadProgressFile(benchmark::State& state) {
     BenchFolder folder;
     nl::SaveGameData::SaveVignetteData(progress());
     for (auto _ : state) {
-        auto data = nl::SaveGameData::LoadVignetteData({"House2_Pressure", "House1_GoodBad"});
+        auto data = nl::SaveGameData::LoadVignetteData(kHouses);
         benchmark::DoNotOptimize(data);
     }
 }

@@ -4,10 +4,17 @@
 // (startup_reference). Each round runs the reference and the game in turn, for every scene, so
 // that a busy machine slows both alike; the figures are medians over the rounds.
 //
-//   bench_startup [--rounds N] [--frames N] [--game EXE] [SCENE ...]
+//   bench_startup [--rounds N] [--frames N] [--game EXE] [--cold] [SCENE ...]
 //
 // --game times another build of the game (one kept from before a change, say) against the same
 // reference.
+//
+// Both programs get the same shader cache of the graphics driver, or the comparison would weigh
+// caches rather than start-ups (a headless game keeps none of its own, while the reference would
+// use the user's): by default one fresh folder for this run, filled by an untimed first run of
+// each program, so that the figures are those of any start after the first; with --cold, no cache
+// for either, as on the very first start. A cache named in the environment
+// (MESA_SHADER_CACHE_DIR or MESA_SHADER_CACHE_DISABLE) is passed to both as it is.
 //
 // Off screen (SDL's "offscreen" driver, Mesa's llvmpipe), as in CI. The game runs headless,
 // draws one frame, and says when it has (NL_STARTUP_REPORT); peak memory is the kernel's count for
@@ -22,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -103,6 +111,29 @@ std::vector<std::string> game(const std::string& scene, int frames) {
             "--frames", std::to_string(frames), "--screenshot", "/dev/null"};
 }
 
+// The shader cache both programs are given (see the top of the file); the fresh folder it made,
+// if any, to be removed at the end.
+std::string chooseShaderCache(bool cold) {
+    if (std::getenv("MESA_SHADER_CACHE_DIR") || std::getenv("MESA_SHADER_CACHE_DISABLE")) {
+        std::printf("shader cache: as the environment says, for both programs\n");
+        return {};
+    }
+    if (cold) {
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        std::printf("shader cache: none for either program (--cold)\n");
+        return {};
+    }
+    char pattern[] = "/tmp/nl-bench-startup-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        std::printf("shader cache: no folder can be made; none for either program\n");
+        return {};
+    }
+    setenv("MESA_SHADER_CACHE_DIR", pattern, 1);
+    std::printf("shader cache: one fresh folder for both programs, filled by an untimed run\n");
+    return pattern;
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -129,6 +160,7 @@ struct Samples {
 
 int main(int argc, char** argv) {
     int rounds = 7, memoryFrames = 300;
+    bool cold = false;
     std::vector<std::string> scenes;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -138,6 +170,8 @@ int main(int argc, char** argv) {
             memoryFrames = std::max(1, std::atoi(argv[++i]));
         else if (a == "--game" && i + 1 < argc)
             gameExe() = argv[++i];
+        else if (a == "--cold")
+            cold = true;
         else
             scenes.push_back(a);
     }
@@ -145,6 +179,13 @@ int main(int argc, char** argv) {
         scenes = {"MainMenu",    "LoadingScreen",    "Vignette",       "0_BedRoom",  "0_Bedroom",
                   "EndingScene", "P1_PressureWaves", "P2_Underwater",  "P3_Balance", "1_SaveChild",
                   "2_HandsCave", "3_CandyChase",     "TiltOnboarding", "StarTrial",  "ExamWalls"};
+
+    std::string freshCache = chooseShaderCache(cold);
+    if (!freshCache.empty()) {
+        runOnce({NL_REFERENCE_EXE});
+        for (const std::string& scene : scenes)
+            runOnce(game(scene, 1));
+    }
 
     std::map<std::string, Samples> ours, reference;
     // Each round's game time over the reference's just before it: a load that comes and goes
@@ -184,5 +225,9 @@ int main(int argc, char** argv) {
         "(medians)\n",
         memoryFrames, median(dreamMap.peak), median(dreamMap.framePeak), median(dreamMap.texture));
     if (failures) std::printf("%d runs failed or did not announce their first frame\n", failures);
+    if (!freshCache.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(freshCache, ec);
+    }
     return failures ? 1 : 0;
 }
