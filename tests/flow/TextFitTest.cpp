@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/DeveloperStatsUIManager.h"
-#include "flow/FlowFixture.h"
+#include "flow/EveryScreenFixture.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UISystem.h"
@@ -45,48 +45,9 @@ MessageCatalogue longGerman() {
     return out;
 }
 
-// Every scene of the build order past its opening, the pause panel and its explanation over it,
-// the panels a level ends with and the menu's practice list: what a player reads.
-class EveryText : public FlowTest {
+// The texts a player reads, on every screen.
+class EveryText : public EveryScreenTest {
 protected:
-    void TearDown() override {
-        Screen::setSize(1280, 720);
-        FlowTest::TearDown();
-    }
-    void sweep(const std::function<void(const std::string&)>& look) {
-        for (const std::string& scene : engine->buildOrder()) {
-            engine->loadSceneNow(scene);
-            frames(240);
-            look(scene);
-            if (TiltSensitivityUI* settings = TiltSensitivityUI::Ins();
-                settings && settings->SetttingButton && settings->SetttingButton->activeFlag()) {
-                settings->Pause();
-                frames(60);
-                look(scene + " paused");
-                settings->OpenExplainPanel();
-                frames(30);
-                look(scene + " explained");
-                settings->CloseExplainPanel();
-                settings->Resume();
-            }
-        }
-        for (const Ref<SceneObject>& panel :
-             {manager->NextLvl, manager->GameOver_Canvas, manager->Win_Canvas}) {
-            if (!panel) continue;
-            panel->setActive(true);
-            for (Transform* t : panel->transform().children())
-                t->object().setActive(true);
-            frames(60);
-            look(panel->name());
-            panel->setActive(false);
-        }
-        engine->loadSceneNow("MainMenu");
-        frames(2);
-        for (SceneObject* o : engine->liveObjects())
-            if (o->name() == "Menu" || o->name() == "PracticeMenu") o->setActive(true);
-        frames(60);
-        look("MainMenu practice");
-    }
     // The texts on screen, but the developer statistics.
     std::vector<UIText*> shownTexts() const {
         std::vector<UIText*> out;
@@ -97,15 +58,6 @@ protected:
             if (!developer && t->translated && hasLetters(t->text)) out.push_back(t);
         }
         return out;
-    }
-    static float scaleOf(const SceneObject& o) {
-        float s = 1;
-        const Canvas* canvas = nullptr;
-        for (const SceneObject* p = &o; p; p = p->parentObject()) {
-            s *= p->transform().localScale().y;
-            if (const Canvas* c = p->getComponent<Canvas>()) canvas = c;
-        }
-        return canvas ? s * canvas->scaleFactor() : 0;
     }
 };
 

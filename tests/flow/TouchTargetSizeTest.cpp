@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/FlowFixture.h"
+#include "flow/EveryScreenFixture.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIButton.h"
@@ -24,21 +24,8 @@ constexpr float kPixelsPerCss = 3;
 constexpr float kTargetCss = 44;
 constexpr float kTextCss = 12;
 
-class TouchTargets : public FlowTest {
+class TouchTargets : public EveryScreenTest {
 protected:
-    void TearDown() override {
-        Screen::setSize(1280, 720);
-        FlowTest::TearDown();
-    }
-    static float scaleOf(const SceneObject& o) {
-        float s = 1;
-        const Canvas* canvas = nullptr;
-        for (const SceneObject* p = &o; p; p = p->parentObject()) {
-            s *= p->transform().localScale().y;
-            if (const Canvas* c = p->getComponent<Canvas>()) canvas = c;
-        }
-        return canvas ? s * canvas->scaleFactor() : 0;
-    }
     void measure(const std::string& where, std::vector<std::string>& small,
                  float pixelsPerCss = kPixelsPerCss) {
         const float kTarget = kTargetCss * pixelsPerCss, kText = kTextCss * pixelsPerCss;
@@ -66,39 +53,7 @@ TEST_F(TouchTargets, EveryButtonAndTextOfEveryScreenIsBigEnoughForAPhone) {
     Screen::setSize(2340, 1080);
     DeviceControlsScope phone(Device::Controls::PhoneTouch);
     std::vector<std::string> small;
-    for (const std::string& scene : engine->buildOrder()) {
-        engine->loadSceneNow(scene);
-        frames(240);  // past the scenes' opening animations
-        measure(scene, small);
-        if (TiltSensitivityUI* settings = TiltSensitivityUI::Ins();
-            settings && settings->SetttingButton && settings->SetttingButton->activeFlag()) {
-            settings->Pause();
-            frames(60);
-            measure(scene + " paused", small);
-            settings->OpenExplainPanel();
-            frames(30);
-            measure(scene + " explained", small);
-            settings->CloseExplainPanel();
-            settings->Resume();
-        }
-    }
-    // The panels a played level ends with, and the menu's practice list.
-    for (const Ref<SceneObject>& panel :
-         {manager->NextLvl, manager->GameOver_Canvas, manager->Win_Canvas}) {
-        if (!panel) continue;
-        panel->setActive(true);
-        for (Transform* t : panel->transform().children())
-            t->object().setActive(true);
-        frames(60);
-        measure(panel->name(), small);
-        panel->setActive(false);
-    }
-    engine->loadSceneNow("MainMenu");
-    frames(2);
-    for (SceneObject* o : engine->liveObjects())
-        if (o->name() == "Menu" || o->name() == "PracticeMenu") o->setActive(true);
-    frames(60);
-    measure("MainMenu practice", small);
+    sweep([&](const std::string& where) { measure(where, small); });
     for (const std::string& s : small)
         ADD_FAILURE() << s;
 }

@@ -1,5 +1,7 @@
 #include "platform/core/Paths.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace nl {
@@ -30,6 +32,12 @@ const std::string& Paths::contentFolder() {
 }
 void Paths::setContentFolder(std::string path) {
     content() = std::move(path);
+}
+
+std::string Paths::executableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
 }
 
 }  // namespace nl

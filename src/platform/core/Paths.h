@@ -12,6 +12,10 @@ public:
 
     static const std::string& contentFolder();
     static void setContentFolder(std::string path);
+
+    // The folder of the running program, where a build puts what it makes from the content (the
+    // atlas, the compiled translations); empty where the system cannot say.
+    static std::string executableFolder();
 };
 
 }  // namespace nl

@@ -7,22 +7,17 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/render/BuiltinSprites.h"
 
 namespace nl {
 
 namespace {
 
-std::string executableFolder() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string();
-}
-
 std::vector<std::string> candidates() {
     std::vector<std::string> out;
     if (const char* env = std::getenv("NL_ATLAS"); env && *env) out.push_back(env);
-    if (auto dir = executableFolder(); !dir.empty()) out.push_back(dir + "/atlas.json");
+    if (auto dir = Paths::executableFolder(); !dir.empty()) out.push_back(dir + "/atlas.json");
 #ifdef NL_ATLAS_DIR
     out.push_back(std::string(NL_ATLAS_DIR) + "/atlas.json");
 #endif

@@ -5,15 +5,11 @@
 
 #include "platform/core/ContentFiles.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
 namespace nl {
 
 namespace {
-std::string executableFolder() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string();
-}
 std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)
@@ -49,7 +45,8 @@ bool Translations::supports(std::string_view code) {
 
 std::string Translations::folder() {
     if (const char* env = std::getenv("NL_LOCALE"); env && *env) return env;
-    if (auto dir = executableFolder(); !dir.empty() && std::filesystem::exists(dir + "/locale"))
+    if (auto dir = Paths::executableFolder();
+        !dir.empty() && std::filesystem::exists(dir + "/locale"))
         return dir + "/locale";
 #ifdef NL_LOCALE_DIR
     return NL_LOCALE_DIR;
