@@ -284,7 +284,7 @@ std::string TiltSensitivityUI::FormatN1(float value) {
 }
 
 void TiltSensitivityUI::ShowSensitivity() {
-    if (UIText* t = GravityNumbers.get()) t->text = FormatN1(data.Sensitivity);
+    if (UIText* t = GravityNumbers.get()) t->show("{0}", {FormatN1(data.Sensitivity)});
 }
 
 void TiltSensitivityUI::TryToDeserializeData() {

@@ -47,5 +47,27 @@ TEST(Translations, EachLanguageIsListedByItsOwnName) {
                                                "Português (Brasil)"}));
 }
 
+// The numbers the code writes (the tilt sensitivity, a stopwatch's seconds) in the language's own
+// marks; a text that only looks like one, or English, is left as it is.
+TEST(Translations, NumbersAreWrittenWithTheLanguagesMarks) {
+    Paths::setContentFolder(NL_CONTENT_DIR);
+    struct Case {
+        const char* language;
+        const char* argument;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", "1.6", "1.6"},         {"de", "1.6", "1,6"},
+        {"de", "1,234.5", "1.234,5"}, {"fr", "1,234.5", "1\u00a0234,5"},
+        {"pt_BR", "-0.5", "-0,5"},    {"es", "12", "12"},
+        {"de", "1.6x", "1.6x"},       {"de", "W A S D.", "W A S D."},
+    };
+    Translations t;
+    for (const Case& c : cases) {
+        t.choose(c.language);
+        EXPECT_EQ(t.format("{0}", {c.argument}), c.shown) << c.language << " " << c.argument;
+    }
+}
+
 }  // namespace
 }  // namespace nl::test

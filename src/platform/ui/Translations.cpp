@@ -10,6 +10,18 @@
 namespace nl {
 
 namespace {
+// "-1,234.5": what the game's code writes for a number a player reads.
+bool isNumber(std::string_view s) {
+    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    bool digit = false;
+    for (char c : s) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '.' && c != ',')
+            return false;
+    }
+    return digit;
+}
 std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)
@@ -32,7 +44,18 @@ const std::vector<Translations::Language>& Translations::languages() {
             continue;
         }
         std::string code = l["code"].get<std::string>();
-        if (code != kEnglish) languages_.push_back({code, l["name"].get<std::string>()});
+        if (code == kEnglish) continue;
+        Language language{code, l["name"].get<std::string>()};
+        for (auto [key, mark] : {std::pair{"decimalMark", &language.decimalMark},
+                                 std::pair{"groupMark", &language.groupMark}}) {
+            if (!l.contains(key)) continue;
+            if (l[key].is_string())
+                *mark = l[key].get<std::string>();
+            else
+                Log::error("locale/languages.json: " + code + "'s \"" + key +
+                           "\" is not a text; it writes numbers the English way");
+        }
+        languages_.push_back(std::move(language));
     }
     return languages_;
 }
@@ -59,6 +82,9 @@ void Translations::choose(const std::string& code) {
     ++revision_;
     catalogue_.clear();
     language_ = supports(code) ? code : kEnglish;
+    marks_ = {};
+    for (const Language& l : languages())
+        if (l.code == language_) marks_ = l;
     if (language_ == kEnglish) return;
     std::string path = folder() + "/" + language_ + ".mo", error;
     if (!catalogue_.load(path, error))
@@ -68,6 +94,7 @@ void Translations::choose(const std::string& code) {
 void Translations::choose(const std::string& code, MessageCatalogue catalogue) {
     ++revision_;
     language_ = code;
+    marks_ = {};
     catalogue_ = std::move(catalogue);
 }
 
@@ -76,8 +103,15 @@ std::string Translations::format(const std::string& pattern,
     std::vector<std::string> shown;
     shown.reserve(arguments.size());
     for (const std::string& a : arguments)
-        shown.push_back(translate(a));
+        shown.push_back(isNumber(a) ? number(a) : translate(a));
     return MessageCatalogue::format(translate(pattern), shown);
+}
+
+std::string Translations::number(const std::string& english) const {
+    std::string out;
+    for (char c : english)
+        out += c == '.' ? marks_.decimalMark : c == ',' ? marks_.groupMark : std::string(1, c);
+    return out;
 }
 
 // "de_DE.UTF-8@euro" and "de-DE" are German; "pt_BR" is pt_BR, as is any other Portuguese.

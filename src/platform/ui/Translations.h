@@ -17,8 +17,10 @@ class Translations {
 public:
     static constexpr const char* kEnglish = "en";
     struct Language {
-        std::string code;  // "de", "pt_BR": the name of its catalogue
-        std::string name;  // its own name: "Deutsch"
+        std::string code;               // "de", "pt_BR": the name of its catalogue
+        std::string name;               // its own name: "Deutsch"
+        std::string decimalMark = ".";  // how it writes 1,234.5
+        std::string groupMark = ",";
     };
 
     // The languages of the content, English first; English alone if the list cannot be read.
@@ -35,8 +37,11 @@ public:
     const std::string& translate(const std::string& english) const {
         return catalogue_.translate(english);
     }
-    // The pattern's translation with the arguments (each translated, where it is a text) put in.
+    // The pattern's translation with the arguments put in: each translated where it is a text,
+    // written with the language's marks where it is a number.
     std::string format(const std::string& pattern, const std::vector<std::string>& arguments) const;
+    // A number written the English way ("1,234.5") as the language writes it ("1.234,5").
+    std::string number(const std::string& english) const;
 
     // The first of a device's preferred languages that the game has: POSIX locales ("de_DE.UTF-8")
     // or browser tags ("pt-BR"); English when none is. Portuguese of anywhere reads the Brazilian.
@@ -52,6 +57,7 @@ private:
     std::vector<Language> languages_;
     bool listed_ = false;
     std::string language_ = kEnglish;
+    Language marks_;  // the chosen language's decimal and group marks
     MessageCatalogue catalogue_;
     std::uint64_t revision_ = 0;
 };
