@@ -60,7 +60,7 @@ target_link_options(nightlight PRIVATE ${NL_WEB_FLAGS}
   -sMINIFY_HTML=0
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sLZ4=1
-  -sEXPORTED_RUNTIME_METHODS=ccall -sEXPORTED_FUNCTIONS=_main,_nl_web_debug_state,_nl_web_storage_loaded,_nl_web_debug_component
+  -sEXPORTED_RUNTIME_METHODS=ccall -sEXPORTED_FUNCTIONS=_main,_nl_web_debug_state,_nl_web_storage_loaded,_nl_web_debug_component,_nl_web_recent_frames
   -lopenal -lidbfs.js --js-library "${CMAKE_SOURCE_DIR}/src/platform/web/WebLibrary.js"
   "SHELL:--shell-file '${CMAKE_SOURCE_DIR}/tools/web/shell.html'"
   "SHELL:--preload-file '${CMAKE_SOURCE_DIR}/content@/content'"

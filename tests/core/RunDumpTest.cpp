@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -61,6 +62,29 @@ TEST(RunDump, AHeadlessRunWritesItsObjectsAndTheGameManagersStateAtTheSizeAskedF
     EXPECT_EQ(gm["tutorialCompleted"], false);
 
     EXPECT_EQ(pngSize(readAll(dir + "/end.png")), std::make_pair(640, 300));
+}
+
+// The figure the browser test holds the web build to: the last frames of a run, each drawn.
+TEST(RunDump, ATimedRunDrawsEachFrameAndTimesTheLastOnes) {
+    TempFolder folder("nl-timed");
+    const std::string dir = folder.file("data");
+    std::string cmd = "SDL_VIDEODRIVER=offscreen '" + std::string(NL_GAME_EXE) +
+                      "' --headless --scene Vignette --frames 20 --time-frames 8 --size 320x200 "
+                      "--data '" +
+                      dir + "' > '" + dir + ".out' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << readAll(dir + ".out");
+    std::string out = readAll(dir + ".out");
+    int frames = 0;
+    double update = -1, draw = -1;
+    std::size_t at = out.find("frame times:");
+    ASSERT_NE(at, std::string::npos) << out;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "frame times: %d frames, update %lf ms, draw %lf ms",
+                          &frames, &update, &draw),
+              3)
+        << out;
+    EXPECT_EQ(frames, 8);
+    EXPECT_GT(update, 0);
+    EXPECT_GT(draw, 0) << "each frame is drawn";
 }
 
 TEST(RunDump, TheOptionsAreListedAndABadSizeIsRefused) {

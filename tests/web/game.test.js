@@ -28,6 +28,7 @@ const HOLDS = [
 ];
 const MAP = 'Vignette';
 const LESSON = 'TiltOnboarding';
+const LEVEL = 'P2_Underwater';
 
 let server;
 let base;
@@ -197,23 +198,6 @@ for (const hold of HOLDS) {
     assert.ok(away.tilt[1] > 0.3, `the reading turns up: ${away.tilt}`);
     if (upright) assert.equal(away.y, right.y, 'under the card the dreamwalker holds');
     else assert.ok(away.y - right.y > 0.3, `tilted away it moves up: ${right.y} -> ${away.y}`);
-    if (hold.name === 'landscape-primary') {
-      await setTilt(tilt(0, 0));
-      const a = await settle(page, 500);
-      const b = await settle(page, 4000);
-      const frames = b.drawn - a.drawn;
-      assert.ok(frames > 30, `frames are drawn: ${frames}`);
-      // Per second of game time, as a slow page runs more physics steps in each of its frames.
-      const seconds = b.seconds - a.seconds;
-      const step = (b.stepMsTotal - a.stepMsTotal) / seconds;
-      const draw = (b.drawMsTotal - a.drawMsTotal) / frames;
-      console.log(`# browser, ${MAP} at ${b.width}x${b.height}: ${frames} frames in ` +
-        `${seconds.toFixed(1)} s; engine ${step.toFixed(2)} ms a game second ` +
-        `(${((b.stepMsTotal - a.stepMsTotal) / frames).toFixed(3)} ms a frame), drawing ` +
-        `${draw.toFixed(3)} ms a frame`);
-      if (fs.existsSync(NATIVE)) compareWithNative(step);
-      else console.log('# no native release build: no frame-time ratio');
-    }
     await page.close();
   });
 }
@@ -516,22 +500,104 @@ test('a desktop browser without a sensor steers with the keys', async () => {
   await page.close();
 });
 
-// The native build's engine on the same scene, per second of game time: a headless run of many
-// frames at 1/60 s less one of none.
-function compareWithNative(browserMsPerSecond) {
-  const run = (frames) => {
-    const t = process.hrtime.bigint();
-    execFileSync(NATIVE, ['--headless', '--scene', MAP, '--frames', String(frames),
-      '--data', fs.mkdtempSync(path.join(os.tmpdir(), 'nightlight-native-'))], { stdio: 'ignore' });
-    return Number(process.hrtime.bigint() - t) / 1e6;
+// The browser's frame CPU against the native build's, on the same part of the same frames: a
+// phone held landscape-primary, tapped, then tilted right, away and flat again at the same game
+// times on both sides, and the engine's update and draw submission of the frames from 2 s to 5 s
+// timed, at the browser's drawing-buffer size. GPU work is left out on both sides: the browser's
+// runs in its GPU process apart from the page, the native build finishes the driver's after its
+// timing. The page is cross-origin isolated, so that it times itself to microseconds.
+const TILTS = [[0.5, tilt(25, 0)], [1.0, tilt(0, 25)], [1.5, tilt(0, 0)]];
+const TIMED_FROM = 2;
+const TIMED_SECONDS = 3;
+
+async function browserFrames(isolatedBase, scene) {
+  const hold = HOLDS[0];
+  const { page, setTilt } = await phone(hold);
+  await page.goto(`${isolatedBase}/?windowed&nosw&scene=${scene}`);
+  await page.waitForFunction(() => Module.nlFirstFrameMs !== undefined, null, { timeout: 120000 });
+  assert.ok(await page.evaluate(() => crossOriginIsolated), 'the timing page is cross-origin isolated');
+  await setTilt(tilt(0, 0));
+  await page.touchscreen.tap(hold.size.width / 2, hold.size.height / 2);
+  const gameTime = async (seconds) => {
+    await page.waitForFunction((t) => Module.nlDebug().seconds >= t, seconds, { polling: 20 });
+    return state(page);
   };
-  const frames = 6000;
-  // The quickest of three: other work on the machine only ever slows a run down.
-  const tries = [0, 1, 2].map(() => (run(frames) - run(0)) / frames);
-  const nativeMs = Math.max(0.001, Math.min(...tries)) * 60;
-  console.log(`# native, ${MAP}: engine ${nativeMs.toFixed(2)} ms a game second; ` +
-    `browser / native = ${(browserMsPerSecond / nativeMs).toFixed(1)}`);
+  for (const [at, screen] of TILTS) {
+    await gameTime(at);
+    await setTilt(screen);
+  }
+  const a = await gameTime(TIMED_FROM);
+  await gameTime(TIMED_FROM + TIMED_SECONDS);
+  // The state and the frames' times read in one go, with no frame between them.
+  const { b, recent } = await page.evaluate(() => ({
+    b: Module.nlDebug(), recent: JSON.parse(Module.ccall('nl_web_recent_frames', 'string', [], [])),
+  }));
+  await page.close();
+  const frames = b.drawn - a.drawn;
+  assert.ok(frames > 30 && frames <= recent.length, `frames are drawn: ${frames}`);
+  const per = (key) => (b[key] - a[key]) / frames;
+  return { frames, width: b.width, height: b.height, update: per('stepMsTotal'), draw: per('drawMsTotal'),
+    page: per('pageMsTotal'), median: median(recent.slice(-frames)) };
 }
+
+function median(values) {
+  const sorted = [...values].sort((x, y) => x - y);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// The same tilts as a scripted timeline, the same frames timed by the native build itself; the
+// quickest of three runs, as other work on the machine only ever slows a run down.
+function nativeFrames(scene, width, height) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'nightlight-native-'));
+  const timeline = path.join(dir, 'tilts.json');
+  const events = [{ frame: 1, tilt: [0, 0, -1] }, { frame: 2, tap: true, viewport: [0.5, 0.5] },
+    ...TILTS.map(([time, r]) => ({ time, tilt: [r.x, r.y, r.z] }))];
+  fs.writeFileSync(timeline, JSON.stringify(events));
+  const run = () => {
+    const out = execFileSync(NATIVE, ['--headless', '--scene', scene, '--size', `${width}x${height}`,
+      '--input', timeline, '--frames', String((TIMED_FROM + TIMED_SECONDS) * 60),
+      '--time-frames', String(TIMED_SECONDS * 60),
+      '--data', fs.mkdtempSync(path.join(dir, 'data-'))], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    const m = /frame times: (\d+) frames, update ([\d.]+) ms, draw ([\d.]+) ms in all, median frame ([\d.]+) ms/.exec(out);
+    assert.ok(m, `the native build times its frames: ${out}`);
+    const frames = Number(m[1]);
+    return { frames, update: Number(m[2]) / frames, draw: Number(m[3]) / frames, median: Number(m[4]) };
+  };
+  try {
+    const tries = [run(), run(), run()];
+    return tries.reduce((best, t) => (t.median < best.median ? t : best));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+test("the browser's frame CPU is stated against the native build's", async () => {
+  if (!fs.existsSync(NATIVE)) return console.log('# no native release build: no frame-time ratio');
+  const isolated = await new Promise((resolve) =>
+    serve.start({ host: '127.0.0.1', port: 0, root: SITE, isolated: true }, resolve));
+  try {
+    for (const scene of [MAP, LEVEL]) {
+      const web = await browserFrames(`http://127.0.0.1:${isolated.address().port}`, scene);
+      const native = nativeFrames(scene, web.width, web.height);
+      const ratio = web.median / native.median;
+      console.log(`# ${scene} at ${web.width}x${web.height}, ms a frame: browser update ` +
+        `${web.update.toFixed(3)} + draw ${web.draw.toFixed(3)} on average, median ${web.median.toFixed(3)}, ` +
+        `over ${web.frames} frames (and the page's own ${web.page.toFixed(3)}); native ` +
+        `${native.update.toFixed(3)} + ${native.draw.toFixed(3)}, median ${native.median.toFixed(3)}, over ` +
+        `${native.frames}; browser / native = ${ratio.toFixed(2)} (medians), ` +
+        `${((web.update + web.draw) / (native.update + native.draw)).toFixed(2)} (averages)`);
+      // The medians' ratio runs from 1.2 to 2.4 between runs on this shared machine, and to 3.0
+      // on two cores, where the page shares them with the browser's GPU process (the averages'
+      // to 3.5, when other work lands on the page's frames). Four still catches an unoptimised
+      // build, or GL calls that wait for the GPU process, each far above it.
+      assert.ok(ratio < 4, `${scene}: the browser's frames take ${ratio.toFixed(2)} times the native build's`);
+      // The page's own part was 0.15 ms a frame while it asked the page's layout every frame.
+      assert.ok(web.page < 0.08, `${scene}: the page's own part of a frame is ${web.page.toFixed(3)} ms`);
+    }
+  } finally {
+    isolated.close();
+  }
+});
 
 // The loudest sample at the end of the page's sound when `count` tones at `amplitude` play
 // into its limiter, where the volume setting's gain node leads; the game is silenced meanwhile.

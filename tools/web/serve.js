@@ -14,6 +14,10 @@ const TYPES = {
   '.png': 'image/png', '.svg': 'image/svg+xml', '.txt': 'text/plain; charset=utf-8',
 };
 
+// A cross-origin isolated page times itself to some microseconds instead of a tenth of a
+// millisecond: the browser test serves its frame timing so (the page loads nothing from elsewhere).
+const ISOLATION = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
+
 function parseArgs(argv) {
   const opts = { host: '127.0.0.1', port: 8080, root: 'build/web' };
   for (let i = 0; i < argv.length; i += 2) {
@@ -63,7 +67,7 @@ function gzipped(root, file, req) {
   }
 }
 
-function handler(root) {
+function handler(root, isolated) {
   return (req, res) => {
     const send = (code, text) => {
       res.writeHead(code, { 'Content-Type': 'text/plain; charset=utf-8' });
@@ -87,6 +91,7 @@ function handler(root) {
       'Vary': 'Accept-Encoding',
       'Cache-Control': 'no-cache',
       'X-Content-Type-Options': 'nosniff',
+      ...(isolated ? ISOLATION : {}),
     });
     if (req.method === 'HEAD') return res.end();
     fs.createReadStream(body).on('error', () => res.destroy()).pipe(res);
@@ -95,7 +100,7 @@ function handler(root) {
 
 function start(opts, onListening) {
   const root = fs.realpathSync(opts.root);
-  const server = http.createServer(handler(root));
+  const server = http.createServer(handler(root, Boolean(opts.isolated)));
   server.listen(opts.port, opts.host, () => onListening && onListening(server));
   return server;
 }

@@ -12,6 +12,8 @@ std::string AppOptions::usage() {
            "  --scene NAME         start in this scene (default: the first of the build order)\n"
            "  --frames N           headless: run N frames, then exit (default 600)\n"
            "  --dt SECONDS         headless: the duration of one frame (default 1/60)\n"
+           "  --time-frames N      headless: draw every frame off screen and print the time\n"
+           "                       the last N took in the engine's update and draw\n"
            "  --input FILE         headless: a scripted input timeline (JSON)\n"
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --dump FILE          headless: write the scene's objects and the game's state at\n"
@@ -106,7 +108,7 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& erro
             if (!value(out.dataDir)) return false;
         } else if (a == "--content") {
             if (!value(out.contentDir)) return false;
-        } else if (a == "--frames" || a == "--dt") {
+        } else if (a == "--frames" || a == "--dt" || a == "--time-frames") {
             if (!value(v)) return false;
             char* end = nullptr;
             double n = std::strtod(v.c_str(), &end);
@@ -116,6 +118,8 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& erro
             }
             if (a == "--frames")
                 out.frames = static_cast<int>(n);
+            else if (a == "--time-frames")
+                out.timedFrames = static_cast<int>(n);
             else
                 out.frameSeconds = static_cast<float>(n);
         } else {

@@ -14,6 +14,7 @@ struct AppOptions {
     bool debugLog = false;   // --log-level debug: the debug messages are written
     std::string scene;       // empty: the first scene of the build order
     int frames = -1;         // headless: how many frames to run (default 600)
+    int timedFrames = 0;     // headless: draw every frame, and time the last this many
     float frameSeconds = 1.0f / 60.0f;
     std::string inputFile;   // headless: a scripted input timeline
     std::string screenshot;  // write a PNG of the last frame

@@ -1,6 +1,9 @@
 #include "platform/app/HeadlessRunner.h"
 
+#include <optional>
+
 #include "platform/app/DataFolder.h"
+#include "platform/app/FrameTimer.h"
 #include "platform/app/HeadlessPlatform.h"
 #include "platform/app/ReplaySession.h"
 #include "platform/app/RunDump.h"
@@ -64,13 +67,19 @@ int HeadlessRunner::runFrames(Engine& engine, ReplaySession& session, const AppO
                           : "Running " + std::to_string(frames) + " frames") +
               " of \"" + scene + "\" headless.");
     int ran = 0;
+    std::optional<FrameTimer> timer;
+    if (options.timedFrames > 0 && frames >= 0) timer.emplace(options.timedFrames, frames);
     for (; (frames < 0 || ran < frames) && !StopSignals::received(); ++ran) {
         float dt = options.frameSeconds;
         if (!session.beforeFrame(engine, dt)) break;
-        engine.runFrame(dt);
+        if (timer)
+            timer->run(engine, dt, ran);
+        else
+            engine.runFrame(dt);
         if (eachFrame) eachFrame(engine);
     }
     session.finish();
+    if (timer) timer->report();
     return ran;
 }
 

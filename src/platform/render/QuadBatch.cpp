@@ -62,8 +62,10 @@ bool QuadBatch::Program::build(const char* fragmentSource) {
     return true;
 }
 
-void QuadBatch::Program::use(const Mat4& vp) const {
+void QuadBatch::Program::use(const Mat4& vp, std::uint64_t submission) {
     shader.use();
+    if (heldFor == submission) return;
+    heldFor = submission;
     glUniformMatrix4fv(viewProjection, 1, GL_FALSE, vp.m.data());
     glUniform1i(texture, 0);
 }
@@ -101,45 +103,67 @@ void QuadBatch::bindAttributes(std::uint32_t firstVertex) {
     glVertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(QuadVertex, sdf)));
 }
 
-void QuadBatch::submit(const std::vector<QuadVertex>& vertices, const std::vector<DrawRun>& runs,
-                       const Mat4& viewProjection, DrawStats& stats) {
-    if (!ready_ || vertices.empty() || runs.empty()) return;
+void QuadBatch::setState() {
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+}
+
+void QuadBatch::submit(const std::vector<QuadVertex>& vertices, const std::vector<DrawRun>& runs,
+                       const Mat4& viewProjection, DrawStats& stats) {
+    if (!ready_ || vertices.empty() || runs.empty()) return;
+    setState();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
                  vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     for (GLuint a = 0; a < 4; ++a)
         glEnableVertexAttribArray(a);
-    const Program* current = nullptr;
-    bool blending = true;
-    for (const DrawRun& run : runs) {
-        GLuint tex = run.texture ? run.texture->glName() : 0;
-        if (!tex) continue;
-        const Program* wanted = run.text ? &text_ : &sprites_;
-        if (wanted != current) wanted->use(viewProjection);
-        current = wanted;
-        if (run.blended != blending) {
-            blending = run.blended;
-            if (blending)
-                glEnable(GL_BLEND);
-            else
-                glDisable(GL_BLEND);
-        }
-        glBindTexture(GL_TEXTURE_2D, tex);
-        for (std::uint32_t done = 0; done < run.quadCount; done += kMaxQuadsPerDraw) {
-            std::uint32_t n = std::min(kMaxQuadsPerDraw, run.quadCount - done);
-            bindAttributes((run.firstQuad + done) * 4);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
-            ++stats.drawCalls;
-            stats.quads += static_cast<int>(n);
-        }
+    ++submissions_;
+    Bound bound;
+    for (const DrawRun& run : runs)
+        draw(run, viewProjection, bound, stats);
+    if (!bound.blending) glEnable(GL_BLEND);
+}
+
+void QuadBatch::draw(const DrawRun& run, const Mat4& viewProjection, Bound& bound,
+                     DrawStats& stats) {
+    GLuint tex = run.texture ? run.texture->glName() : 0;
+    if (!tex) return;
+    Program* wanted = run.text ? &text_ : &sprites_;
+    if (wanted != bound.program) wanted->use(viewProjection, submissions_);
+    bound.program = wanted;
+    if (run.blended != bound.blending) {
+        bound.blending = run.blended;
+        if (bound.blending)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
     }
-    glEnable(GL_BLEND);
+    if (tex != bound.texture) glBindTexture(GL_TEXTURE_2D, tex);
+    bound.texture = tex;
+    for (std::uint32_t done = 0; done < run.quadCount; done += kMaxQuadsPerDraw) {
+        std::uint32_t n = std::min(kMaxQuadsPerDraw, run.quadCount - done);
+        drawQuads(run.firstQuad + done, n, bound);
+        ++stats.drawCalls;
+        stats.quads += static_cast<int>(n);
+    }
+}
+
+// The attributes are pointed anew only where the quads lie past what 16-bit indices reach from
+// where they point; otherwise the draw starts further into the index buffer.
+void QuadBatch::drawQuads(std::uint32_t firstQuad, std::uint32_t count, Bound& bound) {
+    if (!bound.attributes || firstQuad < bound.baseQuad ||
+        firstQuad + count > bound.baseQuad + kMaxQuadsPerDraw) {
+        bindAttributes(firstQuad * 4);
+        bound.baseQuad = firstQuad;
+        bound.attributes = true;
+    }
+    std::size_t firstIndex = static_cast<std::size_t>(firstQuad - bound.baseQuad) * 6;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
 }
 
 }  // namespace nl

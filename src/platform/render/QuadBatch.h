@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/DrawRun.h"
@@ -26,12 +27,27 @@ private:
     struct Program {
         ShaderProgram shader;
         int viewProjection = -1, texture = -1;
+        // The submission whose view-projection the program holds: a uniform keeps its value.
+        std::uint64_t heldFor = 0;
         bool build(const char* fragmentSource);
-        void use(const Mat4& viewProjection) const;
+        void use(const Mat4& viewProjection, std::uint64_t submission);
     };
+    // What is bound while one submission draws, so that a run repeats none of it: each GL call
+    // is a dear one in a browser.
+    struct Bound {
+        const Program* program = nullptr;
+        unsigned texture = 0;
+        bool blending = true;
+        std::uint32_t baseQuad = 0;  // the quad the vertex attributes start at
+        bool attributes = false;
+    };
+    void setState();
+    void draw(const DrawRun& run, const Mat4& viewProjection, Bound& bound, DrawStats& stats);
+    void drawQuads(std::uint32_t firstQuad, std::uint32_t count, Bound& bound);
     void bindAttributes(std::uint32_t firstVertex);
     Program sprites_, text_;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::uint64_t submissions_ = 0;
     bool ready_ = false;
 };
 

@@ -113,29 +113,41 @@ bool WebApp::loadFirstScene() {
 
 void WebApp::frame() {
     if (failed_ || !storageLoaded_) return;  // the page's loading bar stays up meanwhile
-    if (stage_ != Stage::Running) {
-        // Short steps share a frame and a long one has a frame to itself: waiting a frame after
-        // each of a dozen steps would add a fifth of a second, and the page is never held much
-        // longer than its longest step.
-        constexpr double kStepsMsPerFrame = 8;
-        double frameBegun = emscripten_get_now();
-        for (double at = frameBegun;
-             !failed_ && stage_ != Stage::Running && at - frameBegun < kStepsMsPerFrame;) {
-            failed_ = !startStep();
-            double done = emscripten_get_now();
-            longestStartStep_ = std::max(longestStartStep_, done - at);
-            at = done;
-        }
-        return;
+    if (stage_ != Stage::Running)
+        startSteps();
+    else
+        runningFrame();
+}
+
+// Short steps share a frame and a long one has a frame to itself: waiting a frame after each of a
+// dozen steps would add a fifth of a second, and the page is never held much longer than its
+// longest step.
+void WebApp::startSteps() {
+    constexpr double kStepsMsPerFrame = 8;
+    double frameBegun = emscripten_get_now();
+    for (double at = frameBegun;
+         !failed_ && stage_ != Stage::Running && at - frameBegun < kStepsMsPerFrame;) {
+        failed_ = !startStep();
+        double done = emscripten_get_now();
+        longestStartStep_ = std::max(longestStartStep_, done - at);
+        at = done;
     }
-    canvas_.fit();
-    holdUnderCard();
+}
+
+void WebApp::runningFrame() {
     double now = emscripten_get_now();
     auto dt = static_cast<float>(std::clamp((now - last_) / 1000.0, 0.0, 0.1));
     last_ = now;
+    if (nl_js_layout_changed()) {
+        canvas_.fit();
+        holdUnderCard();
+    }
     Device& device = *engine_->system<Device>();
     input_->choose(device.touchSteering());
     input_->frame(dt);
+    // The page's own part and the engine's apart: the engine's is what the native build is
+    // held to.
+    double fitted = emscripten_get_now();
     engine_->runFrame(dt);
     tellTouchSteering(device);
     gameSeconds_ += dt;
@@ -143,7 +155,7 @@ void WebApp::frame() {
     auto* renderer = engine_->system<RenderSystem>();
     if (renderer->sceneUnstarted()) return;
     renderer->renderFrame();
-    measure(stepped - now, emscripten_get_now() - stepped);
+    measure(fitted - now, stepped - fitted, emscripten_get_now() - stepped);
     if (!shown_) {
         shown_ = true;
         nl_js_first_frame();
@@ -214,11 +226,27 @@ void WebApp::motionRefused() {
     if (input_) input_->steerByTouch("the motion sensor was refused");
 }
 
-void WebApp::measure(double stepMs, double drawMs) {
+void WebApp::measure(double pageMs, double stepMs, double drawMs) {
+    pageTotal_ += pageMs;
     stepTotal_ += stepMs;
     drawTotal_ += drawMs;
-    longestFrame_ = std::max(longestFrame_, stepMs + drawMs);
+    longestFrame_ = std::max(longestFrame_, pageMs + stepMs + drawMs);
+    recent_[static_cast<std::size_t>(drawnFrames_) % recent_.size()] =
+        static_cast<float>(stepMs + drawMs);
     ++drawnFrames_;
+}
+
+const std::string& WebApp::recentFrames() {
+    long size = static_cast<long>(recent_.size());
+    debug_ = "[";
+    for (long i = std::max(0L, drawnFrames_ - size); i < drawnFrames_; ++i) {
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%s%.4f", debug_.size() > 1 ? "," : "",
+                      recent_[static_cast<std::size_t>(i % size)]);
+        debug_ += ms;
+    }
+    debug_ += "]";
+    return debug_;
 }
 
 const std::string& WebApp::debugState() {
@@ -232,14 +260,15 @@ const std::string& WebApp::debugState() {
         "{\"scene\":\"%s\",\"frames\":%llu,\"player\":%s,\"x\":%.4f,\"y\":%.4f,"
         "\"tilt\":[%.4f,%.4f,%.4f],\"motion\":%s,\"touchSteers\":%s,\"drawn\":%ld,\"stepMsTotal\":%"
         ".3f,"
-        "\"drawMsTotal\":%.3f,\"seconds\":%.3f,\"longestStartStepMs\":%.3f,"
+        "\"drawMsTotal\":%.3f,\"pageMsTotal\":%.3f,\"seconds\":%.3f,\"longestStartStepMs\":%.3f,"
         "\"longestFrameMs\":%.3f,"
         "\"width\":%d,\"height\":%d}",
         scene.c_str(), static_cast<unsigned long long>(engine_ ? engine_->frameCount() : 0),
         player ? "true" : "false", p.x, p.y, r.x, r.y, r.z,
         input_ && input_->motion() ? "true" : "false",
         input_ && input_->touchSteers() ? "true" : "false", drawnFrames_, stepTotal_, drawTotal_,
-        gameSeconds_, longestStartStep_, longestFrame_, Screen::width(), Screen::height());
+        pageTotal_, gameSeconds_, longestStartStep_, longestFrame_, Screen::width(),
+        Screen::height());
     debug_ = buf;
     debug_.pop_back();
     if (engine_)

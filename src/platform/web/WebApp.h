@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@ public:
     // A JSON line for tests and the developer: the scene, the player's position, the tilt, the
     // frame times.
     const std::string& debugState();
+    // The engine's update and draw of each of the last frames (ms, oldest first), as JSON.
+    const std::string& recentFrames();
     // The authored fields of the first component of `type` as JSON, after calling its operation
     // `op` when one is named (what its button would do): for tests. "null" when there is none.
     const std::string& debugComponent(const std::string& type, const std::string& op);
@@ -47,9 +50,11 @@ private:
     // the scene itself.
     enum class Stage { Canvas, Engine, Sound, Pages, Scene, Running };
     bool startStep();
+    void startSteps();
+    void runningFrame();
     void makeEngine();
     bool loadFirstScene();
-    void measure(double stepMs, double drawMs);
+    void measure(double pageMs, double stepMs, double drawMs);
     std::string viewState(SceneObject* player) const;
     void holdUnderCard();
     void tellTouchSteering(Device& device);
@@ -72,10 +77,11 @@ private:
     double last_ = 0;
     // Work of the frames drawn so far: the engine's frames and the drawing (not the wait for the
     // display). A reader takes two readings and divides the differences.
-    double stepTotal_ = 0, drawTotal_ = 0, gameSeconds_ = 0;
+    double pageTotal_ = 0, stepTotal_ = 0, drawTotal_ = 0, gameSeconds_ = 0;
     // The longest step of the start and the longest frame since: what a player feels as a stall.
     double longestStartStep_ = 0, longestFrame_ = 0;
     long drawnFrames_ = 0;
+    std::array<float, 512> recent_{};  // the last frames' update and draw, by drawnFrames_
     std::string debug_;
 };
 

@@ -14,7 +14,7 @@ public:
     // Makes the context current and tells the graphics device; false when WebGL is missing.
     bool open();
     // Sizes the drawing buffer to the canvas and tells the screen, when the canvas has changed
-    // its size: every frame, as a turned phone may tell of its new size late or not at all.
+    // its size: on the page's resize, and in any frame the page's layout may have changed.
     void fit();
     // Drawing-buffer pixels per CSS pixel, as last fitted.
     double scale() const { return scale_; }

@@ -3,6 +3,7 @@
 
 extern "C" {
 int nl_js_screen_angle();
+int nl_js_layout_changed();
 void nl_js_safe_insets(double* leftBottomRightTop);
 void nl_js_vibrate(int ms);
 void nl_js_keep_awake(int on);

@@ -7,6 +7,38 @@ mergeInto(LibraryManager.library, {
     return typeof window.orientation === 'number' ? window.orientation : 0;
   },
 
+  // Whether the canvas's size, the pixel ratio, the safe area or the way the phone is held may
+  // have changed since the last call: reading them takes style and layout queries, too dear for
+  // every frame. Told by the page's events, and twice a second regardless, as a turned phone may
+  // tell of its new size late or not at all.
+  nl_js_layout_changed: function () {
+    let layout = Module.nlLayout;
+    if (!layout) {
+      layout = Module.nlLayout = { changed: true, checked: 0 };
+      const mark = function () { layout.changed = true; };
+      addEventListener('resize', mark);
+      addEventListener('orientationchange', mark);
+      if (screen.orientation && screen.orientation.addEventListener) screen.orientation.addEventListener('change', mark);
+      if (typeof ResizeObserver !== 'undefined') new ResizeObserver(mark).observe(Module.canvas);
+      for (const query of ['(any-pointer: coarse)', '(any-pointer: fine)']) {
+        const list = matchMedia(query);
+        if (list.addEventListener) list.addEventListener('change', mark);
+      }
+      const watchRatio = function () {
+        const list = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
+        if (!list.addEventListener) return;
+        list.addEventListener('change', function () { mark(); watchRatio(); }, { once: true });
+      };
+      watchRatio();
+    }
+    const now = performance.now();
+    if (now - layout.checked > 500) layout.changed = true;
+    if (!layout.changed) return 0;
+    layout.changed = false;
+    layout.checked = now;
+    return 1;
+  },
+
   // The safe area's insets (CSS px: left, bottom, right, top) as the page's CSS reads them, from
   // an empty element padded by them.
   nl_js_safe_insets: function (out) {

@@ -47,6 +47,10 @@ EMSCRIPTEN_KEEPALIVE const char* nl_web_debug_state() {
     static const char empty[] = "{}";
     return gApp ? gApp->debugState().c_str() : empty;
 }
+EMSCRIPTEN_KEEPALIVE const char* nl_web_recent_frames() {
+    static const char none[] = "[]";
+    return gApp ? gApp->recentFrames().c_str() : none;
+}
 EMSCRIPTEN_KEEPALIVE const char* nl_web_debug_component(const char* type, const char* op) {
     static const char none[] = "null";
     return gApp ? gApp->debugComponent(type ? type : "", op ? op : "").c_str() : none;
