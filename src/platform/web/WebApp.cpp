@@ -88,8 +88,9 @@ void WebApp::makeEngine() {
     input_->onFirstGesture(&WebDevice::firstGesture);
     input_->setControlTest(
         [ui = engine_->system<UISystem>()](Vec2 at) { return ui && ui->controlAt(at); });
-    Device::backend().controls = [input = input_.get()] {
-        if (!nl_js_is_phone()) return Device::Controls::Desktop;
+    phone_ = nl_js_is_phone() != 0;
+    Device::backend().controls = [this, input = input_.get()] {
+        if (!phone_) return Device::Controls::Desktop;
         return input->touchSteers() ? Device::Controls::PhoneTouch : Device::Controls::PhoneTilt;
     };
     scene_ = options_.scene.empty() ? engine_->sceneNameAt(0) : options_.scene;
@@ -139,6 +140,7 @@ void WebApp::runningFrame() {
     auto dt = static_cast<float>(std::clamp((now - last_) / 1000.0, 0.0, 0.1));
     last_ = now;
     if (nl_js_layout_changed()) {
+        phone_ = nl_js_is_phone() != 0;
         canvas_.fit();
         holdUnderCard();
     }

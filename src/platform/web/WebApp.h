@@ -73,6 +73,9 @@ private:
     bool shown_ = false;
     // Held under the turn-your-phone card, and the time scale to give back when turned.
     bool held_ = false;
+    // A touch screen with no mouse: asked of the page with the layout, not in every frame, as the
+    // game asks what steers many times a frame.
+    bool phone_ = false;
     float heldTimeScale_ = 1;
     double last_ = 0;
     // Work of the frames drawn so far: the engine's frames and the drawing (not the wait for the
