@@ -192,8 +192,22 @@ void PropertyBinding::writeTransform(SceneObject& target, const std::string& fie
         t.setLocalScale(p);
 }
 
+// The JSON round trip of writeField, for a field of floats: the same shapes are taken, the same
+// values written, and anything the round trip would refuse is left to it for the report.
+bool PropertyBinding::writeInPlace(Component& c, const AnimValue& v) const {
+    int parts = field_->floatCount;
+    if (parts == 0 || v.isText) return false;
+    if (channel_ >= 0) {
+        if (parts == 1 || channel_ >= parts || v.width != 1) return false;
+        return field_->writeFloats(&c, channel_, v.numbers.data(), 1);
+    }
+    if (parts == 1 ? v.width != 1 : v.width > parts) return false;
+    return field_->writeFloats(&c, 0, v.numbers.data(), v.width);
+}
+
 bool PropertyBinding::writeField(const AnimValue& v, std::string* why) {
     Component* c = component_.get();
+    if (writeInPlace(*c, v)) return true;
     nlohmann::json next = shaped(field_->dump(c), v, channel_, why);
     if (next.is_null()) return false;
     BindingContext ctx;

@@ -28,6 +28,7 @@ private:
     bool resolve(SceneObject& root, const AnimationCurve& curve, std::string* why);
     void writeTransform(SceneObject& target, const std::string& field, const AnimValue& v);
     bool writeField(const AnimValue& v, std::string* why);
+    bool writeInPlace(Component& c, const AnimValue& v) const;
 
     Ref<SceneObject> target_;
     Ref<Component> component_;
