@@ -7,6 +7,7 @@
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldContext.h"
+#include "platform/core/FloatParts.h"
 #include "platform/core/Log.h"
 #include "platform/core/RenamedNames.h"
 #include "platform/core/SceneObject.h"
@@ -90,6 +91,7 @@ bool PropertyBinding::resolve(SceneObject& root, const AnimationCurve& curve, st
     Transform* t = curve.path.empty() ? &root.transform() : root.transform().find(curve.path);
     if (!t) return fail("there is no child \"" + curve.path + "\"");
     target_ = &t->object();
+    if (curve.target == AnimationCurve::Target::Transform) readTransformField(curve.field);
     if (curve.target != AnimationCurve::Target::Field) return true;
     const TypeInfo* info = TypeRegistry::find(curve.component);
     if (!info)
@@ -154,7 +156,7 @@ void PropertyBinding::write(SceneObject& root, const AnimationCurve& curve, cons
             target.setActive(value.numbers[0] > 0.5f);
             break;
         case AnimationCurve::Target::Transform:
-            writeTransform(target, curve.field, value);
+            writeTransform(target, value);
             break;
         case AnimationCurve::Target::Field:
             if (!writeField(value, &why) && !warned_) {
@@ -166,19 +168,25 @@ void PropertyBinding::write(SceneObject& root, const AnimationCurve& curve, cons
     }
 }
 
-void PropertyBinding::writeTransform(SceneObject& target, const std::string& field,
-                                     const AnimValue& v) {
+// Read once when the target is found: the field's name is the same for every write.
+void PropertyBinding::readTransformField(const std::string& field) {
+    turns_ = field == "rotation" || field == "rotation.z";
+    moves_ = field.rfind("position", 0) == 0;
+    axis_ = -1;
+    if (field.size() > 1 && field[field.size() - 2] == '.')
+        axis_ = field.back() == 'x' ? 0 : field.back() == 'y' ? 1 : 2;
+}
+
+void PropertyBinding::writeTransform(SceneObject& target, const AnimValue& v) const {
     Transform& t = target.transform();
     const auto& n = v.numbers;
-    if (field == "rotation" || field == "rotation.z") {
+    if (turns_) {
         t.setLocalAngle(n[0]);
         return;
     }
-    bool position = field.rfind("position", 0) == 0;
-    Vec3 p = position ? t.localPosition() : t.localScale();
-    if (field.size() > 1 && field[field.size() - 2] == '.') {
-        float& axis = field.back() == 'x' ? p.x : field.back() == 'y' ? p.y : p.z;
-        axis = n[0];
+    Vec3 p = moves_ ? t.localPosition() : t.localScale();
+    if (axis_ >= 0) {
+        FloatParts<Vec3>::at(p, axis_) = n[0];
     } else if (v.width == 1) {
         p = {n[0], n[0], n[0]};
     } else {
@@ -186,7 +194,7 @@ void PropertyBinding::writeTransform(SceneObject& target, const std::string& fie
         p.y = n[1];
         if (v.width == 3) p.z = n[2];
     }
-    if (position)
+    if (moves_)
         t.setLocalPosition(p);
     else
         t.setLocalScale(p);
