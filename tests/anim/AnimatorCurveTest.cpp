@@ -96,5 +96,20 @@ TEST_F(AnimatorCurves, ACurveOnlyWritesWhenItsValueChanges) {
     EXPECT_EQ(bodySprite->sprite, "set by the game");
 }
 
+// Keys are checked as a scene's numbers are: one past the bounds is not written, and said once.
+TEST_F(AnimatorCurves, AKeyPastTheBoundsIsNotWrittenAndIsReportedOnce) {
+    LogCapture log;
+    animated(*root, "TooBright");
+    const float alphas[] = {0.25f, 0.5f, 0.5f, 0.5f};  // then 1000000.25 and 2000000 are keyed
+    for (float alpha : alphas) {
+        engine->runFrame(0.25f);
+        EXPECT_NEAR(bodySprite->color.a, alpha, 1e-4);
+    }
+    EXPECT_EQ(bodySprite->color.r, 1.0f);
+    EXPECT_EQ(log.count(LogLevel::Warning), 1) << log.text();
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "AnimTestSprite.color.a of \"Body\": out of range"))
+        << log.text();
+}
+
 }  // namespace
 }  // namespace nl::test

@@ -20,13 +20,15 @@ void AnimationSystem::remove(Animator& animator) {
 void AnimationSystem::frame(float dt) {
     std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
     float real = engine().time().realFrameTime();
-    // Events may enable, disable or destroy animators: walk a copy.
-    auto list = animators_;
-    for (auto& ref : list) {
+    // Events may enable, disable or destroy animators: walk a copy, kept from frame to frame so
+    // that the walk allocates nothing.
+    walking_.assign(animators_.begin(), animators_.end());
+    for (auto& ref : walking_) {
         Animator* a = ref.get();
         if (!a || !a->activeAndEnabled() || a->isDestroyed()) continue;
         a->advance(a->updateMode() == AnimatorUpdateMode::Real ? real : dt);
     }
+    walking_.clear();
 }
 
 }  // namespace nl

@@ -22,6 +22,7 @@ public:
 private:
     AnimationLibrary library_;
     std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animator>> walking_;
 };
 
 }  // namespace nl

@@ -7,6 +7,7 @@
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldContext.h"
+#include "platform/core/FloatParts.h"
 #include "platform/core/Log.h"
 #include "platform/core/RenamedNames.h"
 #include "platform/core/SceneObject.h"
@@ -90,6 +91,7 @@ bool PropertyBinding::resolve(SceneObject& root, const AnimationCurve& curve, st
     Transform* t = curve.path.empty() ? &root.transform() : root.transform().find(curve.path);
     if (!t) return fail("there is no child \"" + curve.path + "\"");
     target_ = &t->object();
+    if (curve.target == AnimationCurve::Target::Transform) readTransformField(curve.field);
     if (curve.target != AnimationCurve::Target::Field) return true;
     const TypeInfo* info = TypeRegistry::find(curve.component);
     if (!info)
@@ -154,7 +156,7 @@ void PropertyBinding::write(SceneObject& root, const AnimationCurve& curve, cons
             target.setActive(value.numbers[0] > 0.5f);
             break;
         case AnimationCurve::Target::Transform:
-            writeTransform(target, curve.field, value);
+            writeTransform(target, value);
             break;
         case AnimationCurve::Target::Field:
             if (!writeField(value, &why) && !warned_) {
@@ -166,19 +168,25 @@ void PropertyBinding::write(SceneObject& root, const AnimationCurve& curve, cons
     }
 }
 
-void PropertyBinding::writeTransform(SceneObject& target, const std::string& field,
-                                     const AnimValue& v) {
+// Read once when the target is found: the field's name is the same for every write.
+void PropertyBinding::readTransformField(const std::string& field) {
+    turns_ = field == "rotation" || field == "rotation.z";
+    moves_ = field.rfind("position", 0) == 0;
+    axis_ = -1;
+    if (field.size() > 1 && field[field.size() - 2] == '.')
+        axis_ = field.back() == 'x' ? 0 : field.back() == 'y' ? 1 : 2;
+}
+
+void PropertyBinding::writeTransform(SceneObject& target, const AnimValue& v) const {
     Transform& t = target.transform();
     const auto& n = v.numbers;
-    if (field == "rotation" || field == "rotation.z") {
+    if (turns_) {
         t.setLocalAngle(n[0]);
         return;
     }
-    bool position = field.rfind("position", 0) == 0;
-    Vec3 p = position ? t.localPosition() : t.localScale();
-    if (field.size() > 1 && field[field.size() - 2] == '.') {
-        float& axis = field.back() == 'x' ? p.x : field.back() == 'y' ? p.y : p.z;
-        axis = n[0];
+    Vec3 p = moves_ ? t.localPosition() : t.localScale();
+    if (axis_ >= 0) {
+        FloatParts<Vec3>::at(p, axis_) = n[0];
     } else if (v.width == 1) {
         p = {n[0], n[0], n[0]};
     } else {
@@ -186,14 +194,28 @@ void PropertyBinding::writeTransform(SceneObject& target, const std::string& fie
         p.y = n[1];
         if (v.width == 3) p.z = n[2];
     }
-    if (position)
+    if (moves_)
         t.setLocalPosition(p);
     else
         t.setLocalScale(p);
 }
 
+// The JSON round trip of writeField, for a field of floats: the same shapes are taken, the same
+// values written, and anything the round trip would refuse is left to it for the report.
+bool PropertyBinding::writeInPlace(Component& c, const AnimValue& v) const {
+    int parts = field_->floatCount;
+    if (parts == 0 || v.isText) return false;
+    if (channel_ >= 0) {
+        if (parts == 1 || channel_ >= parts || v.width != 1) return false;
+        return field_->writeFloats(&c, channel_, v.numbers.data(), 1);
+    }
+    if (parts == 1 ? v.width != 1 : v.width > parts) return false;
+    return field_->writeFloats(&c, 0, v.numbers.data(), v.width);
+}
+
 bool PropertyBinding::writeField(const AnimValue& v, std::string* why) {
     Component* c = component_.get();
+    if (writeInPlace(*c, v)) return true;
     nlohmann::json next = shaped(field_->dump(c), v, channel_, why);
     if (next.is_null()) return false;
     BindingContext ctx;

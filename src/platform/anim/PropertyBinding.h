@@ -26,13 +26,20 @@ public:
 
 private:
     bool resolve(SceneObject& root, const AnimationCurve& curve, std::string* why);
-    void writeTransform(SceneObject& target, const std::string& field, const AnimValue& v);
+    void readTransformField(const std::string& field);
+    void writeTransform(SceneObject& target, const AnimValue& v) const;
     bool writeField(const AnimValue& v, std::string* why);
+    bool writeInPlace(Component& c, const AnimValue& v) const;
 
     Ref<SceneObject> target_;
     Ref<Component> component_;
     const FieldInfo* field_ = nullptr;
     int channel_ = -1;
+    // Of a transform curve, what its field names: the angle, or the position or scale, whole
+    // (axis -1) or one axis.
+    bool turns_ = false;
+    bool moves_ = false;
+    int axis_ = -1;
     std::size_t several_ = 0;  // components that fit a curve without an index, when more than one
     bool warned_ = false;
     bool hasLast_ = false;

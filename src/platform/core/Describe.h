@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/FieldTraits.h"
+#include "platform/core/FloatParts.h"
 #include "platform/core/TypeInfo.h"
 
 namespace nl {
@@ -41,6 +42,7 @@ public:
             copyField(self(to)->*member, self(from)->*member, map);
             written(to);
         };
+        if constexpr (FloatParts<M>::count > 0) addFloatWriter(f, member);
         replace(std::move(f));
         return *this;
     }
@@ -74,6 +76,21 @@ public:
     }
 
 private:
+    template <typename M>
+    static void addFloatWriter(FieldInfo& f, M T::*member) {
+        using Parts = FloatParts<M>;
+        f.floatCount = Parts::count;
+        f.writeFloats = [member](void* o, int first, const float* values, int count) {
+            M value = self(o)->*member;
+            for (int i = 0; i < count; ++i)
+                Parts::at(value, first + i) = values[i];
+            for (int i = 0; i < Parts::count; ++i)
+                if (!fieldio::withinBounds(Parts::at(value, i))) return false;
+            self(o)->*member = value;
+            written(o);
+            return true;
+        };
+    }
     // Fields are written behind their component's back, so the component's version tells who
     // mirrors them that they may have changed.
     static void written(void* p) {

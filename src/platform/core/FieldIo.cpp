@@ -19,7 +19,7 @@ bool wrongType(const nlohmann::json& j, const char* expected, FieldContext& ctx)
 
 bool number(const nlohmann::json& j, double& out, FieldContext& ctx) {
     double d = j.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > kMaxMagnitude) {
+    if (!withinBounds(d)) {
         ctx.report("out of range: " + j.dump() + " (numbers here stay within +-1e6)");
         return false;
     }

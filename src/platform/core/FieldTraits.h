@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -50,6 +51,10 @@ constexpr double kMaxMagnitude = 1e6;
 constexpr long long kMaxWhole = 1000000000;
 // The number as a double inside the bounds, or a report and false.
 bool number(const nlohmann::json& j, double& out, FieldContext& ctx);
+// Whether `number` would take the value.
+inline bool withinBounds(double d) {
+    return std::isfinite(d) && std::fabs(d) <= kMaxMagnitude;
+}
 bool whole(const nlohmann::json& j, long long& out, FieldContext& ctx);
 bool floats(const nlohmann::json& j, float* out, int n, int minimum, FieldContext& ctx,
             const char* what);
@@ -195,7 +200,8 @@ struct FieldTraits<Ref<T>> {
         } else {
             std::vector<T*> all = target->getComponents<T>();
             if (all.empty()) {
-                c.report("the object \"" + target->path() + "\" has no component of the field's type");
+                c.report("the object \"" + target->path() +
+                         "\" has no component of the field's type");
                 return false;
             }
             if (index < 0 && all.size() > 1) {

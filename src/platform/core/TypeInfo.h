@@ -20,6 +20,12 @@ struct FieldInfo {
     std::function<bool(void* self, const nlohmann::json&, FieldContext&)> load;
     std::function<nlohmann::json(const void* self)> dump;
     std::function<void(void* self, const void* from, const CloneMap&)> copy;
+    // Of a field that is nothing but floats (a float, a vector, a colour): how many, and a writer
+    // that sets `count` of them from part `first` in place. It makes the checks a load of the
+    // whole value would make and writes nothing (false) when one fails, so that a caller can fall
+    // back on `load` for the report. Animators write fields every frame; this spares them JSON.
+    int floatCount = 0;
+    std::function<bool(void* self, int first, const float* values, int count)> writeFloats;
 };
 
 enum class OpArgKind { None, Int, Float, String, Bool };

@@ -181,8 +181,12 @@ mergeInto(LibraryManager.library, {
   },
 
   // The turn-your-phone card, up while a phone (a touch screen with no mouse) is held upright.
+  // Asked every frame (the steering and the controls shown follow it): a media query list, once
+  // made, keeps its `matches` current, and making two a frame took a third of the frame's update.
   nl_js_is_phone: function () {
-    return matchMedia('(any-pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches ? 1 : 0;
+    const q = Module.nlPointerQueries ||
+      (Module.nlPointerQueries = [matchMedia('(any-pointer: coarse)'), matchMedia('(any-pointer: fine)')]);
+    return q[0].matches && !q[1].matches ? 1 : 0;
   },
   // The browser's languages, the most preferred first, one a line.
   nl_js_languages: function (out, size) {
