@@ -585,30 +585,35 @@ function nativeFrames(scene, width, height) {
 }
 
 test("the browser's frame CPU is stated against the native build's", async () => {
-  if (!fs.existsSync(NATIVE)) return console.log('# no native release build: no frame-time ratio');
+  const native = fs.existsSync(NATIVE);
+  if (!native) console.log('# no native release build (./run web-test makes one): no frame-time ratio');
   const isolated = await new Promise((resolve) =>
     serve.start({ host: '127.0.0.1', port: 0, root: SITE, isolated: true }, resolve));
   try {
     for (const scene of [MAP, LEVEL]) {
       const web = await browserFrames(`http://127.0.0.1:${isolated.address().port}`, scene);
-      const native = nativeFrames(scene, web.width, web.height);
-      const ratio = web.median / native.median;
-      console.log(`# ${scene} at ${web.width}x${web.height}, ms a frame: browser update ` +
+      // The layout is read again on the page's events and twice a second (0.2 reads a frame), not
+      // in every frame (4 reads and more).
+      assert.ok(web.layoutReads < 1,
+        `${scene}: the page's layout is read ${web.layoutReads.toFixed(2)} times a frame`);
+      const browser = `# ${scene} at ${web.width}x${web.height}, ms a frame: browser update ` +
         `${web.update.toFixed(3)} + draw ${web.draw.toFixed(3)} on average, median ${web.median.toFixed(3)}, ` +
         `over ${web.frames} frames (and the page's own ${web.page.toFixed(3)}, with ` +
-        `${web.layoutReads.toFixed(3)} layout reads a frame); native ` +
-        `${native.update.toFixed(3)} + ${native.draw.toFixed(3)}, median ${native.median.toFixed(3)}, over ` +
-        `${native.frames}; browser / native = ${ratio.toFixed(2)} (medians), ` +
-        `${((web.update + web.draw) / (native.update + native.draw)).toFixed(2)} (averages)`);
+        `${web.layoutReads.toFixed(3)} layout reads a frame)`;
+      if (!native) {
+        console.log(browser);
+        continue;
+      }
+      const theirs = nativeFrames(scene, web.width, web.height);
+      const ratio = web.median / theirs.median;
+      console.log(`${browser}; native ${theirs.update.toFixed(3)} + ${theirs.draw.toFixed(3)}, median ` +
+        `${theirs.median.toFixed(3)}, over ${theirs.frames}; browser / native = ${ratio.toFixed(2)} ` +
+        `(medians), ${((web.update + web.draw) / (theirs.update + theirs.draw)).toFixed(2)} (averages)`);
       // The medians' ratio runs from 1.2 to 2.4 between runs on this shared machine, and to 3.9
       // on two cores, where the page shares them with the browser's GPU process: a bound on a
       // timing would only flake. Eight catches only a gross slowdown; the figure is what this test
       // states, and what the page itself does each frame is counted instead of timed.
       assert.ok(ratio < 8, `${scene}: the browser's frames take ${ratio.toFixed(2)} times the native build's`);
-      // The layout is read again on the page's events and twice a second (0.2 reads a frame), not
-      // in every frame (4 reads and more).
-      assert.ok(web.layoutReads < 1,
-        `${scene}: the page's layout is read ${web.layoutReads.toFixed(2)} times a frame`);
     }
   } finally {
     isolated.close();
