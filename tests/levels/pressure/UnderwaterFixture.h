@@ -81,6 +81,17 @@ protected:
         }
         ASSERT_TRUE(manager().balloonOnPlayer);
     }
+    // Carries the held balloon onto the left star, which bursts it (and with it the balloon's
+    // whole object).
+    void popOnStar(Underwater_BalloonHappy& b) {
+        Vec2 star = engine->find("Stars/SwimLeft")->transform().position().xy();
+        Ref<SceneObject> old = &b.transform().root().object();
+        for (int i = 0; i < 5 && old && !old->isDestroyed(); ++i) {
+            put(*b.getComponent<Body>(), star - Vec2{0, 0.55f});
+            steps(1);
+        }
+        ASSERT_TRUE(!old || old->isDestroyed()) << "burst";
+    }
     // Carries the held balloon into the dreamer by moving player and balloon beside it.
     void handOver(Underwater_BalloonHappy& b) {
         Vec2 d = dreamer()->transform().position().xy();

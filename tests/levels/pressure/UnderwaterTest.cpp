@@ -128,13 +128,8 @@ TEST_F(UnderwaterTest, AStarBurstsTheCarriedBalloonAndANewOneWaitsWhereItStarted
     EXPECT_FLOAT_EQ(freeBalloons()[1]->getComponent<SpriteRenderer>()->color.a, 0.5f);
     EXPECT_FLOAT_EQ(b->getComponent<SpriteRenderer>()->color.a, 1);
     recorder->clearRequests();
-    Vec2 star = engine->find("Stars/SwimLeft")->transform().position().xy();
-    Ref<SceneObject> old = &b->transform().root().object();
-    for (int i = 0; i < 5 && old && !old->isDestroyed(); ++i) {
-        put(*b->getComponent<Body>(), star - Vec2{0, 0.55f});
-        steps(1);
-    }
-    ASSERT_TRUE(!old || old->isDestroyed()) << "burst";
+    popOnStar(*b);
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(manager().balloonOnPlayer);
     EXPECT_TRUE(engine->find("Canvas/Hint"));
     EXPECT_EQ(played().front(), "pop");
@@ -244,13 +239,8 @@ TEST_F(UnderwaterTest, AStarPoppingTheCarriedBalloonSaysSoForAMoment) {
     Underwater_BalloonHappy* b = freeBalloons()[0];
     grab(*b);
     EXPECT_EQ(lossNote(), "");
-    Vec2 star = engine->find("Stars/SwimLeft")->transform().position().xy();
-    Ref<SceneObject> old = &b->transform().root().object();
-    for (int i = 0; i < 5 && old && !old->isDestroyed(); ++i) {
-        put(*b->getComponent<Body>(), star - Vec2{0, 0.55f});
-        steps(1);
-    }
-    ASSERT_TRUE(!old || old->isDestroyed()) << "burst";
+    popOnStar(*b);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(lossNote(), "A star popped the balloon. Carry the next one around the stars!");
     put(*Player::ins->playerRb, {-6, -33});  // away from the new balloon's loop
     EXPECT_TRUE(runUntil([] { return lossNote().empty(); }, 6)) << "the level goes on: it goes";
